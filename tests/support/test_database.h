@@ -1,0 +1,69 @@
+#pragma once
+// Fresh databases for tests: each is copied from the template that
+// scripts/test loads (the host objects, no data) and dropped afterwards, so
+// tests never depend on each other's rows.
+
+#include <libpq-fe.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korva::test {
+
+// libpq connection string of the private server without a database name
+// (KORVA_TEST_SERVER); throws with a clear text when the variable is unset.
+std::string serverConninfo();
+
+// An owned connection with small conveniences for fixtures and checks.
+class Connection {
+public:
+    explicit Connection(const std::string& conninfo);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept;
+
+    PGconn* get() const { return conn_; }
+    // Runs one or more statements; throws std::runtime_error with the
+    // server's message on failure.
+    void exec(const std::string& sql) const;
+    // First column of the first row; nullopt for NULL or no row.
+    std::optional<std::string> scalar(const std::string& sql,
+                                      const std::vector<std::optional<std::string>>& params = {}) const;
+    // Every row, every column as text ("<null>" for NULL).
+    std::vector<std::vector<std::string>> rows(const std::string& sql,
+                                               const std::vector<std::optional<std::string>>& params = {}) const;
+
+private:
+    PGconn* conn_ = nullptr;
+};
+
+class TestDatabase {
+public:
+    // name: a short tag for the database name; the process id is added.
+    explicit TestDatabase(const std::string& name);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& conninfo() const { return conninfo_; }
+    Connection connect() const { return Connection(conninfo_); }
+    // Runs a script on a throwaway connection.
+    void exec(const std::string& sql) const { connect().exec(sql); }
+    // Runs the statements of a file, path relative to the source tree.
+    void execFile(const std::string& relativePath) const;
+
+private:
+    std::string name_;
+    std::string conninfo_;
+};
+
+// Root of the source tree (for fixture files).
+std::string sourceDir();
+// Folder where tests leave what they render (PDF, PNG, XLSX).
+std::string outputDir();
+
+} // namespace korva::test
