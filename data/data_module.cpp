@@ -1,0 +1,109 @@
+#include "data/data_module.h"
+
+#include "data/query.h"
+#include "data/settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace korva {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+QString& localizationFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void TDataModule_Library::setLocalizationFolder(const QString& folder) { localizationFolder() = folder; }
+
+TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    Database1.setParams(defaultParams());
+    Database1.afterConnect = [this](Database& db) { Database1AfterConnect(db); };
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    if (cxLocalizerActive)
+        QCoreApplication::removeTranslator(&cxLocalizer);
+}
+
+QStringList TDataModule_Library::defaultParams()
+{
+    const ConnectionSettings s = loadConnectionSettings();
+    return {
+        QStringLiteral("SERVER NAME=") + s.server,
+        QStringLiteral("NET PROTOCOL=TNS"),
+        QStringLiteral("OPEN MODE=READ/WRITE"),
+        QStringLiteral("SCHEMA CACHE SIZE=8"),
+        QStringLiteral("LANGDRIVER=BLLT1PT0"),
+        QStringLiteral("SQLQRYMODE=SERVER"),
+        QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+        QStringLiteral("SCHEMA CACHE TIME=-1"),
+        QStringLiteral("MAX ROWS=-1"),
+        QStringLiteral("BATCH COUNT=200"),
+        QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+        QStringLiteral("SCHEMA CACHE DIR="),
+        QStringLiteral("ENABLE BCD=FALSE"),
+        QStringLiteral("ENABLE INTEGERS=FALSE"),
+        QStringLiteral("LIST SYNONYMS=NONE"),
+        QStringLiteral("ROWSET SIZE=20"),
+        QStringLiteral("BLOBS TO CACHE=6144"),
+        QStringLiteral("BLOB SIZE=8192"),
+        QStringLiteral("USER NAME=") + s.user,
+        QStringLiteral("PASSWORD=") + s.password,
+        QStringLiteral("DEFAULT COMPANY=1"),
+    };
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    const QString folder =
+        localizationFolder().isEmpty() ? QCoreApplication::applicationDirPath() : localizationFolder();
+    const QString path = folder + QStringLiteral("/traducaodevexpress.ini");
+    if (!QFileInfo::exists(path))
+        return;
+    if (cxLocalizer.loadSection(path, 1)) {
+        QCoreApplication::installTranslator(&cxLocalizer);
+        cxLocalizerActive = true;
+    }
+}
+
+void TDataModule_Library::Database1AfterConnect(Database& sender)
+{
+    const ConnectionSettings settings = loadConnectionSettings();
+    Query q(sender);
+    q.setSql(QStringLiteral("CALL korva.habilitar_papel_korva_user(:senha)"));
+    q.paramByName(QStringLiteral("senha")).setAsString(requireSetting(settings, QStringLiteral("role_password")));
+    q.execSql();
+
+    q.setSql(QStringLiteral("CALL korva.set_nls_parameters()"));
+    q.execSql();
+
+    bool ok = false;
+    double empresa = QLocale().toDouble(sender.param(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
+    if (!ok)
+        empresa = 1;
+    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    q.execSql();
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa)
+{
+    Query q(Database1);
+    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
+    q.execSql();
+}
+
+} // namespace korva

@@ -1,0 +1,44 @@
+#pragma once
+// The module's shared services: the database component every query reaches
+// through the alias "Data_Base", the language dispatcher of the translated
+// windows, and the translation of the widget toolkit's built-in texts.
+
+#include "data/database.h"
+#include "data/ini_translator.h"
+#include "data/language_dispatcher.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace korva {
+
+class TDataModule_Library : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject* parent = nullptr);
+    ~TDataModule_Library() override;
+
+    // The parameter list the database starts with (driver settings kept for
+    // the host's tools; server, login and password from the settings).
+    static QStringList defaultParams();
+
+    void DataModuleCreate();
+    // Role, national-language settings and current company of a connection
+    // the module opened by itself.
+    void Database1AfterConnect(Database& sender);
+    void SetEmpresa(double codigo_empresa);
+
+    // Folder searched for the toolkit's localisation file; the host
+    // executable's folder unless set (tests).
+    static void setLocalizationFolder(const QString& folder);
+
+    Database Database1{QStringLiteral("Data_Base")};
+    LanguageDispatcher siLangDispatcher_Main;
+    IniTranslator cxLocalizer;
+    bool cxLocalizerActive = false;
+};
+
+// Created at load, released by LibExit.
+extern TDataModule_Library* DataModule_Library;
+
+} // namespace korva
