@@ -250,10 +250,14 @@ void TNumEdit::runExit(QFocusEvent* event)
         selectAll();
         return;
     }
-    if (QApplication::focusWidget() == this) {
+    // Still the window's focus widget, even while a handler's dialog has
+    // taken the activation away: hand the focus on. With the window active
+    // Qt then sends the target its focus-in; otherwise it arrives when the
+    // window is active again.
+    if (window()->focusWidget() == this) {
         if (!target || !target->isVisible() || !target->isEnabled())
             return; // nowhere to go: the focus stays here
-        target->setFocus(Qt::NoFocusReason); // Qt sends the target its focus-in
+        target->setFocus(Qt::NoFocusReason);
     }
     leave(event);
 }
