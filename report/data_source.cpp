@@ -9,7 +9,7 @@ Value DataSource::value(QStringView name) const
     const int index = fieldIndex(name);
     if (index < 0)
         throw std::out_of_range("Campo inexistente na fonte de dados do relatório: " + name.toString().toStdString());
-    return value(index);
+    return valueAt(index);
 }
 
 bool DataSource::isEmpty()

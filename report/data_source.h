@@ -25,7 +25,7 @@ public:
     // Index of the field with that name, without regard to case; -1 when none.
     virtual int fieldIndex(QStringView name) const = 0;
     // Value of a field of the current row; null at eof.
-    virtual Value value(int field) const = 0;
+    virtual Value valueAt(int field) const = 0;
 
     // 0-based number of the current row (the row count at eof), and a move to
     // any row already passed.

@@ -26,7 +26,7 @@ Value FieldRef::read(const DataSource& source) const
         epoch_ = bindingEpoch;
     }
     if (index_ >= 0)
-        return source.value(index_);
+        return source.valueAt(index_);
     if (source.eof())
         return {};
     throw std::out_of_range("Campo inexistente na fonte de dados do relatório: " + name_.toStdString());

@@ -30,7 +30,7 @@ int MemoryDataSource::fieldIndex(QStringView name) const
     return it == index_.constEnd() ? -1 : *it;
 }
 
-Value MemoryDataSource::value(int field) const
+Value MemoryDataSource::valueAt(int field) const
 {
     if (eof() || field < 0 || field >= names_.size())
         return {};

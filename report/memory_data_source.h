@@ -25,7 +25,7 @@ public:
     void next() override { if (row_ < rowCount()) ++row_; }
     bool eof() const override { return row_ >= rowCount(); }
     int fieldIndex(QStringView name) const override;
-    Value value(int field) const override;
+    Value valueAt(int field) const override;
     long long position() const override { return row_; }
     void moveTo(long long row) override;
 

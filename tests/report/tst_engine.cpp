@@ -1,0 +1,443 @@
+// The engine's layout rules, asserted on the display lists it generates:
+// positions in millimetres from the paper's corner, formatted texts, group
+// breaks, keep-together, wrapping, sub-reports, hidden bands, sums, passes.
+#include "display_list_reader.h"
+
+#include "report/generation.h"
+#include "report/report.h"
+#include "report/text_measurer.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva::report;
+using namespace korva::report::test;
+
+namespace {
+
+constexpr double kTolerance = 0.011;  // display lists keep hundredths of a millimetre
+
+Value dec(const char* text)
+{
+    return Value::decimal(QString::fromLatin1(text));
+}
+
+// A4 portrait with 10 mm margins, a 20 mm page header and a 10 mm footer:
+// the body runs from 30 to 277 mm, 49 detail lines of 5 mm.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : report(PageSetup::a4(Orientation::Portrait, Margins{10, 10, 10, 10}))
+    {
+        report.pageHeader().setHeight(20);
+        report.pageHeader().addLabel({5, 2, 100, 6}, "Relatório de teste", Font::arial(14).bolded());
+        report.pageFooter().setHeight(10);
+        report.pageFooter().addSystem({150, 1, 40, 4}, SystemValue::PageNumber, Font::arial(8), Align::Right);
+        report.detail().setHeight(5);
+    }
+
+    Report report;
+    static constexpr double kBodyTop = 30;
+};
+
+TEST_F(EngineTest, PlacesBandsInMillimetresFromTheCornerOfThePaper)
+{
+    MemoryDataSource source = rows({"ITEM", "VALOR"}, {{Value::integer(1), dec("1234.5")},
+                                                       {Value::integer(2), dec("-0.125")},
+                                                       {Value::integer(3), Value()}});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM", Font::arial(5), Align::Right, "000000");
+    report.detail().addField({20, 0, 30, 5}, "VALOR", Font::arial(5), Align::Right, "#,0.00;-#,0.00");
+
+    auto doc = report.generate();
+    ASSERT_EQ(doc->pageCount(), 1);
+    EXPECT_EQ(pageTexts(*doc).front(),
+              "Relatório de teste | 000001 | 1.234,50 | 000002 | -0,13 | 000003 | 1");
+
+    const auto title = findOne(*doc, "Relatório de teste");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->rect.left(), 15, kTolerance);
+    EXPECT_NEAR(title->rect.top(), 12, kTolerance);
+    EXPECT_EQ(title->style.font.size, 14);
+    EXPECT_TRUE(title->style.font.bold);
+
+    const auto second = findOne(*doc, "-0,13");
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->rect.left(), 30, kTolerance);
+    EXPECT_NEAR(second->rect.top(), kBodyTop + 5, kTolerance);
+    EXPECT_NEAR(second->rect.width(), 30, kTolerance);
+    EXPECT_EQ(second->style.align, Align::Right);
+
+    const auto pageNumber = findOne(*doc, "1");
+    ASSERT_TRUE(pageNumber);
+    EXPECT_NEAR(pageNumber->rect.top(), 297 - 10 - 10 + 1, kTolerance);
+}
+
+TEST_F(EngineTest, BreaksPagesRepeatingHeaderAndFooter)
+{
+    MemoryDataSource source({"ITEM"});
+    for (int i = 1; i <= 100; ++i)
+        source.addRow({Value::integer(i)});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM", Font::arial(5));
+
+    auto doc = report.generate();
+    ASSERT_EQ(doc->pageCount(), 3);  // 49 + 49 + 2 lines
+    EXPECT_EQ(find(*doc, "Relatório de teste").size(), 3u);
+    const auto fiftieth = findOne(*doc, "50");
+    ASSERT_TRUE(fiftieth);
+    EXPECT_EQ(fiftieth->page, 2);
+    EXPECT_NEAR(fiftieth->rect.top(), kBodyTop, kTolerance);
+    const auto last = findOne(*doc, "100");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->page, 3);
+    EXPECT_NEAR(last->rect.top(), kBodyTop + 5, kTolerance);
+}
+
+TEST_F(EngineTest, GroupsBreakOnTheirFieldAndFootersSeeTheLastRowOfTheGroup)
+{
+    MemoryDataSource source = rows({"DATA", "AGENTE", "ITEM", "VALOR"},
+                                   {{Value::string("01/03"), Value::integer(7), Value::string("a"), dec("10.10")},
+                                    {Value::string("01/03"), Value::integer(7), Value::string("b"), dec("0.20")},
+                                    {Value::string("01/03"), Value::integer(8), Value::string("c"), dec("5")},
+                                    {Value::string("02/03"), Value::integer(8), Value::string("d"), Value()},
+                                    {Value::string("02/03"), Value::integer(8), Value::string("e"), dec("1.005")}});
+    report.setDataSource(&source);
+    Group& day = report.addGroup("DATA");
+    Group& agent = report.addGroup("AGENTE");
+    day.header().setHeight(5);
+    day.header().addField({0, 0, 20, 5}, "DATA");
+    agent.header().setHeight(5);
+    agent.header().addField({5, 0, 20, 5}, "AGENTE", Font{}, Align::Left, "000000");
+    report.detail().addField({10, 0, 20, 5}, "ITEM");
+    agent.footer().setHeight(5);
+    agent.footer().addLabel({0, 0, 20, 5}, "Total Agente:");
+    agent.footer().addField({20, 0, 10, 5}, "ITEM");  // the last row of the agent
+    agent.footer().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "#,0.00");
+    day.footer().setHeight(5);
+    day.footer().addLabel({0, 0, 20, 5}, "Total Data:");
+    day.footer().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "#,0.00");
+    day.footer().addCalc({70, 0, 20, 5}, Aggregate::Mean, "VALOR", Font{}, Align::Right, "#,0.000");
+    day.footer().addCalc({100, 0, 20, 5}, Aggregate::Count, "VALOR");
+    report.summary().setHeight(5);
+    report.summary().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "#,0.00");
+    report.summary().addCalc({70, 0, 20, 5}, Aggregate::Mean, "VALOR", Font{}, Align::Right, "#,0.0000");
+
+    auto doc = report.generate();
+    EXPECT_EQ(pageTexts(*doc).front(),
+              "Relatório de teste | 01/03 | 000007 | a | b | Total Agente: | b | 10,30"
+              " | 000008 | c | Total Agente: | c | 5,00 | Total Data: | 15,30 | 5,100 | 3"
+              " | 02/03 | 000008 | d | e | Total Agente: | e | 1,01 | Total Data: | 1,01 | 1,005 | 1"
+              " | 16,31 | 4,0763 | 1");
+    // Means ignore the null value: the report mean is 16.305 / 4.
+}
+
+TEST_F(EngineTest, KeepsAGroupTogetherByMovingItToTheNextPage)
+{
+    MemoryDataSource source({"GRUPO", "ITEM", "VALOR"});
+    for (int i = 1; i <= 40; ++i)
+        source.addRow({Value::string("A"), Value::integer(i), dec("1")});
+    for (int i = 41; i <= 50; ++i)
+        source.addRow({Value::string("B"), Value::integer(i), dec("2")});
+    report.setDataSource(&source);
+    Group& group = report.addGroup("GRUPO");
+    group.setKeepTogether(true);
+    group.header().setHeight(5);
+    group.header().addField({0, 0, 20, 5}, "GRUPO", Font{}, Align::Left);
+    report.detail().addField({10, 0, 20, 5}, "ITEM");
+    group.footer().setHeight(5);
+    group.footer().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "#,0.00");
+    report.summary().setHeight(5);
+    report.summary().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "#,0.00");
+
+    auto doc = report.generate();
+    ASSERT_EQ(doc->pageCount(), 2);
+    // Group A takes 42 lines (210 mm); group B needs 12 more and 5 remain.
+    const auto headerB = findOne(*doc, "B");
+    ASSERT_TRUE(headerB);
+    EXPECT_EQ(headerB->page, 2);
+    EXPECT_NEAR(headerB->rect.top(), kBodyTop, kTolerance);
+    const auto footerA = findOne(*doc, "40,00");
+    ASSERT_TRUE(footerA);
+    EXPECT_EQ(footerA->page, 1);
+    const auto footerB = findOne(*doc, "20,00");
+    ASSERT_TRUE(footerB);  // the moved group's sum is counted once
+    EXPECT_EQ(footerB->page, 2);
+    ASSERT_TRUE(findOne(*doc, "60,00"));
+    EXPECT_EQ(find(*doc, "Relatório de teste").size(), 2u);
+}
+
+TEST_F(EngineTest, GroupLongerThanAPageStillBreaksWhereItMust)
+{
+    MemoryDataSource source({"GRUPO", "ITEM"});
+    source.addRow({Value::string("A"), Value::integer(0)});
+    for (int i = 1; i <= 60; ++i)
+        source.addRow({Value::string("B"), Value::integer(i)});
+    report.setDataSource(&source);
+    Group& group = report.addGroup("GRUPO");
+    group.setKeepTogether(true);
+    group.header().setHeight(5);
+    group.header().addField({0, 0, 20, 5}, "GRUPO");
+    report.detail().addField({10, 0, 20, 5}, "ITEM");
+
+    auto doc = report.generate();
+    // B moves to page 2 once, then runs on to page 3 like any long group.
+    ASSERT_EQ(doc->pageCount(), 3);
+    EXPECT_EQ(findOne(*doc, "B")->page, 2);
+    EXPECT_EQ(findOne(*doc, "48")->page, 2);
+    EXPECT_EQ(findOne(*doc, "49")->page, 3);
+}
+
+TEST_F(EngineTest, WrapsADescriptionInsideItsLineOrStretchesTheLine)
+{
+    const QString longText = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO PECA INTEIRA");
+    MemoryDataSource source = rows({"DESCRICAO"}, {{Value::string(longText)}, {Value::string("CURTA")}});
+    report.setDataSource(&source);
+    report.detail().setHeight(3.7);
+    TextItem& wrapped = report.detail().addField({10, 0, 30, 3.7}, "DESCRICAO", Font::arial(5));
+    wrapped.setWordWrap(true);
+
+    TextMeasurer measurer;
+    const double lineHeight = measurer.lineHeight(Font::arial(5));
+    auto doc = report.generate();
+    const auto texts = placedTexts(*doc);
+    // Header, two lines of the long description (a third would start below
+    // the 3.7 mm line), the short one.
+    ASSERT_EQ(texts.size(), 5u) << pageTexts(*doc).join("\n").toStdString();
+    EXPECT_TRUE(longText.startsWith(texts[1].text));
+    EXPECT_NEAR(texts[1].rect.top(), kBodyTop, kTolerance);
+    EXPECT_NEAR(texts[2].rect.top(), kBodyTop + lineHeight, kTolerance);
+    EXPECT_LE(measurer.width(Font::arial(5), texts[1].text), 30.0);
+    EXPECT_EQ(texts[3].text, "CURTA") << "the text past the second line is not printed";
+    EXPECT_NEAR(texts[3].rect.top(), kBodyTop + 3.7, kTolerance);
+
+    // Stretching: every line prints and the next row follows the last one.
+    wrapped.setStretch(true);
+    doc = report.generate();
+    const auto stretched = placedTexts(*doc);
+    ASSERT_GE(stretched.size(), 5u);
+    const PlacedText& curta = stretched[stretched.size() - 2];  // before the page number
+    EXPECT_EQ(curta.text, "CURTA");
+    const int lines = int(stretched.size()) - 3;
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(QStringList([&] {
+                  QStringList parts;
+                  for (int i = 1; i <= lines; ++i)
+                      parts << stretched[std::size_t(i)].text;
+                  return parts;
+              }()).join(' '),
+              longText);
+    EXPECT_NEAR(curta.rect.top(), kBodyTop + lines * lineHeight, kTolerance);
+}
+
+TEST_F(EngineTest, SubReportPushesTheItemsBelowItAndReopensForEachGroup)
+{
+    MemoryDataSource sales = rows({"DATA", "ITEM"}, {{Value::string("01/03"), Value::string("venda 1")},
+                                                     {Value::string("02/03"), Value::string("venda 2")}});
+    MemoryDataSource returns({"DATA", "DEVOLUCAO"});
+    const std::vector<std::pair<QString, int>> returnsPerDay{{"01/03", 3}, {"02/03", 0}};
+    report.setDataSource(&sales);
+    Group& day = report.addGroup("DATA");
+    report.detail().addField({0, 0, 30, 5}, "ITEM");
+    Band& footer = day.footer();
+    footer.setHeight(14);
+    footer.addLabel({0, 0, 30, 5}, "Total Data:");
+    SubReport& block = footer.addSubReport({0, 5, 190, 5}, &returns);
+    block.title().setHeight(4);
+    block.title().addLabel({0, 0, 50, 4}, "Devoluções / Bonificações");
+    block.detail().setHeight(4);
+    block.detail().addField({10, 0, 40, 4}, "DEVOLUCAO");
+    block.summary().setHeight(4);
+    block.summary().addCalc({60, 0, 20, 4}, Aggregate::Count, "DEVOLUCAO");
+    footer.addLabel({0, 12, 30, 2}, "Total Líquido:");
+    // Like the statement's date footer: the block is reopened for the day.
+    footer.setBeforePrint([&] {
+        returns.clear();
+        const QString today = sales.value(u"DATA").toString();
+        for (const auto& [date, count] : returnsPerDay)
+            if (date == today)
+                for (int i = 1; i <= count; ++i)
+                    returns.addRow({Value::string(date), Value::string(QStringLiteral("dev %1").arg(i))});
+    });
+    report.summary().setHeight(5);
+    report.summary().addLabel({0, 0, 30, 5}, "Fim");
+
+    auto doc = report.generate();
+    EXPECT_EQ(pageTexts(*doc).front(),
+              "Relatório de teste | venda 1 | Total Data: | Devoluções / Bonificações | dev 1 | dev 2 | dev 3 | 3"
+              " | Total Líquido: | venda 2 | Total Data: | Total Líquido: | Fim | 1");
+    // Day 1: footer at 35; the block starts at 40 and takes 4 + 3 * 4 + 4 =
+    // 20 mm; the net line stood 2 mm below the block's designed bottom.
+    const auto net = find(*doc, "Total Líquido:");
+    ASSERT_EQ(net.size(), 2u);
+    EXPECT_NEAR(net[0].rect.top(), 35 + 5 + 20 + 2, kTolerance);
+    // Day 2 has no returns: the empty block prints nothing and the net line
+    // moves up to where the block would have started.
+    const double footer2 = 35 + 5 + 20 + 4 + 5;
+    EXPECT_NEAR(net[1].rect.top(), footer2 + 5 + 2, kTolerance);
+    EXPECT_NEAR(findOne(*doc, "Fim")->rect.top(), footer2 + 5 + 4, kTolerance);
+}
+
+TEST_F(EngineTest, SubReportRunsOntoTheNextPageOrMovesThereWholeWhenKeptTogether)
+{
+    MemoryDataSource main = rows({"X"}, {{Value::integer(1)}});
+    MemoryDataSource lines({"L"});
+    for (int i = 1; i <= 20; ++i)
+        lines.addRow({Value::integer(i)});
+    report.setDataSource(&main);
+    report.detail().setHeight(200);
+    report.detail().addField({0, 0, 10, 5}, "X");
+    report.summary().setHeight(10);
+    SubReport& sub = report.summary().addSubReport({0, 0, 100, 5}, &lines);
+    sub.detail().setHeight(4);
+    sub.detail().addField({0, 0, 20, 4}, "L", Font{}, Align::Left, "'linha '0");
+
+    auto doc = report.generate();  // 47 mm left on page 1: 11 lines fit
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(findOne(*doc, "linha 11")->page, 1);
+    EXPECT_EQ(findOne(*doc, "linha 12")->page, 2);
+    EXPECT_NEAR(findOne(*doc, "linha 12")->rect.top(), kBodyTop, kTolerance);
+
+    sub.setKeepTogether(true);
+    doc = report.generate();
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(findOne(*doc, "linha 1")->page, 2);
+    EXPECT_NEAR(findOne(*doc, "linha 1")->rect.top(), kBodyTop, kTolerance);
+}
+
+TEST_F(EngineTest, HidesBandsAndGroupsAtRunTime)
+{
+    MemoryDataSource source = rows({"TIPO", "MOTIVO", "ITEM", "VALOR"},
+                                   {{Value::string("DEV"), Value::string("avaria"), Value::integer(1), dec("1")},
+                                    {Value::string("DEV"), Value::string("prazo"), Value::integer(2), dec("2")},
+                                    {Value::string("BON"), Value::string("prazo"), Value::integer(3), dec("4")}});
+    report.setDataSource(&source);
+    Group& type = report.addGroup("TIPO");
+    Group& reason = report.addGroup("MOTIVO");
+    reason.header().setHeight(5);
+    reason.header().addField({0, 0, 30, 5}, "MOTIVO");
+    reason.footer().setHeight(5);
+    reason.footer().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "'motivo '0");
+    type.footer().setHeight(5);
+    Label& caption = type.footer().addLabel({0, 0, 40, 5}, "Total Tipo Devolução:");
+    type.footer().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "'tipo '0");
+    type.footer().setBeforePrint([&] { caption.setText("Total " + source.value(u"TIPO").toString() + ":"); });
+    report.detail().addField({10, 0, 20, 5}, "ITEM");
+    // Rows with an odd item hide their detail line.
+    report.detail().setBeforePrint([&] { report.detail().setVisible(source.value(u"ITEM").toInteger() % 2 == 0); });
+
+    report.setBeforePrint([&] { reason.setVisible(false); });
+    auto doc = report.generate();
+    EXPECT_EQ(pageTexts(*doc).front(), "Relatório de teste | 2 | Total DEV: | tipo 3 | Total BON: | tipo 4 | 1");
+
+    report.setBeforePrint([&] { reason.setVisible(true); });
+    doc = report.generate();
+    EXPECT_EQ(pageTexts(*doc).front(),
+              "Relatório de teste | avaria | motivo 1 | prazo | 2 | motivo 2 | Total DEV: | tipo 3"
+              " | prazo | motivo 4 | Total BON: | tipo 4 | 1");
+}
+
+TEST_F(EngineTest, TwoPassesCountThePagesBeforeDrawingThem)
+{
+    MemoryDataSource source({"ITEM"});
+    for (int i = 1; i <= 60; ++i)
+        source.addRow({Value::integer(i)});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM");
+    report.pageFooter().addSystem({0, 1, 60, 4}, SystemValue::PageOfPages, Font::arial(8));
+    std::vector<int> passesSeen;
+    std::vector<int> countsSeen;
+    report.setBeforePrint([&] { passesSeen.push_back(report.pass()); });
+    report.pageFooter().setBeforePrint([&] { countsSeen.push_back(report.pageCount()); });
+
+    auto doc = report.generate();
+    EXPECT_EQ(passesSeen, (std::vector<int>{1}));
+    EXPECT_EQ(find(*doc, "Página 1").size(), 1u);
+
+    passesSeen.clear();
+    countsSeen.clear();
+    report.setPasses(2);
+    doc = report.generate();
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(passesSeen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(countsSeen, (std::vector<int>{0, 0, 2, 2}));
+    EXPECT_EQ(findOne(*doc, "Página 1 de 2")->page, 1);
+    EXPECT_EQ(findOne(*doc, "Página 2 de 2")->page, 2);
+    EXPECT_THROW(report.setPasses(3), std::invalid_argument);
+}
+
+TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
+{
+    MemoryDataSource source = rows({"ITEM"}, {{Value::integer(1)}});
+    report.setDataSource(&source);
+    report.setPrintDateTime(QDateTime(QDate(2024, 7, 1), QTime(9, 5)));
+    report.summary().setHeight(20);
+    report.summary().addVariable({0, 0, 30, 4}, "vMargem", Font{}, Align::Right, "#,0.00;-#,0.00");
+    report.summary().addSystem({40, 0, 40, 4}, SystemValue::PrintDateTime);
+    report.summary().addHorizontalLine(0, 5, 190, Pen{Qt::black, 0.75});
+    report.summary().addBox({0, 6, 15.9, 6.3}, QColor("#EEEEEE"));
+    report.summary().addCheckBox({20, 6, 3, 3}, true);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    report.summary().addImage({30, 6, 37.6, 13.5}, logo);
+    report.summary().setBeforePrint([&] { report.setVariable("VMARGEM", dec("-1234.565")); });
+
+    auto doc = report.generate();
+    EXPECT_TRUE(findOne(*doc, "-1.234,57"));
+    EXPECT_TRUE(findOne(*doc, "01/07/2024 09:05"));
+    const double top = kBodyTop + 5;  // the summary follows the one detail line
+    const auto lineItems = itemsOfKind(*doc, 0, ItemKind::Line);
+    ASSERT_EQ(lineItems.size(), 1u);
+    EXPECT_NEAR(Page::rectMm(lineItems[0]).top(), top + 5, kTolerance);
+    EXPECT_NEAR(Page::rectMm(lineItems[0]).width(), 190, kTolerance);
+    EXPECT_EQ(doc->style(lineItems[0].style).pen.width, 0.75);
+    const auto boxes = itemsOfKind(*doc, 0, ItemKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(doc->style(boxes[0].style).fill, QColor("#EEEEEE"));
+    EXPECT_FALSE(doc->style(boxes[0].style).hasPen);
+    const auto checks = itemsOfKind(*doc, 0, ItemKind::CheckBox);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].checked, 1);
+    const auto images = itemsOfKind(*doc, 0, ItemKind::Image);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_NEAR(Page::rectMm(images[0]).width(), 37.6, kTolerance);  // stretched to its box
+    EXPECT_NEAR(Page::rectMm(images[0]).height(), 13.5, kTolerance);
+}
+
+TEST_F(EngineTest, UnknownFieldOfAnOpenSourceIsAnErrorButAnUnopenedSourceReadsEmpty)
+{
+    MemoryDataSource source = rows({"ITEM"}, {{Value::integer(1)}});
+    MemoryDataSource notOpened({});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM");
+    report.summary().setHeight(5);
+    report.summary().addField({0, 0, 10, 5}, "TOTAL").setDataSource(&notOpened);
+    EXPECT_NO_THROW(report.generate());
+
+    report.detail().addField({20, 0, 10, 5}, "NAO_EXISTE");
+    try {
+        report.generate();
+        FAIL() << "an unknown field must not print as blank";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("NAO_EXISTE"), std::string::npos);
+    }
+}
+
+TEST_F(EngineTest, GenerationHandsOutPagesBeforeTheLastOneIsMade)
+{
+    MemoryDataSource source({"ITEM"});
+    for (int i = 1; i <= 500; ++i)
+        source.addRow({Value::integer(i)});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM");
+
+    Generation generation(report);
+    while (generation.document()->pageCount() == 0 && generation.step()) {
+    }
+    EXPECT_EQ(generation.document()->pageCount(), 1);
+    EXPECT_FALSE(generation.finished());
+    EXPECT_EQ(generation.pagesDone(), 1);
+    generation.runToEnd();
+    EXPECT_EQ(generation.document()->pageCount(), 11);
+    EXPECT_EQ(generation.pageCount(), 11);
+}
+
+} // namespace
