@@ -1,0 +1,169 @@
+// The devices: a PDF whose text pdftotext reads back, a PNG of a page, the
+// printer path (QPrinter writing PDF) with the print dialog replaced.
+#include "display_list_reader.h"
+
+#include "report/generation.h"
+#include "report/image_device.h"
+#include "report/pdf_device.h"
+#include "report/printer_device.h"
+#include "report/report.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+
+using namespace korva::report;
+using namespace korva::report::test;
+
+namespace {
+
+QString outputPath(const QString& name)
+{
+    return QDir(QString::fromStdString(korva::test::outputDir())).filePath(name);
+}
+
+// pdftotext -layout of some pages of a file.
+QString pdfText(const QString& path, int first = 0, int last = 0)
+{
+    QStringList args{"-layout"};
+    if (first > 0)
+        args << "-f" << QString::number(first) << "-l" << QString::number(last);
+    args << path << "-";
+    QProcess process;
+    process.start("pdftotext", args);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess process;
+    process.start("pdfinfo", {path});
+    process.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A small statement: landscape, a header with a title, amounts by agent.
+class DeviceTest : public ::testing::Test {
+protected:
+    DeviceTest() : source({"AGENTE", "PRODUTO", "VALOR"})
+    {
+        for (int i = 1; i <= 120; ++i)
+            source.addRow({Value::integer(i <= 60 ? 7 : 8), Value::string(QStringLiteral("Picanha %1").arg(i)),
+                           Value::decimal(QStringLiteral("%1.25").arg(i * 1000))});
+        report.setDataSource(&source);
+        report.setPasses(2);
+        report.setPrintDateTime(QDateTime(QDate(2024, 5, 2), QTime(8, 30)));
+        report.pageHeader().setHeight(12);
+        report.pageHeader().addLabel({100, 2, 180, 8}, "Demonstrativo de Resultado de Venda",
+                                     Font::arial(16).bolded(), Align::Right);
+        report.pageHeader().addHorizontalLine(0, 11, 284.3);
+        Group& agent = report.addGroup("AGENTE");
+        agent.header().setHeight(6);
+        agent.header().addBox({0, 0, 284.3, 4.8}, QColor("#E6E6E6"));
+        agent.header().addLabel({8.5, 0.5, 12, 4}, "Agente:", Font::arial(8).bolded());
+        agent.header().addField({21.4, 0.5, 11.1, 4}, "AGENTE", Font::arial(8).bolded(), Align::Center, "000000");
+        report.detail().setHeight(3.7);
+        report.detail().addField({10.6, 0, 30.7, 3.7}, "PRODUTO", Font::arial(7));
+        report.detail().addField({110.6, 0, 30, 3.7}, "VALOR", Font::arial(7), Align::Right, "#,0.00;-#,0.00");
+        agent.footer().setHeight(5);
+        agent.footer().addLabel({60, 0.5, 45, 4}, "Total Agente:", Font::arial(7).bolded(), Align::Right);
+        agent.footer().addCalc({110.6, 0.5, 30, 4}, Aggregate::Sum, "VALOR", Font::arial(7), Align::Right,
+                               "#,0.00;-#,0.00");
+        report.pageFooter().setHeight(5.8);
+        report.pageFooter().addSystem({187.1, 0.5, 40, 4}, SystemValue::PrintDateTime, Font::arial(8));
+        report.pageFooter().addSystem({220, 0.5, 60, 4}, SystemValue::PageOfPages, Font::arial(8), Align::Right);
+    }
+
+    MemoryDataSource source;
+    Report report;
+};
+
+TEST_F(DeviceTest, PdfHoldsTheFormattedTextsOfEveryPage)
+{
+    const QString path = outputPath("devices_statement.pdf");
+    QFile::remove(path);
+    int progress = 0;
+    exportPdf(report, path, [&](int page) { progress = page; });
+
+    const int pages = report.generate()->pageCount();
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(pdfPages(path), pages);
+    EXPECT_EQ(progress, pages);
+    const QString first = pdfText(path, 1, 1);
+    EXPECT_TRUE(first.contains("Demonstrativo de Resultado de Venda")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Agente:")) << first.toStdString();
+    EXPECT_TRUE(first.contains("000007"));
+    EXPECT_TRUE(first.contains("Picanha 1 "));
+    EXPECT_TRUE(first.contains("1.000,25"));
+    EXPECT_TRUE(first.contains("02/05/2024 08:30"));
+    EXPECT_TRUE(first.contains(QStringLiteral("Página 1 de %1").arg(pages))) << first.toStdString();
+    const QString all = pdfText(path);
+    // Sum of 1000.25 .. 60000.25 for agent 7: 1,830,015.00.
+    EXPECT_TRUE(all.contains("Total Agente:"));
+    EXPECT_TRUE(all.contains("1.830.015,00")) << all.toStdString();
+    EXPECT_TRUE(all.contains("120.000,25"));
+}
+
+TEST_F(DeviceTest, PdfOfAnUnwritablePathFailsAndAFailedGenerationLeavesNoFile)
+{
+    EXPECT_THROW(exportPdf(report, "/nonexistent-folder/x.pdf"), std::runtime_error);
+
+    const QString path = outputPath("devices_failed.pdf");
+    QFile::remove(path);
+    report.summary().setBeforePrint([] { throw std::runtime_error("fonte fechada"); });
+    EXPECT_THROW(exportPdf(report, path), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(DeviceTest, PngShowsThePageOnWhiteAtTheChosenResolution)
+{
+    auto doc = report.generate();
+    const QString path = outputPath("devices_page1.png");
+    writePng(*doc, 0, path, 100);
+    QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_NEAR(image.width(), 297 / 25.4 * 100, 1.0);
+    EXPECT_NEAR(image.height(), 210 / 25.4 * 100, 1.0);
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+    // The agent bar (#E6E6E6) starts below the 12 mm header at the margin.
+    const double px = 100 / 25.4;
+    EXPECT_EQ(image.pixelColor(int((6.35 + 150) * px), int((6.35 + 12 + 2.4) * px)), QColor("#E6E6E6"));
+    EXPECT_THROW(writePng(*doc, doc->pageCount(), outputPath("none.png")), std::out_of_range);
+}
+
+TEST_F(DeviceTest, PrinterGetsTheRangeChosenInTheDialog)
+{
+    auto doc = report.generate();
+    const QString path = outputPath("devices_printed.pdf");
+    QFile::remove(path);
+    int lastPageOffered = 0;
+    auto previous = setPrintDialog([&](QPrinter& printer, int lastPage, QWidget*) {
+        lastPageOffered = lastPage;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return true;
+    });
+    EXPECT_TRUE(printWithDialog(*doc, nullptr));
+    EXPECT_EQ(lastPageOffered, doc->pageCount());
+    EXPECT_EQ(pdfPages(path), 1);
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("Página 2 de %1").arg(doc->pageCount())));
+
+    setPrintDialog([](QPrinter&, int, QWidget*) { return false; });
+    QFile::remove(path);
+    EXPECT_FALSE(printWithDialog(report, nullptr));
+    EXPECT_FALSE(QFile::exists(path));
+    setPrintDialog(previous);
+}
+
+} // namespace
