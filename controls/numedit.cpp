@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <optional>
 
 namespace korva {
 
@@ -26,6 +27,29 @@ constexpr int lineEditHorizontalMargin = 2;
 constexpr int lineEditVerticalMargin = 1;
 
 constexpr int maxDecimals = 255;
+
+// The character a key types, as the key filter sees it: clipboard keys and
+// Backspace as their control characters; nothing for keys that type nothing.
+std::optional<QChar> typedCharacter(const QKeyEvent& event)
+{
+    if (event.matches(QKeySequence::Copy))
+        return numeric_key::copy;
+    if (event.matches(QKeySequence::Paste))
+        return numeric_key::paste;
+    if (event.matches(QKeySequence::Cut))
+        return numeric_key::cut;
+    const bool commandModifier
+        = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (commandModifier)
+        return std::nullopt;
+    if (event.key() == Qt::Key_Backspace)
+        return numeric_key::backspace;
+    const QString text = event.text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return std::nullopt;
+    // Several characters at once are never a digit or a separator.
+    return text.size() == 1 ? text.front() : QChar(QChar::ReplacementCharacter);
+}
 
 QChar decimalSeparator()
 {
@@ -100,33 +124,11 @@ void TNumEdit::keepFocus()
 
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (isReadOnly()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (event->matches(QKeySequence::Copy))
-        return filterTypedKey(event, numeric_key::copy);
-    if (event->matches(QKeySequence::Paste))
-        return filterTypedKey(event, numeric_key::paste);
-    if (event->matches(QKeySequence::Cut))
-        return filterTypedKey(event, numeric_key::cut);
-
-    const bool commandModifier
-        = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
-    if (event->key() == Qt::Key_Backspace && !commandModifier)
-        return filterTypedKey(event, numeric_key::backspace);
-
-    const QString typed = event->text();
-    if (!commandModifier && !typed.isEmpty() && typed.front().isPrint()) {
-        if (typed.size() != 1) {
-            beep(); // never a single digit or separator
-            event->accept();
-            return;
-        }
-        return filterTypedKey(event, typed.front());
-    }
-    // Navigation, Delete, Enter, Tab, undo and the like: as any line edit.
-    QLineEdit::keyPressEvent(event);
+    const std::optional<QChar> typed = typedCharacter(*event);
+    if (typed && !isReadOnly())
+        filterTypedKey(event, *typed);
+    else
+        QLineEdit::keyPressEvent(event); // navigation, Delete, Enter, Tab, undo...
 }
 
 void TNumEdit::inputMethodEvent(QInputMethodEvent* event)

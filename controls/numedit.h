@@ -29,6 +29,9 @@ struct NumericEditState;
 //     the focus elsewhere, and may call keepFocus() to refuse the change.
 //     Only then does the focus reach the widget it was going to.
 // Window switches, popups and modal dialogs do not count as leaving.
+// To refuse from an exited() handler call keepFocus(): setFocus() does nothing
+// there, since the control already holds the focus. Use exited(), not
+// QLineEdit::editingFinished(), which also fires on Enter and refused exits.
 class TNumEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double Value READ value WRITE setValue)

@@ -1,0 +1,132 @@
+#include "report/band_printer.h"
+
+#include "report/band.h"
+#include "report/page_flow.h"
+#include "report/report.h"
+#include "report/section.h"
+#include "report/section_run.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace korva::report {
+
+namespace {
+
+constexpr double kEnd = std::numeric_limits<double>::max();
+
+bool inSegment(const Item& item, double from, double to)
+{
+    return item.isVisible() && item.geometry().top >= from && item.geometry().top < to
+           && !dynamic_cast<const SubReport*>(&item);
+}
+
+} // namespace
+
+bool BandPrinter::prepare(Band& band)
+{
+    if (band.beforePrint()) {
+        band.beforePrint()();
+        advanceBindingEpoch();
+    }
+    return band.isVisible();
+}
+
+double BandPrinter::stretchedHeight(const Band& band, RenderContext& context, double from, double to) const
+{
+    double growth = 0;
+    for (const auto& item : band.items())
+        if (item->stretches() && inSegment(*item, from, to))
+            growth = std::max(growth, item->printHeight(context) - item->geometry().height);
+    return growth;
+}
+
+void BandPrinter::renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const
+{
+    if (context.counting())
+        return;
+    for (const auto& item : band.items())
+        if (inSegment(*item, from, to))
+            item->render(context, origin);
+}
+
+void BandPrinter::print(Band& band, DataSource* source)
+{
+    if (!prepare(band))
+        return;
+    if (!band.subReports().empty()) {
+        printWithSubReports(band, source);
+        return;
+    }
+    RenderContext context(pass_, source);
+    const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
+    PageFlow& flow = *pass_.flow;
+    const double top = flow.reserve(height);
+    renderItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    flow.setY(top + height);
+}
+
+double BandPrinter::printAt(Band& band, DataSource* source, double top)
+{
+    if (!prepare(band))
+        return 0;
+    RenderContext context(pass_, source);
+    const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
+    renderItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    return height;
+}
+
+// The items above and beside each sub-report print where the band starts
+// (or where the previous sub-report ended); the sub-report runs on from
+// there, page after page if need be; what lies below it follows its end.
+void BandPrinter::printWithSubReports(Band& band, DataSource* source)
+{
+    RenderContext context(pass_, source);
+    PageFlow& flow = *pass_.flow;
+    const double left = pass_.report->pageSetup().margins.left;
+    std::vector<SubReport*> subs;
+    for (SubReport* sub : band.subReports())
+        if (sub->isVisible())
+            subs.push_back(sub);
+    std::sort(subs.begin(), subs.end(),
+              [](const SubReport* a, const SubReport* b) { return a->geometry().top < b->geometry().top; });
+
+    double from = 0;
+    for (SubReport* sub : subs) {
+        const double to = sub->geometry().bottom();
+        const double ahead = sub->geometry().top - from;
+        const double top = flow.reserve(ahead + stretchedHeight(band, context, from, to));
+        renderItems(band, context, QPointF(left, top - from), from, to);
+        flow.setY(top + ahead);
+        printSubReport(*sub);
+        from = to;
+    }
+    const double rest = std::max(0.0, band.height() - from) + stretchedHeight(band, context, from, kEnd);
+    const double top = flow.reserve(rest);
+    renderItems(band, context, QPointF(left, top - from), from, kEnd);
+    flow.setY(top + rest);
+}
+
+void BandPrinter::printSubReport(SubReport& sub)
+{
+    auto runOnce = [&] {
+        SectionRun run(pass_, *this, sub);
+        run.run();
+    };
+    PageFlow& flow = *pass_.flow;
+    if (!sub.keepTogether()) {
+        runOnce();
+        return;
+    }
+    PageFlow::Mark mark = flow.hold();
+    runOnce();
+    if (flow.spilled(mark)) {
+        flow.rollBack(mark);
+        flow.breakPage();
+        mark = flow.hold();
+        runOnce();
+    }
+    flow.release(mark);
+}
+
+} // namespace korva::report

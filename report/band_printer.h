@@ -1,0 +1,34 @@
+#pragma once
+// Engine side: places one band on the pages: its before-print step, its
+// height with stretching items, a page break when it does not fit, its items,
+// and the sub-reports inside it with what lies below them.
+
+#include "report/render_context.h"
+
+namespace korva::report {
+
+class Band;
+class SubReport;
+
+class BandPrinter {
+public:
+    explicit BandPrinter(PassState& pass) : pass_(pass) {}
+
+    // In the flow of pages, reading fields of `source`.
+    void print(Band& band, DataSource* source);
+    // At a fixed place (page header, page footer); returns the height it
+    // took, 0 when hidden.
+    double printAt(Band& band, DataSource* source, double top);
+
+private:
+    // Runs the band's step; false when the band is hidden.
+    bool prepare(Band& band);
+    double stretchedHeight(const Band& band, RenderContext& context, double from, double to) const;
+    void renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
+    void printWithSubReports(Band& band, DataSource* source);
+    void printSubReport(SubReport& sub);
+
+    PassState& pass_;
+};
+
+} // namespace korva::report

@@ -1,0 +1,33 @@
+#include "report/calc_text.h"
+
+#include "report/render_context.h"
+
+namespace korva::report {
+
+Value CalcText::value() const
+{
+    switch (function_) {
+    case Aggregate::Sum: return Value::decimal(state_.sum);
+    case Aggregate::Mean:
+        return state_.count ? Value::decimal(state_.sum.divided(Decimal::fromInteger(state_.count))) : Value();
+    case Aggregate::Count: return Value::integer(state_.count);
+    }
+    return {};
+}
+
+QString CalcText::text(RenderContext& context) const
+{
+    return format_.format(value(), context.symbols());
+}
+
+void CalcText::accumulate(const DataSource& source)
+{
+    const Value v = field_.read(source);
+    if (v.isNull())
+        return;
+    if (function_ != Aggregate::Count)
+        state_.sum += v.toDecimal();
+    ++state_.count;
+}
+
+} // namespace korva::report

@@ -1,0 +1,113 @@
+#include "report/generation.h"
+
+#include "report/report.h"
+#include "report/section_run.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <stdexcept>
+
+namespace korva::report {
+
+Generation::Generation(Report& report, Keep keep)
+    : report_(report), keep_(keep), document_(std::make_shared<Document>(report.pageSetup()))
+{
+    const PageSetup& page = report.pageSetup();
+    if (page.width <= 0 || page.height <= 0 || page.width > 650 || page.height > 650)
+        throw std::invalid_argument("Tamanho de página fora do suportado (até 650 mm)");
+    state_.report = &report;
+    state_.document = document_.get();
+    state_.measurer = &measurer_;
+    state_.symbols = NumberSymbols::of(QLocale());
+    state_.printTime = report.printDateTime().isValid() ? report.printDateTime()
+                                                        : QDateTime::currentDateTime();
+}
+
+Generation::~Generation() = default;
+
+void Generation::startPass(int number)
+{
+    passNumber_ = number;
+    pagesDone_ = 0;
+    report_.pass_ = number;
+    report_.pageNumber_ = 0;
+    state_.counting = report_.passes() == 2 && number == 1;
+    state_.pageCount = state_.counting ? 0 : pageCount_;
+    report_.pageCount_ = state_.pageCount;
+
+    PageFlow::Hooks hooks;
+    hooks.printHeader = [this](double top) { return printer_->printAt(report_.pageHeader(), report_.dataSource(), top); };
+    hooks.printFooter = [this](double top) { printer_->printAt(report_.pageFooter(), report_.dataSource(), top); };
+    hooks.deliver = [this](Page&& page) { deliver(std::move(page)); };
+    flow_ = std::make_unique<PageFlow>(report_, report_.pageFooter().height(), std::move(hooks));
+    state_.flow = flow_.get();
+    printer_ = std::make_unique<BandPrinter>(state_);
+    run_ = std::make_unique<SectionRun>(state_, *printer_, report_);
+    run_->start();
+}
+
+void Generation::endPass()
+{
+    flow_->finish();
+    pageCount_ = pagesDone_;
+    report_.pageCount_ = pageCount_;
+    if (state_.counting)
+        startPass(2);
+    else
+        finished_ = true;
+}
+
+void Generation::deliver(Page&& page)
+{
+    ++pagesDone_;
+    if (state_.counting)
+        return;
+    if (keep_ == Keep::Pages) {
+        document_->appendPage(std::move(page));
+        if (pageHandler_)
+            pageHandler_(*document_, document_->page(document_->pageCount() - 1));
+    } else if (pageHandler_) {
+        pageHandler_(*document_, page);
+    }
+}
+
+bool Generation::step()
+{
+    if (finished_)
+        return false;
+    try {
+        if (!started_) {
+            started_ = true;
+            startPass(1);
+            return true;
+        }
+        if (!run_->step())
+            endPass();
+    } catch (...) {
+        finished_ = true;
+        report_.pass_ = 0;
+        throw;
+    }
+    if (finished_)
+        report_.pass_ = 0;
+    return !finished_;
+}
+
+bool Generation::runFor(std::chrono::milliseconds budget)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (step())
+        if (clock.elapsed() >= budget.count())
+            return true;
+    return false;
+}
+
+void Generation::runToEnd()
+{
+    while (step()) {
+    }
+}
+
+} // namespace korva::report

@@ -1,0 +1,45 @@
+#pragma once
+// A group of consecutive rows with the same value of a break field, with a
+// header before its first row and a footer after its last; the footer sees
+// the last row of the group.
+
+#include "report/band.h"
+
+namespace korva::report {
+
+class Group {
+public:
+    Group(Section* section, const QString& breakField)
+        : breakField_(breakField), header_(section, this), footer_(section, this) {}
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const QString& breakField() const { return breakField_.name(); }
+    const FieldRef& breakRef() const { return breakField_; }
+    Band& header() { return header_; }
+    Band& footer() { return footer_; }
+    const Band& header() const { return header_; }
+    const Band& footer() const { return footer_; }
+
+    // A group that does not fit on the rest of a page starts on the next one
+    // (a group longer than a page still breaks where it must).
+    void setKeepTogether(bool on) { keepTogether_ = on; }
+    bool keepTogether() const { return keepTogether_; }
+    void setStartNewPage(bool on) { startNewPage_ = on; }
+    bool startsNewPage() const { return startNewPage_; }
+    // Shows or hides header and footer together; the group still breaks.
+    void setVisible(bool visible)
+    {
+        header_.setVisible(visible);
+        footer_.setVisible(visible);
+    }
+
+private:
+    FieldRef breakField_;
+    Band header_;
+    Band footer_;
+    bool keepTogether_ = false;
+    bool startNewPage_ = false;
+};
+
+} // namespace korva::report

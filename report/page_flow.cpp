@@ -1,0 +1,102 @@
+#include "report/page_flow.h"
+
+#include "report/report.h"
+
+#include <utility>
+
+namespace korva::report {
+
+namespace {
+constexpr double kEpsilon = 1e-6;
+}
+
+PageFlow::PageFlow(Report& report, double footerHeight, Hooks hooks)
+    : report_(report),
+      hooks_(std::move(hooks)),
+      pageTop_(report.pageSetup().margins.top),
+      bodyBottom_(report.pageSetup().height - report.pageSetup().margins.bottom - footerHeight),
+      footerTop_(bodyBottom_)
+{
+}
+
+double PageFlow::reserve(double height)
+{
+    if (!open_)
+        openPage();
+    if (y_ + height > bodyBottom_ + kEpsilon && !atPageTop()) {
+        closePage();
+        openPage();
+    }
+    return y_;
+}
+
+bool PageFlow::atPageTop() const
+{
+    return !open_ || y_ <= bodyTop_ + kEpsilon;
+}
+
+void PageFlow::breakPage()
+{
+    if (open_)
+        closePage();
+}
+
+void PageFlow::openPage()
+{
+    page_ = Page(++pageNumber_);
+    report_.pageNumber_ = pageNumber_;
+    open_ = true;
+    y_ = pageTop_;
+    y_ += hooks_.printHeader(pageTop_);
+    bodyTop_ = y_;
+}
+
+void PageFlow::closePage()
+{
+    report_.pageNumber_ = pageNumber_;
+    hooks_.printFooter(footerTop_);
+    open_ = false;
+    if (depth_ > 0)
+        held_.push_back(std::move(page_));
+    else
+        hooks_.deliver(std::move(page_));
+    page_ = Page();
+}
+
+PageFlow::Mark PageFlow::hold()
+{
+    Mark m{open_, pageNumber_, held_.size(), page_.mark(), y_, bodyTop_, depth_};
+    ++depth_;
+    return m;
+}
+
+bool PageFlow::spilled(const Mark& m) const
+{
+    return m.open && m.y > m.bodyTop + kEpsilon && pageNumber_ != m.pageNumber;
+}
+
+void PageFlow::release(const Mark& m)
+{
+    depth_ = m.depth;
+    if (depth_ > 0)
+        return;
+    for (Page& p : held_)
+        hooks_.deliver(std::move(p));
+    held_.clear();
+}
+
+void PageFlow::rollBack(const Mark& m)
+{
+    depth_ = m.depth;
+    if (pageNumber_ != m.pageNumber)
+        page_ = std::move(held_.at(m.held));
+    held_.resize(m.held);
+    page_.truncate(m.content);
+    open_ = m.open;
+    pageNumber_ = m.pageNumber;
+    report_.pageNumber_ = pageNumber_;
+    y_ = m.y;
+    bodyTop_ = m.bodyTop;
+}
+
+} // namespace korva::report

@@ -1,0 +1,76 @@
+#pragma once
+// Engine side: the run of pages bands are placed on. It opens a page (with
+// its header) when a band needs room, closes it (with its footer) when the
+// next band does not fit, and can take back everything placed since a mark,
+// for groups kept together.
+
+#include "report/display_list.h"
+#include "report/page_setup.h"
+
+#include <functional>
+#include <vector>
+
+namespace korva::report {
+
+class Report;
+
+class PageFlow {
+public:
+    struct Hooks {
+        std::function<double(double top)> printHeader;  // returns the height it took
+        std::function<void(double top)> printFooter;
+        std::function<void(Page&&)> deliver;            // a finished page
+    };
+
+    PageFlow(Report& report, double footerHeight, Hooks hooks);
+
+    // Top of a strip of `height` mm: on the open page when it fits or the page
+    // holds nothing but its header, else at the top of the next page.
+    double reserve(double height);
+    double y() const { return y_; }
+    void setY(double y) { y_ = y; }
+    bool atPageTop() const;
+    void breakPage();  // closes the open page, if any
+    void finish() { breakPage(); }
+
+    Page& page() { return page_; }
+    int pageNumber() const { return pageNumber_; }
+
+    struct Mark {
+        bool open;
+        int pageNumber;
+        std::size_t held;
+        Page::Mark content;
+        double y;
+        double bodyTop;
+        int depth;
+    };
+    // Pages closed while a mark is held are not delivered until it is let go.
+    Mark hold();
+    // Whether what was placed since the mark started mid-page and ran onto
+    // another page.
+    bool spilled(const Mark& mark) const;
+    void release(const Mark& mark);
+    // Takes back everything placed since the mark (the caller then usually
+    // breaks the page and places it again).
+    void rollBack(const Mark& mark);
+
+private:
+    void openPage();
+    void closePage();
+
+    Report& report_;
+    Hooks hooks_;
+    double pageTop_;
+    double bodyBottom_;
+    double footerTop_;
+    Page page_;
+    bool open_ = false;
+    int pageNumber_ = 0;
+    double y_ = 0;
+    double bodyTop_ = 0;
+    int depth_ = 0;
+    std::vector<Page> held_;
+};
+
+} // namespace korva::report

@@ -1,0 +1,119 @@
+#include "report/printer_device.h"
+
+#include "report/display_list.h"
+#include "report/generation.h"
+#include "report/page_painter.h"
+#include "report/paper.h"
+#include "report/report.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <utility>
+
+#include <stdexcept>
+
+namespace korva::report {
+
+namespace {
+
+PrintDialog& installedDialog()
+{
+    static PrintDialog dialog;
+    return dialog;
+}
+
+// Paper set to the layout, pages drawn as they come, those outside the
+// chosen range skipped.
+class PrinterOutput {
+public:
+    PrinterOutput(QPrinter& printer, const PageSetup& setup) : printer_(printer)
+    {
+        printer.setFullPage(true);
+        printer.setPageLayout(pageLayoutFor(setup));
+        from_ = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 0;
+        to_ = printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0;
+        if (!painter_.begin(&printer))
+            throw std::runtime_error("Não foi possível iniciar a impressão");
+    }
+    ~PrinterOutput()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+
+    void add(const Document& document, const Page& page)
+    {
+        if ((from_ > 0 && page.number() < from_) || (to_ > 0 && page.number() > to_))
+            return;
+        if (printed_++ > 0)
+            printer_.newPage();
+        PagePainter(painter_, document, printer_.resolution() / 25.4).paint(page);
+    }
+    void close() { painter_.end(); }
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    int from_ = 0;
+    int to_ = 0;
+    int printed_ = 0;
+};
+
+} // namespace
+
+void printDocument(const Document& document, QPrinter& printer)
+{
+    PrinterOutput output(printer, document.pageSetup());
+    for (int i = 0; i < document.pageCount(); ++i)
+        output.add(document, document.page(i));
+    output.close();
+}
+
+void printReport(Report& report, QPrinter& printer)
+{
+    PrinterOutput output(printer, report.pageSetup());
+    Generation generation(report, Generation::Keep::Nothing);
+    generation.setPageHandler([&](const Document& document, const Page& page) { output.add(document, page); });
+    generation.runToEnd();
+    output.close();
+}
+
+PrintDialog setPrintDialog(PrintDialog dialog)
+{
+    return std::exchange(installedDialog(), std::move(dialog));
+}
+
+bool askPrinter(QPrinter& printer, int lastPage, QWidget* parent)
+{
+    if (installedDialog())
+        return installedDialog()(printer, lastPage, parent);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, lastPage);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool printWithDialog(const Document& document, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageLayoutFor(document.pageSetup()));
+    if (!askPrinter(printer, document.pageCount(), parent))
+        return false;
+    printDocument(document, printer);
+    return true;
+}
+
+bool printWithDialog(Report& report, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageLayoutFor(report.pageSetup()));
+    if (!askPrinter(printer, 65535, parent))
+        return false;
+    printReport(report, printer);
+    return true;
+}
+
+} // namespace korva::report

@@ -1,0 +1,51 @@
+#pragma once
+// What an item sees while it prints: the page being built, the data, the
+// report's variables and page numbers. Only the engine makes one.
+
+#include "report/display_format.h"
+
+#include <QDateTime>
+
+namespace korva::report {
+
+class DataSource;
+class Document;
+class Page;
+class PageFlow;
+class Report;
+class TextMeasurer;
+
+// Shared by every section printing in one pass.
+struct PassState {
+    Report* report = nullptr;
+    Document* document = nullptr;
+    PageFlow* flow = nullptr;
+    TextMeasurer* measurer = nullptr;
+    NumberSymbols symbols;
+    bool counting = false;  // first of two passes: pages are laid out, not drawn
+    QDateTime printTime;
+    int pageCount = 0;  // known in the second of two passes
+};
+
+class RenderContext {
+public:
+    RenderContext(PassState& pass, DataSource* source) : pass_(&pass), source_(source) {}
+
+    bool counting() const { return pass_->counting; }
+    const NumberSymbols& symbols() const { return pass_->symbols; }
+    DataSource* source() const { return source_; }
+    const Report& report() const { return *pass_->report; }
+    TextMeasurer& measurer() const { return *pass_->measurer; }
+    Document& document() const { return *pass_->document; }
+    Page& page() const;
+    int pageNumber() const;
+    int pageCount() const { return pass_->pageCount; }
+    const QDateTime& printTime() const { return pass_->printTime; }
+    PassState& pass() const { return *pass_; }
+
+private:
+    PassState* pass_;
+    DataSource* source_;
+};
+
+} // namespace korva::report

@@ -1,0 +1,138 @@
+#include "report/section_run.h"
+
+#include "report/band_printer.h"
+#include "report/section.h"
+
+namespace korva::report {
+
+SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
+    : pass_(pass), printer_(printer), section_(section), source_(section.dataSource())
+{
+    const int groups = section.groupCount();
+    resetAt_.resize(std::size_t(groups));
+    breakValues_.resize(std::size_t(groups));
+    for (Band* band : section.bands()) {
+        for (const auto& item : band->items()) {
+            auto* calc = dynamic_cast<CalcText*>(item.get());
+            if (!calc)
+                continue;
+            calcs_.push_back(calc);
+            for (int g = 0; g < groups; ++g)
+                if (calc->resetGroup() == &section.group(g))
+                    resetAt_[std::size_t(g)].push_back(calc);
+        }
+    }
+}
+
+void SectionRun::start()
+{
+    advanceBindingEpoch();
+    if (section_.beforePrint()) {
+        section_.beforePrint()();
+        advanceBindingEpoch();
+    }
+    if (source_)
+        source_->first();
+    for (CalcText* calc : calcs_)
+        calc->reset();
+    const bool empty = !source_ || source_->eof();
+    if (empty && !section_.printsWhenEmpty()) {
+        finished_ = true;
+        return;
+    }
+    printer_.print(section_.title(), source_);
+    if (empty)
+        finish();
+}
+
+bool SectionRun::step()
+{
+    if (finished_)
+        return false;
+    openGroups();
+    for (CalcText* calc : calcs_)
+        calc->accumulate(*source_);
+    printer_.print(section_.detail(), source_);
+
+    const long long row = source_->position();
+    source_->next();
+    const bool atEnd = source_->eof();
+    const int groups = section_.groupCount();
+    const int level = atEnd ? 0 : breakLevel();
+    if (atEnd || level < groups) {
+        source_->moveTo(row);  // footers see the last row of their group
+        for (int g = groups - 1; g >= level; --g)
+            if (closeGroup(g))
+                return true;
+        if (atEnd) {
+            finish();
+            return false;
+        }
+        source_->moveTo(row + 1);
+        openFrom_ = level;
+    }
+    return true;
+}
+
+void SectionRun::openGroups()
+{
+    PageFlow& flow = *pass_.flow;
+    for (int g = openFrom_; g < section_.groupCount(); ++g) {
+        Group& group = section_.group(g);
+        if (group.startsNewPage() && !flow.atPageTop())
+            flow.breakPage();
+        if (group.keepTogether())
+            kept_.push_back({g, flow.hold(), source_->position(), calcStates()});
+        for (CalcText* calc : resetAt_[std::size_t(g)])
+            calc->reset();
+        breakValues_[std::size_t(g)] = group.breakRef().read(*source_);
+        printer_.print(group.header(), source_);
+    }
+    openFrom_ = section_.groupCount();
+}
+
+bool SectionRun::closeGroup(int g)
+{
+    printer_.print(section_.group(g).footer(), source_);
+    if (kept_.empty() || kept_.back().group != g)
+        return false;
+    Kept kept = std::move(kept_.back());
+    kept_.pop_back();
+    PageFlow& flow = *pass_.flow;
+    if (!flow.spilled(kept.mark)) {
+        flow.release(kept.mark);
+        return false;
+    }
+    flow.rollBack(kept.mark);
+    for (std::size_t i = 0; i < calcs_.size(); ++i)
+        calcs_[i]->restore(kept.calcs[i]);
+    source_->moveTo(kept.row);
+    flow.breakPage();
+    openFrom_ = g;
+    return true;
+}
+
+int SectionRun::breakLevel() const
+{
+    for (int g = 0; g < section_.groupCount(); ++g)
+        if (!(section_.group(g).breakRef().read(*source_) == breakValues_[std::size_t(g)]))
+            return g;
+    return section_.groupCount();
+}
+
+void SectionRun::finish()
+{
+    printer_.print(section_.summary(), source_);
+    finished_ = true;
+}
+
+std::vector<CalcText::State> SectionRun::calcStates() const
+{
+    std::vector<CalcText::State> states;
+    states.reserve(calcs_.size());
+    for (const CalcText* calc : calcs_)
+        states.push_back(calc->state());
+    return states;
+}
+
+} // namespace korva::report

@@ -1,0 +1,61 @@
+#pragma once
+// Engine side: prints one section row by row: group headers where a break
+// field changes, the detail line, group footers (on the last row of their
+// group), the summary. One step handles one row, so that a long report can
+// be generated a slice at a time.
+
+#include "report/calc_text.h"
+#include "report/page_flow.h"
+#include "report/render_context.h"
+
+#include <vector>
+
+namespace korva::report {
+
+class BandPrinter;
+class Section;
+
+class SectionRun {
+public:
+    SectionRun(PassState& pass, BandPrinter& printer, Section& section);
+
+    // The section's step, its source on the first row, the title.
+    void start();
+    // One row; false once the summary has printed.
+    bool step();
+    void run()
+    {
+        start();
+        while (step()) {
+        }
+    }
+
+private:
+    struct Kept {  // a group kept together, from its header on
+        int group;
+        PageFlow::Mark mark;
+        long long row;
+        std::vector<CalcText::State> calcs;
+    };
+
+    void openGroups();
+    // Footer of group g; true when the group had to move to the next page
+    // and the run now resumes from its first row.
+    bool closeGroup(int g);
+    int breakLevel() const;
+    void finish();
+    std::vector<CalcText::State> calcStates() const;
+
+    PassState& pass_;
+    BandPrinter& printer_;
+    Section& section_;
+    DataSource* source_;
+    std::vector<CalcText*> calcs_;
+    std::vector<std::vector<CalcText*>> resetAt_;  // per group
+    std::vector<Value> breakValues_;
+    std::vector<Kept> kept_;
+    int openFrom_ = 0;
+    bool finished_ = false;
+};
+
+} // namespace korva::report
