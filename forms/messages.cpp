@@ -1,6 +1,5 @@
 #include "forms/messages.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace korva {
@@ -10,12 +9,6 @@ namespace {
 MessageHandler& currentMessageHandler()
 {
     static MessageHandler handler;
-    return handler;
-}
-
-BeepHandler& currentBeepHandler()
-{
-    static BeepHandler handler;
     return handler;
 }
 
@@ -68,19 +61,6 @@ int mensagem(MessageKind kind, const QString& text, const QString& title, int bu
 MessageHandler setMessageHandler(MessageHandler handler)
 {
     return std::exchange(currentMessageHandler(), std::move(handler));
-}
-
-void beep()
-{
-    if (const auto& handler = currentBeepHandler())
-        handler();
-    else
-        QApplication::beep();
-}
-
-BeepHandler setBeepHandler(BeepHandler handler)
-{
-    return std::exchange(currentBeepHandler(), std::move(handler));
 }
 
 } // namespace korva

@@ -27,9 +27,4 @@ int mensagem(MessageKind kind, const QString& text, const QString& title = {}, i
 using MessageHandler = std::function<int(const Message&)>;
 MessageHandler setMessageHandler(MessageHandler handler);
 
-// The short sound of a refused key or value; tests count it instead.
-void beep();
-using BeepHandler = std::function<void()>;
-BeepHandler setBeepHandler(BeepHandler handler);
-
 } // namespace korva
