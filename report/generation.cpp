@@ -19,6 +19,7 @@ Generation::Generation(Report& report, Keep keep)
     state_.report = &report;
     state_.document = document_.get();
     state_.measurer = &measurer_;
+    state_.counting = report.passes() == 2;  // until the first pass has started
     state_.symbols = NumberSymbols::of(QLocale());
     state_.printTime = report.printDateTime().isValid() ? report.printDateTime()
                                                         : QDateTime::currentDateTime();
