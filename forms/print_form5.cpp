@@ -87,10 +87,13 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
     B_Envia->hide();
     outer->addWidget(toolbar);
 
-    body_ = new QVBoxLayout;
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    body_ = new QVBoxLayout(area);
     body_->setContentsMargins(0, 0, 0, 0);
     body_->setSpacing(0);
-    outer->addLayout(body_, 1);
+    outer->addWidget(area, 1);
 
     connect(B_Visualiza, &QToolButton::clicked, this, [this] { ExecutaVisualizaFilho(B_Visualiza); });
     connect(B_Imprime, &QToolButton::clicked, this, [this] { ExecutaImprimeFilho(B_Imprime); });

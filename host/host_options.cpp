@@ -2,7 +2,6 @@
 
 #include <libpq-fe.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 QString hostUsage()
@@ -22,7 +21,8 @@ QString hostUsage()
 bool parseHostOptions(const QStringList& arguments, HostOptions& options, QString& error)
 {
     options.conninfo = qEnvironmentVariable("KORVA_HOST_DB");
-    options.library = QCoreApplication::applicationDirPath() + QStringLiteral("/../module/libresultado_vendas.so");
+    options.library = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2) +
+                      QStringLiteral("/../module/libresultado_vendas.so");
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
         auto value = [&](QString& out) {

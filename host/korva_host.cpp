@@ -53,18 +53,28 @@ void scheduleScreenshot(const QString& path)
     timer->start(200);
 }
 
+bool haveDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     HostOptions options;
-    if (QString error; !parseHostOptions(app.arguments(), options, error))
+    if (QString error; !parseHostOptions(arguments, options, error))
         return fail(error);
     if (options.help) {
         std::printf("%s", hostUsage().toLocal8Bit().constData());
         return 0;
     }
+    if (!haveDisplay())
+        return fail(QStringLiteral("não há tela (DISPLAY); para desenhar a janela sem tela use QT_QPA_PLATFORM=offscreen"));
 
     PGconn* conn = PQconnectdb(options.conninfo.toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
@@ -73,6 +83,7 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("não foi possível conectar ao banco de dados (%1): %2")
                         .arg(describeConninfo(options.conninfo), reason));
     }
+    QApplication app(argc, argv);
 
     void* library = dlopen(options.library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {

@@ -1,0 +1,71 @@
+#include "module/entry_points.h"
+
+#include "data/data_module.h"
+#include "data/helpers.h"
+#include "module/module_state.h"
+#include "reports/sales_result/report_window.h"
+
+#include <libpq-fe.h>
+
+#include <stdexcept>
+
+namespace korva {
+
+namespace {
+
+TDataModule_Library& dataModule()
+{
+    if (!DataModule_Library)
+        throw std::logic_error("O módulo já foi liberado (LibExit); carregue a biblioteca novamente.");
+    return *DataModule_Library;
+}
+
+int languageFrom(const Database& db)
+{
+    bool ok = false;
+    const int language = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    return ok ? language : 1;
+}
+
+void installErrorHandler()
+{
+    // The exception dialog takes over here once it exists; until then the
+    // plain message box of the module shows errors.
+}
+
+} // namespace
+
+void syncDatabase(void* handle)
+{
+    TDataModule_Library& dm = dataModule();
+    if (!handle)
+        throw std::invalid_argument("DBSync: a conexão do banco de dados não foi informada.");
+    ModuleState::instance().applicationWindow();
+    installErrorHandler();
+    Database& db = dm.Database1;
+    db.closeDatasets();
+    db.close();
+    auto* conn = static_cast<PGconn*>(handle);
+    db.attach(conn);
+    // A failure here leaves Database1 attached, its parameters and the
+    // language as they were.
+    const QString lines = ParametrosSessaoBDE();
+    // The list of an attached database cannot change: detach around it.
+    db.detach();
+    db.setParams(lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    db.attach(conn);
+    dm.siLangDispatcher_Main.setActiveLanguage(languageFrom(db));
+}
+
+void showReport(bool modal)
+{
+    dataModule();
+    auto* form = new TF_RDemonstrativoResultadoVendaFaturamento(ModuleState::instance().applicationWindow());
+    form->setWindowFlag(Qt::Window);
+    F_RDemonstrativoResultadoVendaFaturamento = form;
+    MostrarRelatorio(form, modal);
+}
+
+void exitModule() { ModuleState::instance().release(); }
+
+} // namespace korva

@@ -1,0 +1,107 @@
+#include "data/database_error.h"
+#include "data/query.h"
+#include "tests/data/data_fixture.h"
+
+using namespace korva;
+using korva::test::AttachedDataModule;
+
+using QueryTest = AttachedDataModule;
+
+TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
+{
+    Query q;
+    q.setSql(QStringList{QStringLiteral("select :n + 1 as mais, :N * 2 as vezes, pg_typeof(:n)::text tipo,"),
+                         QStringLiteral("       :d::date + 1 as amanha, :s || 'x' as texto, :i as inteiro")});
+    q.paramByName(QStringLiteral("n")).setAsFloat(0.1);
+    q.paramByName(QStringLiteral("D")).setAsDateTime(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
+    q.paramByName(QStringLiteral("s")).setAsString(QStringLiteral("it's"));
+    q.paramByName(QStringLiteral("i")).setAsInteger(7);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1u);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("MAIS")).asDecimalText(), QStringLiteral("1.1"));  // exact, not 1.1000000000000001
+    EXPECT_EQ(q.fieldByName(QStringLiteral("vezes")).asDecimalText(), QStringLiteral("0.2"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("numeric"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("amanha")).asDateTime(), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("texto")).asString(), QStringLiteral("it'sx"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("inteiro")).asInteger(), 7);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("mais")).type(), FieldType::Float);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("mais")).asString(), QStringLiteral("1,1"));
+}
+
+TEST_F(QueryTest, NullsAndEmptyStringsReachTheServerAsNull)
+{
+    Query q;
+    q.setSql(QStringLiteral("select coalesce(:a, 'nulo') a, (:b::numeric is null) b_nulo, :c::numeric c"));
+    q.paramByName(QStringLiteral("a")).setAsString(QString());
+    q.paramByName(QStringLiteral("b")).clear();
+    q.paramByName(QStringLiteral("c")).setAsDecimal(QStringLiteral("1234.56"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("a")).asString(), QStringLiteral("nulo"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("b_nulo")).asString(), QStringLiteral("True"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("c")).asDecimalText(), QStringLiteral("1234.56"));
+    EXPECT_THROW(q.paramByName(QStringLiteral("c")).setAsDecimal(QStringLiteral("12,5")), std::invalid_argument);
+}
+
+TEST_F(QueryTest, ServerErrorsCarryMessageStateAndStatement)
+{
+    Query q;
+    q.setSql(QStringLiteral("select 1 / :zero"));
+    q.paramByName(QStringLiteral("zero")).setAsInteger(0);
+    try {
+        q.open();
+        FAIL() << "division by zero did not fail";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("division by zero"))) << e.what();
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+        EXPECT_EQ(e.statement(), QStringLiteral("select 1 / :zero"));
+    }
+    EXPECT_FALSE(q.active());
+
+    Query unbound;
+    unbound.setSql(QStringLiteral("select :nunca"));
+    EXPECT_THROW(unbound.open(), DatabaseError);
+    EXPECT_THROW(unbound.paramByName(QStringLiteral("outro")), DatabaseError);
+}
+
+TEST_F(QueryTest, RowsNavigationAndFieldsByNameWithoutCase)
+{
+    Query q;
+    q.setSql(QStringLiteral("select g \"Código\", 'v' || g valor, null::text nada, g codigo from generate_series(1, 3) g"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 3u);
+    EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("Código"), QStringLiteral("valor"), QStringLiteral("nada"),
+                                           QStringLiteral("codigo")}));
+    QStringList seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.fieldByName(QStringLiteral("VALOR")).asString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")}));
+    q.first();
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("nada")).isNull());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("nada")).value().tag(), Variant::Null);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("código")).asInteger(), 1);
+    EXPECT_THROW(q.fieldByName(QStringLiteral("inexistente")), DatabaseError);
+    EXPECT_GE(q.rows().memoryBytes(), q.rows().textBytes());
+
+    q.close();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recordCount(), 0u);
+}
+
+TEST_F(QueryTest, ParameterValuesSurviveAChangeOfStatement)
+{
+    Query q;
+    q.setSql(QStringLiteral("select :x::int + 1 r"));
+    q.paramByName(QStringLiteral("x")).setAsInteger(41);
+    q.sql().append(QStringLiteral("where :x::int > 0"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("r")).asInteger(), 42);
+}
+
+TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueries)
+{
+    Query q;
+    q.setSql(QStringLiteral("select 1"));
+    q.open();
+    dataModule().Database1.closeDatasets();
+    EXPECT_FALSE(q.active());
+}
