@@ -1,0 +1,75 @@
+#include "reports/sales_result/queries/query_texts.h"
+
+#include "reports/sales_result/queries/embedded_sql.h"
+#include "reports/sales_result/queries/sql_assembly.h"
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+namespace korva {
+
+namespace {
+
+std::optional<QString> embedded(const QString& name, bool fragment)
+{
+    for (std::size_t i = 0; i < detail::kEmbeddedSqlCount; ++i) {
+        const detail::EmbeddedSql& e = detail::kEmbeddedSql[i];
+        if (e.fragment == fragment && name == QLatin1String(e.name))
+            return QString::fromUtf8(e.text);
+    }
+    return std::nullopt;
+}
+
+QString assemble(const QString& queryName, const std::map<QString, QString>& overrides)
+{
+    if (!reportQueryNames().contains(queryName))
+        throw std::invalid_argument(QStringLiteral("Consulta desconhecida: %1").arg(queryName).toStdString());
+    const SqlAssembler assembler([&overrides](const QString& name) -> std::optional<QString> {
+        if (const auto it = overrides.find(name); it != overrides.end())
+            return it->second;
+        return embedded(name, true);
+    });
+    return assembler.assemble(*embedded(queryName, false));
+}
+
+} // namespace
+
+const QStringList& reportQueryNames()
+{
+    static const QStringList names{
+        QStringLiteral("Q_Relatorio"),
+        QStringLiteral("Q_RelatorioSintetico"),
+        QStringLiteral("Q_RelatorioSinteticoCliente"),
+        QStringLiteral("Q_Devolucoes"),
+        QStringLiteral("Q_DevolucaoSintetico"),
+        QStringLiteral("Q_DevolucaoSinteticoCliente"),
+        QStringLiteral("Q_Total"),
+        QStringLiteral("Q_ResumoFaturamento"),
+        QStringLiteral("Q_RelatorioSomenteResumo"),
+        QStringLiteral("Q_Empresa"),
+        QStringLiteral("Q_TabelaPreco"),
+        QStringLiteral("Q_PermissaoUsuario"),
+    };
+    return names;
+}
+
+QStringList sqlOf(const QString& queryName)
+{
+    // Assembled once per query: the report reopens its queries often.
+    static std::mutex mutex;
+    static std::map<QString, QStringList> cache;
+    const std::lock_guard lock(mutex);
+    if (const auto it = cache.find(queryName); it != cache.end())
+        return it->second;
+    const QStringList lines = assemble(queryName, {}).split(QLatin1Char('\n'));
+    cache.emplace(queryName, lines);
+    return lines;
+}
+
+QStringList sqlOf(const QString& queryName, const std::map<QString, QString>& fragmentOverrides)
+{
+    return assemble(queryName, fragmentOverrides).split(QLatin1Char('\n'));
+}
+
+} // namespace korva

@@ -1,0 +1,24 @@
+#pragma once
+// The SQL of the statement's twelve report queries, by query name. Each
+// query lives in sql/<name>.sql and is built from the shared fragments of
+// sql/fragmentos/ (see sql_assembly.h); the library embeds them.
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace korva {
+
+// "Q_Relatorio", "Q_RelatorioSintetico", ... in the order of the statement.
+[[nodiscard]] const QStringList& reportQueryNames();
+
+// The assembled SQL of a report query, as lines for Query::setSql. Throws
+// std::invalid_argument for a name that is no report query.
+[[nodiscard]] QStringList sqlOf(const QString& queryName);
+
+// The same with some fragments replaced by other text, by fragment name
+// (benchmarks weigh a query without one of its pieces).
+[[nodiscard]] QStringList sqlOf(const QString& queryName, const std::map<QString, QString>& fragmentOverrides);
+
+} // namespace korva

@@ -1,0 +1,91 @@
+-- Q_DevolucaoSintetico: returns and bonus sales of the by-product statement.
+-- One row per type, reason (when split by reason), product (and invoice
+-- currency, and price table when listed) with the totals of the whole list.
+-- A repeated column name shows a second form of a total; readers by name get
+-- the first.
+SELECT /*+ RULE*/
+       t.motivo_devolucao_bo AS "MOTIVO_DEVOLUCAO_BO",
+       t.codigo_produto::numeric AS "CODIGO_PRODUTO",
+       t.descricao_produto AS "DESCRICAO_PRODUTO",
+       t.cifra_conversao AS "CIFRA_CONVERSAO",
+       t.unidade AS "UNIDADE",
+       t.descricao_tipo AS "descricao_tipo",
+       t.custo AS "CUSTO",
+       t.custo_total AS "CUSTO_TOTAL",
+       t.quantidade AS "QUANTIDADE",
+       t.peso AS "PESO",
+       t.peso_medio AS "PESO_MEDIO",
+       t.preco AS "PRECO",
+       round(t.venda_bruta, t.casas_a) AS "VENDA_BRUTA",
+       round(t.venda_bruta_geral, t.casas_a) AS "VENDA_BRUTA_GERAL",
+       t.despesa_fixa AS "DESPESA_FIXA",
+       t.frete AS "FRETE",
+       t.frete_geral AS "FRETE_GERAL",
+       t.comissao_linha AS "COMISSAO",
+       round(t.comissao_geral, t.casas_c) AS "COMISSAO_GERAL",
+       round(t.icms, t.casas_a) AS "ICMS",
+       t.icms_geral AS "ICMS_GERAL",
+       t.stipi AS "STIPI",
+       t.stipi_geral AS "STIPI_GERAL",
+       t.pis_cofins AS "PIS_COFINS",
+       t.pis_cofins_geral AS "PIS_COFINS_GERAL",
+       round(t.despesas_acessorias, t.casas_a) AS "DESPESAS_ACESSORIAS",
+       t.despesas_acessorias_geral AS "DESPESAS_ACESSORIAS_GERAL",
+       t.venda_liquida AS "VENDA_LIQUIDA",
+       t.venda_liquida3 AS "venda_liquida3",
+       t.codigo_pais_empresa AS "codigo_pais_empresa",
+       t.moeda_nacional AS "moeda_nacional",
+       t.codigo_indice AS "codigo_indice",
+       t.numero_tabela AS "numero_tabela",
+       {{legenda_usuario}} AS "USUARIO",
+       CASE WHEN t.venda_liquida = 0 OR {{divisor}} = 0 THEN 0
+            ELSE round(t.venda_liquida / {{divisor}}, t.casas_a)
+       END AS "venda_liquida1",
+       round(t.venda_liquida, 3) AS "total_venda_liquida",
+       round(t.quantidade_geral, 3) AS "QUANTIDADE_GERAL",
+       round(t.peso_geral, 3) AS "PESO_GERAL",
+       round(t.peso_medio_geral, 3) AS "PESO_MEDIO_GERAL",
+       round(t.venda_bruta_linhas_geral, 3) AS "VENDA_BRUTA_GERAL",
+       round(t.comissao_linhas_geral, t.casas_c) AS "COMISSAO_GERAL",
+       round(t.icms_linhas_geral, 3) AS "ICMS_GERAL",
+       round(t.pis_cofins_geral, 3) AS "PIS_COFINS_GERAL",
+       round(t.venda_liquida3_geral, 3) AS "total_venda_liquida_geral",
+       round(t.custo_total_geral, 3) AS "CUSTO_TOTAL_GERAL",
+       round(t.despesas_acessorias_linhas_geral, 3) AS "DESPESAS_ACESSORIAS_GERAL",
+       0 AS "BONIFICACAO",
+       {{legenda_representante}} AS "p_codigo_representante",
+       {{legenda_pedido}} AS "p_sequencial_pedido",
+       {{legenda_produto}} AS "p_codigo_produto",
+       {{legenda_almoxarifado}} AS "p_codigo_almoxarifado",
+       {{legenda_linha}} AS "p_linha",
+       {{legenda_cliente_razao}} AS "p_codigo_cliente",
+       :p_data_inicial::timestamp AS "P_DATA_INICIAL",
+       :p_data_final::timestamp AS "P_DATA_FINAL",
+       :vendas::varchar AS "p_vendas",
+       :transferencia::varchar AS "p_transferencia",
+       {{legenda_regiao}} AS "p_regiao_venda",
+       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
+       {{legenda_categoria}} AS "p_categoria_pedido"
+  FROM (
+        SELECT g.*,
+               {{janela_devolucao}}
+          FROM (
+                -- One row per type, reason and product.
+                SELECT codigo_produto, descricao_produto, cifra_conversao, unidade, tipo_devolucao,
+                       descricao_tipo, codigo_pais_empresa, moeda_nacional, codigo_indice,
+                       motivo_devolucao_bo, numero_tabela,
+                       {{casas_a}} AS casas_a,
+                       {{casas_c}} AS casas_c,
+                       {{casas_p}} AS casas_p,
+                       {{grupo_devolucao}},
+                       CASE WHEN coalesce(sum(comissao), 0) = 0 THEN 0 ELSE round(sum(comissao), {{casas_c}}) END
+                           AS comissao_linha
+                  FROM ({{itens_deducao:quantidade_devolvida_motivo}}) itens
+                 GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade, tipo_devolucao,
+                          descricao_tipo, codigo_pais_empresa, moeda_nacional, codigo_indice,
+                          motivo_devolucao_bo, numero_tabela
+               ) g
+        WINDOW geral AS ()
+       ) t
+ ORDER BY t.descricao_tipo, t.motivo_devolucao_bo, "CODIGO_PRODUTO", t.numero_tabela,
+          t.tipo_devolucao, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade

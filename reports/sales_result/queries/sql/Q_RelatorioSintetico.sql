@@ -1,0 +1,95 @@
+-- Q_RelatorioSintetico: the by-product ("Sintético") sales result statement.
+-- One row per product (and invoice currency, and price table when listed)
+-- with its sales values, net sale, cost and result, and the whole report's
+-- totals. Items without client are left out.
+SELECT /*+ RULE*/
+       :p_data_inicial::timestamp AS "P_DATA_INICIAL",
+       :p_data_final::timestamp AS "P_DATA_FINAL",
+       t.codigo_produto::numeric AS "CODIGO_PRODUTO",
+       t.descricao_produto AS "DESCRICAO_PRODUTO",
+       t.cifra_conversao AS "CIFRA_CONVERSAO",
+       t.unidade AS "UNIDADE",
+       t.custo AS "CUSTO",
+       t.custo_total AS "CUSTO_TOTAL",
+       t.quantidade AS "QUANTIDADE",
+       t.quantidade_geral AS "QUANTIDADE_GERAL",
+       t.peso AS "PESO",
+       t.peso_geral AS "PESO_GERAL",
+       {{peso_medio}} AS "PESO_MEDIO",
+       {{peso_medio:_geral}} AS "PESO_MEDIO_GERAL",
+       t.preco AS "PRECO",
+       {{preco_medio:_geral}} AS "PRECO_GERAL",
+       round(t.venda_bruta, t.casas_a) AS "VENDA_BRUTA",
+       round(t.venda_bruta_geral, t.casas_a) AS "VENDA_BRUTA_GERAL",
+       t.despesa_fixa AS "DESPESA_FIXA",
+       t.despesa_fixa_geral AS "DESPESA_FIXA_GERAL",
+       t.frete AS "FRETE",
+       t.frete_geral AS "FRETE_GERAL",
+       CASE WHEN t.comissao = 0 THEN 0 ELSE round(t.comissao, t.casas_c) END AS "COMISSAO",
+       round(t.comissao_geral, t.casas_c) AS "COMISSAO_GERAL",
+       round(t.icms, t.casas_a) AS "ICMS",
+       t.icms_geral AS "ICMS_GERAL",
+       t.stipi AS "STIPI",
+       t.stipi_geral AS "STIPI_GERAL",
+       t.pis_cofins AS "PIS_COFINS",
+       t.pis_cofins_geral AS "PIS_COFINS_GERAL",
+       t.desconto AS "desconto",
+       t.desconto_geral AS "desconto_GERAL",
+       round(t.despesas_acessorias, t.casas_a) AS "despesas_acessorias",
+       t.despesas_acessorias_geral AS "desp_acessorias_GERAL",
+       t.venda_liquida AS "VENDA_LIQUIDA",
+       t.venda_liquida3 AS "venda_liquida3",
+       t.prazo_medio AS "prazo_medio",
+       t.prazo_medio_geral AS "prazo_medio_geral",
+       t.codigo_pais_empresa AS "codigo_pais_empresa",
+       t.moeda_nacional AS "moeda_nacional",
+       t.codigo_indice AS "codigo_indice",
+       t.numero_tabela AS "numero_tabela",
+       {{legenda_usuario}} AS "USUARIO",
+       {{legenda_representante}} AS "p_codigo_representante",
+       {{legenda_pedido}} AS "p_sequencial_pedido",
+       {{legenda_produto}} AS "p_codigo_produto",
+       {{legenda_almoxarifado}} AS "p_codigo_almoxarifado",
+       {{legenda_linha}} AS "p_linha",
+       {{legenda_cliente}} AS "p_codigo_cliente",
+       {{venda_liquida_unitaria}} AS "venda_liquida1",
+       {{venda_liquida_unitaria:_geral}} AS "venda_liquida_geral",
+       {{total_venda_liquida}} AS "total_venda_liquida",
+       round(round(t.venda_liquida3_geral, 3), t.casas_a) AS "total_venda_liquida_geral",
+       {{custo_geral:_geral}} AS "CUSTO_GERAL_AGENTE",
+       {{custo_geral:_geral}} AS "CUSTO_GERAL",
+       t.custo_total_geral AS "CUSTO_TOTAL_GERAL",
+       {{porcentagem_custo}} AS "PORCENTAGEM_CUSTO",
+       {{perc_liquida:_geral}} AS "perc_liquida",
+       {{apuracao}} AS "APURACAO",
+       {{apuracao_janela:_geral}} AS "APURACAO_GERAL",
+       {{perc_margem:_geral}} AS "perc_margem",
+       {{resultado_liquido}} AS "RESULTADO_LIQUIDO",
+       :utiliza_quebra_motivo AS "utiliza_quebra_motivo",
+       {{legenda_regiao}} AS "p_regiao_venda",
+       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
+       {{legenda_categoria}} AS "p_categoria_pedido",
+       {{perc_liquido_item}} AS "PERC_LIQUIDO_ITEM",
+       {{perc_apuracao:_geral}} AS "PERC_APURACAO_GERAL"
+  FROM (
+        -- Whole-report sums; the payment term over the rows of one product.
+        SELECT g.*,
+               {{janela_venda:geral}},
+               sum(g.venda_liquida3) OVER geral AS venda_liquida3_geral,
+               round(sum(g.prazo_soma) OVER prazo / nullif(sum(g.prazo_conta) OVER prazo, 0)) AS prazo_medio
+          FROM (
+                -- One row per product.
+                SELECT codigo_produto, descricao_produto, cifra_conversao, unidade,
+                       codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
+                       {{casas_a}} AS casas_a,
+                       {{casas_c}} AS casas_c,
+                       {{casas_p}} AS casas_p,
+                       {{grupo_venda}}
+                  FROM ({{itens_venda:filtro_cliente}}) itens
+                 GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade,
+                          codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
+               ) g
+        WINDOW geral AS (),
+               prazo AS (PARTITION BY g.codigo_produto, g.descricao_produto, g.unidade)
+       ) t
+ ORDER BY "CODIGO_PRODUTO", t.numero_tabela, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade

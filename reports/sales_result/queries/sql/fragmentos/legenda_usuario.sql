@@ -1,0 +1,2 @@
+-- The database login (Oracle's USER), trimmed.
+btrim(session_user)

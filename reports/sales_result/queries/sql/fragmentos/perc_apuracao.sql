@@ -1,0 +1,4 @@
+-- Result of a window (suffix {{:}}) as a percentage of its gross sale.
+CASE WHEN round(t.venda_bruta{{:}}, t.casas_a) = 0 THEN 0
+     ELSE {{apuracao_janela:{{:}}}} / round(t.venda_bruta{{:}}, t.casas_a) * 100
+END
