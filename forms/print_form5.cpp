@@ -1,15 +1,17 @@
 #include "forms/print_form5.h"
 
+#include "forms/enter_key_rule.h"
 #include "forms/exception_handler.h"
+#include "forms/leave_field.h"
+#include "forms/preview_window.h"
+#include "forms/toolbar_icons.h"
 
 #include "data/data_module.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QStyle>
-#include <QTextEdit>
+#include <QPointer>
+
+#include <memory>
 
 namespace korva {
 
@@ -45,6 +47,9 @@ void TF_Print_Form5::showEvent(QShowEvent* event)
         followsLanguage_ = true;
         translations().follow(this, DataModule_Library->siLangDispatcher_Main);
     }
+    // A fixed single border: the window keeps the size its descendant gave it.
+    if (minimumSize() != maximumSize())
+        setFixedSize(size());
     QDialog::showEvent(event);
 }
 
@@ -68,24 +73,22 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* toolbar = new Toolbar(this);
-    const QStyle* st = style();
-    B_Visualiza = toolbar->addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
-                                     QStringLiteral("Exibir o relatório em vídeo"),
-                                     st->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Imprime = toolbar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                   QStringLiteral("Imprimir o relatório"),
-                                   QIcon::fromTheme(QStringLiteral("document-print"), st->standardIcon(QStyle::SP_DialogSaveButton)));
-    B_Exportar = toolbar->addButton(QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"), QStringLiteral("Exportar"),
-                                    st->standardIcon(QStyle::SP_DriveFDIcon));
-    B_Envia = toolbar->addButton(QStringLiteral("B_Envia"), QStringLiteral("&Envia"), QStringLiteral("Enviar E-mail"),
-                                 st->standardIcon(QStyle::SP_ArrowForward));
-    B_Sair = toolbar->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
-                                st->standardIcon(QStyle::SP_DialogCloseButton));
-    toolbar->addDivider(QStringLiteral("ToolButton1"));
+    Panel_ToolBar = new Toolbar(this);
+    B_Visualiza = Panel_ToolBar->addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+                                           QStringLiteral("Exibir o relatório em vídeo"),
+                                           toolbarIcon(ToolbarGlyph::Visualiza));
+    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                         QStringLiteral("Imprimir o relatório"), toolbarIcon(ToolbarGlyph::Imprime));
+    B_Exportar = Panel_ToolBar->addButton(QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
+                                          QStringLiteral("Exportar"), toolbarIcon(ToolbarGlyph::Exportar));
+    B_Envia = Panel_ToolBar->addButton(QStringLiteral("B_Envia"), QStringLiteral("&Envia"),
+                                       QStringLiteral("Enviar E-mail"), toolbarIcon(ToolbarGlyph::Envia));
+    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                      QStringLiteral("Fechar a janela"), toolbarIcon(ToolbarGlyph::Sair));
+    Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
     B_Exportar->hide();
     B_Envia->hide();
-    outer->addWidget(toolbar);
+    outer->addWidget(Panel_ToolBar);
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("ClientArea"));
@@ -99,8 +102,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
     connect(B_Imprime, &QToolButton::clicked, this, [this] { ExecutaImprimeFilho(B_Imprime); });
     connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(B_Sair); }); });
 
-    // Key preview: the window sees Enter before the focused control.
-    qApp->installEventFilter(this);
+    enterKeyRule_ = new EnterKeyRule(this, [this] { focusNextChild(); });
 }
 
 TF_Print_Form5::~TF_Print_Form5() = default;
@@ -119,57 +121,30 @@ void TF_Print_Form5::ExecutaImprimeFilho(QObject* sender)
     runGuarded(EventoImprimeFilho, true, sender);
 }
 
-bool TF_Print_Form5::leaveActiveControl()
-{
-    leaveCancelled_ = false;
-    if (QWidget* focused = focusWidget(); focused && focused->hasFocus())
-        focused->clearFocus();
-    return !leaveCancelled_;
-}
-
 void TF_Print_Form5::runGuarded(const std::function<void(QObject*)>& handler, bool imprime, QObject* sender)
 {
-    if (!leaveActiveControl() || BotaoClicado)
+    leaveCancelled_ = false;
+    if (!leaveFocusedField(this) || leaveCancelled_ || BotaoClicado)
         return;
+    const QPointer<TF_Print_Form5> self(this);
+    const std::function<void(QObject*)> run = handler;  // the handler may replace itself
     BotaoClicado = true;
     guarded([&] {
-        if (handler)
-            handler(sender);
+        if (run)
+            run(sender);
         else if (imprime)
             B_ImprimeClick(sender);
         else
             B_VisualizaClick(sender);
     });
-    BotaoClicado = false;
+    if (self)  // a handler may have destroyed the window
+        BotaoClicado = false;
 }
 
-bool TF_Print_Form5::enterKey(QWidget* focused)
+void TF_Print_Form5::Preview(QObject*, report::Report& report)
 {
-    if (qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused))
-        return false;  // a new line in a memo
-    if (auto* grid = qobject_cast<QAbstractItemView*>(focused)) {
-        const QModelIndex current = grid->currentIndex();
-        if (current.isValid() && grid->model()) {
-            const int columns = grid->model()->columnCount(current.parent());
-            const int next = current.column() + 1 < columns ? current.column() + 1 : 0;
-            grid->setCurrentIndex(current.sibling(current.row(), next));
-        }
-        return false;  // the key goes on to the grid
-    }
-    focusNextChild();
-    return true;
-}
-
-bool TF_Print_Form5::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !widget || widget->window() != this ||
-        widget != QApplication::focusWidget())
-        return QDialog::eventFilter(watched, event);
-    return enterKey(widget);
+    const std::unique_ptr<TF_Preview> preview = std::make_unique<TF_Preview>(this);
+    preview->Execute(report);
 }
 
 } // namespace korva

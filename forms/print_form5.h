@@ -14,6 +14,12 @@
 
 namespace korva {
 
+class EnterKeyRule;
+
+namespace report {
+class Report;
+}
+
 class TF_Print_Form5 : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +33,7 @@ public:
     std::function<void(QObject*)> EventoVisualizaFilho;
     std::function<void(QObject*)> EventoImprimeFilho;
 
+    Toolbar* Panel_ToolBar;
     QToolButton* B_Visualiza;
     QToolButton* B_Imprime;
     QToolButton* B_Exportar;
@@ -34,13 +41,18 @@ public:
     QToolButton* B_Sair;
 
     // The runners installed on the two buttons: leave the focused field (its
-    // exit check runs), refuse a second start, run the handler.
+    // exit check runs and may refuse), refuse a second start, run the handler.
     void ExecutaVisualizaFilho(QObject* sender);
     void ExecutaImprimeFilho(QObject* sender);
 
-    // Called by a field's exit check that keeps the focus: the action that
-    // made the field lose it does not start.
+    // Called by a field's exit check that refuses the focus change: the
+    // action that made the field lose the focus does not start. (A field
+    // that simply keeps the focus refuses as well.)
     void cancelLeave() { leaveCancelled_ = true; }
+
+    // Shows `report` in a new preview window, modally; the window goes when
+    // the preview ends, also when it fails.
+    void Preview(QObject* sender, report::Report& report);
 
     // The window's translation table; descendants give their own, which
     // repeats the toolbar rows.
@@ -54,16 +66,14 @@ protected:
     // The area under the toolbar where descendants put their panels.
     QVBoxLayout* body() const { return body_; }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void runGuarded(const std::function<void(QObject*)>& handler, bool imprime, QObject* sender);
-    bool leaveActiveControl();
-    bool enterKey(QWidget* focused);
 
     QVBoxLayout* body_;
+    EnterKeyRule* enterKeyRule_;
     bool leaveCancelled_ = false;
     bool followsLanguage_ = false;
 };
