@@ -65,6 +65,11 @@ Decimal Decimal::fromInteger(long long value)
     return Decimal(__int128(value), 0);
 }
 
+Decimal Decimal::fromUnits(long long units, int scale)
+{
+    return Decimal(__int128(units), std::clamp(scale, 0, kMaxScale));
+}
+
 Decimal Decimal::fromDouble(double value)
 {
     char buf[400];

@@ -20,6 +20,8 @@ public:
 
     Decimal() = default;
     static Decimal fromInteger(long long value);
+    // units / 10^scale: fromUnits(123456, 2) is 1234.56. Scale 0..kMaxScale.
+    static Decimal fromUnits(long long units, int scale);
     // The shortest text that reads back as the same double ("0.1", not
     // 0.1000000000000000055...). Throws std::invalid_argument for NaN or infinity.
     static Decimal fromDouble(double value);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace korva::report {
@@ -23,9 +24,9 @@ Document::Document(const PageSetup& setup) : id_(++lastDocumentId), setup_(setup
 
 QString Page::text(const DisplayItem& item) const
 {
-    if (item.kind != ItemKind::Text)
+    if (item.kind != ItemKind::Text || qsizetype(item.payload) + item.length > text_.size())
         return {};
-    return QString::fromRawData(text_.constData() + item.payload, item.length);
+    return QString(text_.constData() + item.payload, item.length);
 }
 
 QRectF Page::rectMm(const DisplayItem& item)
@@ -81,10 +82,80 @@ std::size_t Page::memoryUsage() const
     return sizeof(Page) + items_.capacity() * sizeof(DisplayItem) + std::size_t(text_.capacity()) * sizeof(QChar);
 }
 
-void Page::squeeze()
+namespace {
+
+struct PackedHeader {
+    std::int32_t number;
+    std::uint32_t items;
+    std::uint32_t textLength;
+};
+
+constexpr int kCompression = 1;  // fast; a statement page still shrinks about fivefold
+constexpr std::size_t kUnpackedKept = 4;
+
+} // namespace
+
+// Items are written field by field (all x, then all y, ...), with y and the
+// text offsets as differences from the item before: columns of a statement
+// repeat, so zlib then finds long runs.
+QByteArray Page::pack() const
 {
-    items_.shrink_to_fit();
-    text_.squeeze();
+    const PackedHeader header{number_, std::uint32_t(items_.size()), std::uint32_t(text_.size())};
+    QByteArray raw;
+    raw.reserve(qsizetype(sizeof header + items_.size() * sizeof(DisplayItem)) + text_.size() * 2);
+    raw.append(reinterpret_cast<const char*>(&header), sizeof header);
+    auto column = [&](auto field) {
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const auto v = field(i);
+            raw.append(reinterpret_cast<const char*>(&v), sizeof v);
+        }
+    };
+    column([&](std::size_t i) { return items_[i].x; });
+    column([&](std::size_t i) { return std::uint16_t(items_[i].y - (i ? items_[i - 1].y : 0)); });
+    column([&](std::size_t i) { return items_[i].w; });
+    column([&](std::size_t i) { return items_[i].h; });
+    column([&](std::size_t i) { return std::uint32_t(items_[i].payload - (i ? items_[i - 1].payload : 0)); });
+    column([&](std::size_t i) { return items_[i].length; });
+    column([&](std::size_t i) { return items_[i].style; });
+    column([&](std::size_t i) { return items_[i].kind; });
+    column([&](std::size_t i) { return items_[i].checked; });
+    raw.append(reinterpret_cast<const char*>(text_.constData()), text_.size() * qsizetype(sizeof(QChar)));
+    return qCompress(raw, kCompression);
+}
+
+Page Page::unpack(const QByteArray& packed)
+{
+    const QByteArray raw = qUncompress(packed);
+    PackedHeader header{};
+    if (raw.size() < qsizetype(sizeof header))
+        throw std::runtime_error("Página do relatório corrompida");
+    std::memcpy(&header, raw.constData(), sizeof header);
+    constexpr std::size_t itemBytes = 2 * 4 + 4 + 2 + 2 + 1 + 1;
+    if (raw.size() != qsizetype(sizeof header + header.items * itemBytes + header.textLength * 2ULL))
+        throw std::runtime_error("Página do relatório corrompida");
+    Page page(header.number);
+    page.items_.resize(header.items);
+    const char* at = raw.constData() + sizeof header;
+    auto read = [&](auto sample, auto store) {
+        for (std::size_t i = 0; i < header.items; ++i) {
+            decltype(sample) v;
+            std::memcpy(&v, at, sizeof v);
+            at += sizeof v;
+            store(i, v);
+        }
+    };
+    auto& items = page.items_;
+    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].x = v; });
+    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].y = std::uint16_t(v + (i ? items[i - 1].y : 0)); });
+    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].w = v; });
+    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].h = v; });
+    read(std::uint32_t(), [&](std::size_t i, std::uint32_t v) { items[i].payload = v + (i ? items[i - 1].payload : 0); });
+    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].length = v; });
+    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].style = v; });
+    read(ItemKind(), [&](std::size_t i, ItemKind v) { items[i].kind = v; });
+    read(std::uint8_t(), [&](std::size_t i, std::uint8_t v) { items[i].checked = v; });
+    page.text_ = QString(reinterpret_cast<const QChar*>(at), qsizetype(header.textLength));
+    return page;
 }
 
 std::uint16_t Document::styleIndex(const Style& style)
@@ -111,27 +182,44 @@ std::uint32_t Document::imageIndex(const QImage& image)
     return index;
 }
 
-void Document::appendPage(Page&& page)
+void Document::appendPage(const Page& page)
 {
-    page.squeeze();
-    pages_.push_back(std::move(page));
+    QByteArray packed = page.pack();
+    packed.squeeze();  // zlib's buffer is sized for the worst case
+    pages_.push_back(std::move(packed));
+}
+
+std::shared_ptr<const Page> Document::page(int index) const
+{
+    auto it = std::find_if(unpacked_.begin(), unpacked_.end(), [index](const auto& p) { return p.first == index; });
+    if (it != unpacked_.end()) {
+        std::rotate(it, it + 1, unpacked_.end());
+        return unpacked_.back().second;
+    }
+    auto page = std::make_shared<const Page>(Page::unpack(pages_.at(std::size_t(index))));
+    if (unpacked_.size() >= kUnpackedKept)
+        unpacked_.erase(unpacked_.begin());
+    unpacked_.emplace_back(index, page);
+    return page;
 }
 
 std::size_t Document::memoryUsage() const
 {
-    std::size_t total = sizeof(Document) + pages_.capacity() * sizeof(Page);
-    for (const Page& p : pages_)
-        total += p.memoryUsage() - sizeof(Page);
+    std::size_t total = sizeof(Document) + pages_.capacity() * sizeof(QByteArray);
+    for (const QByteArray& p : pages_)
+        total += std::size_t(p.capacity());
+    for (const auto& [index, page] : unpacked_)
+        total += page->memoryUsage();
     return total;
 }
 
 QStringList Document::texts(int pageIndex) const
 {
     QStringList out;
-    const Page& p = page(pageIndex);
-    for (const DisplayItem& item : p.items())
+    const auto p = page(pageIndex);
+    for (const DisplayItem& item : p->items())
         if (item.kind == ItemKind::Text)
-            out << QString(p.text(item));
+            out << QString(p->text(item));
     return out;
 }
 

@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace korva::report {
@@ -37,7 +39,7 @@ public:
     std::size_t size() const { return items_.size(); }
     const DisplayItem& item(std::size_t i) const { return items_[i]; }
     const std::vector<DisplayItem>& items() const { return items_; }
-    // The text of a text item; a view into the page, valid while it lives.
+    // The text of a text item (empty for other kinds).
     QString text(const DisplayItem& item) const;
     static QRectF rectMm(const DisplayItem& item);
 
@@ -53,7 +55,10 @@ public:
     void truncate(const Mark& m);
 
     std::size_t memoryUsage() const;
-    void squeeze();
+
+    // A compact, compressed copy for keeping many pages, and back.
+    QByteArray pack() const;
+    static Page unpack(const QByteArray& packed);
 
 private:
     void add(const QRectF& mm, ItemKind kind, std::uint32_t payload, std::uint16_t length,
@@ -64,7 +69,9 @@ private:
     QString text_;
 };
 
-// The pages of one generation with the looks and images they share.
+// The pages of one generation with the looks and images they share. Pages
+// are kept compressed (a statement page of a thousand items takes a few
+// kilobytes) and unpacked when asked for; the last few stay unpacked.
 class Document {
 public:
     explicit Document(const PageSetup& setup);
@@ -75,7 +82,8 @@ public:
 
     const PageSetup& pageSetup() const { return setup_; }
     int pageCount() const { return int(pages_.size()); }
-    const Page& page(int index) const { return pages_.at(std::size_t(index)); }
+    // Page `index` (0-based); throws std::out_of_range past the last.
+    std::shared_ptr<const Page> page(int index) const;
     const Style& style(std::uint16_t index) const { return styles_[index]; }
     const QImage& image(std::uint32_t index) const { return images_.at(index); }
 
@@ -83,7 +91,7 @@ public:
     // 65,536 distinct styles.
     std::uint16_t styleIndex(const Style& style);
     std::uint32_t imageIndex(const QImage& image);
-    void appendPage(Page&& page);
+    void appendPage(const Page& page);
 
     std::size_t memoryUsage() const;
 
@@ -93,7 +101,8 @@ public:
 private:
     std::uint64_t id_;
     PageSetup setup_;
-    std::vector<Page> pages_;
+    std::vector<QByteArray> pages_;
+    mutable std::vector<std::pair<int, std::shared_ptr<const Page>>> unpacked_;  // most recent last
     std::vector<Style> styles_;
     QHash<Style, std::uint16_t> styleIndex_;
     std::vector<QImage> images_;

@@ -64,13 +64,10 @@ void Generation::deliver(Page&& page)
     ++pagesDone_;
     if (state_.counting)
         return;
-    if (keep_ == Keep::Pages) {
-        document_->appendPage(std::move(page));
-        if (pageHandler_)
-            pageHandler_(*document_, document_->page(document_->pageCount() - 1));
-    } else if (pageHandler_) {
+    if (pageHandler_)
         pageHandler_(*document_, page);
-    }
+    if (keep_ == Keep::Pages)
+        document_->appendPage(page);
 }
 
 bool Generation::step()

@@ -25,7 +25,7 @@ QImage renderPage(const Document& document, int index, int dpi)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PagePainter(painter, document, pixelsPerMm).paint(document.page(index));
+    PagePainter(painter, document, pixelsPerMm).paint(*document.page(index));
     return image;
 }
 

@@ -75,7 +75,7 @@ void writePdf(const Document& document, const QString& path)
 {
     PdfFile file(path, document.pageSetup());
     for (int i = 0; i < document.pageCount(); ++i)
-        file.add(document, document.page(i));
+        file.add(document, *document.page(i));
     file.close();
 }
 

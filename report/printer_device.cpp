@@ -67,7 +67,7 @@ void printDocument(const Document& document, QPrinter& printer)
 {
     PrinterOutput output(printer, document.pageSetup());
     for (int i = 0; i < document.pageCount(); ++i)
-        output.add(document, document.page(i));
+        output.add(document, *document.page(i));
     output.close();
 }
 

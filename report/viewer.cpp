@@ -274,7 +274,7 @@ void ReportViewer::paintEvent(QPaintEvent*)
     const QRectF paper(left, top, page.width(), page.height());
     painter.fillRect(paper.translated(3, 3), palette().color(QPalette::Shadow));
     painter.fillRect(paper, palette().color(QPalette::Base));
-    PagePainter(painter, *document_, pixelsPerMm(), paper.topLeft()).paint(document_->page(page_ - 1));
+    PagePainter(painter, *document_, pixelsPerMm(), paper.topLeft()).paint(*document_->page(page_ - 1));
 }
 
 bool ReportViewer::print()

@@ -30,10 +30,10 @@ inline std::vector<PlacedText> placedTexts(const Document& document)
 {
     std::vector<PlacedText> out;
     for (int i = 0; i < document.pageCount(); ++i) {
-        const Page& page = document.page(i);
-        for (const DisplayItem& item : page.items())
+        const auto page = document.page(i);
+        for (const DisplayItem& item : page->items())
             if (item.kind == ItemKind::Text)
-                out.push_back({page.number(), Page::rectMm(item), QString(page.text(item)), document.style(item.style)});
+                out.push_back({page->number(), Page::rectMm(item), QString(page->text(item)), document.style(item.style)});
     }
     return out;
 }
@@ -66,7 +66,7 @@ inline QStringList pageTexts(const Document& document)
 inline std::vector<DisplayItem> itemsOfKind(const Document& document, int pageIndex, ItemKind kind)
 {
     std::vector<DisplayItem> out;
-    for (const DisplayItem& item : document.page(pageIndex).items())
+    for (const DisplayItem& item : document.page(pageIndex)->items())
         if (item.kind == kind)
             out.push_back(item);
     return out;
