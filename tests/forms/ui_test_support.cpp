@@ -23,6 +23,11 @@ void ModalDriver::poll()
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || dialog->objectName() != objectName_ || !dialog->isVisible())
         return;
+    // A person acts once the dialog is the active window (its shortcuts work then).
+    if (!dialog->isActiveWindow()) {
+        dialog->activateWindow();
+        return;
+    }
     timer_.stop();
     ran_ = true;
     const QPointer<QDialog> guard(dialog);

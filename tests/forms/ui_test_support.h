@@ -24,7 +24,7 @@ class TDataModule_Library;
 namespace korva::test {
 
 // Runs `action` once the dialog named `objectName` is the active modal
-// window (that is, inside its exec()). A dialog the action leaves open is
+// window and has the activation (that is, inside its exec()). A dialog the action leaves open is
 // rejected, so that a failing test never hangs; leftOpen() tells.
 class ModalDriver {
 public:
