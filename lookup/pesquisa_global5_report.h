@@ -1,0 +1,88 @@
+#pragma once
+// TF_PesquisaGlobal5Report: the lookup of report filters. The search of
+// TF_PesquisaGlobal5, an active/inactive filter for statements with an
+// active-flag column, and an optional multiple selection returning the codes
+// of the ticked rows.
+
+#include "lookup/lookup_dialog.h"
+#include "lookup/search_bar.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QCheckBox;
+
+namespace korva {
+
+class ReportLookupModel;
+
+// The caller's settings; reset to these defaults after every Open.
+struct TParametrosPesquisa {
+    QString Sql;                     // column aliases are grid titles and search columns
+    int ResultField = 1;             // 1-based; in multiple selection counted after SEL
+    int DefaultField = 2;            // 1-based entry of the column list
+    int DefaultOperator = 3;         // 1-based entry of the operator list ("Contendo")
+    QString nomeCampoAtivo;          // the active-flag column; empty: found by name
+    pgStyle Style = pgWordSearch;    // not read: the search bar is always shown
+    bool utilizaMultiplasSelecao = false;  // multiple selection: SEL must be the first column
+};
+
+class TF_PesquisaGlobal5Report : public LookupDialog {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    // Shows the rows of parametrosPesquisa.Sql. On OK: single selection, the
+    // value of field ResultField of the current row (empty text for an empty
+    // grid); multiple selection, that of the only row, else those of the
+    // ticked rows in row order. Nothing on cancel, and nothing (no message)
+    // when the statement cannot be opened. The parameters are reset.
+    std::optional<QStringList> Open();
+
+    SearchBar* Panel1;
+    QFrame* pnlAtivo;
+    QCheckBox* chkAtivos;
+    QCheckBox* chkInativos;
+    QTableView* cxGrid1;
+    QFrame* pnlMultiplasSelecao;
+    QToolButton* B_Localiza;
+    QToolButton* B_Tabela;  // always hidden
+    QToolButton* b_SelecionarTodos;
+    QToolButton* b_DesmarcarTodos;
+    QToolButton* b_InverterSelecao;
+
+    // The search; one row confirms when confirmaUnico. Throws DatabaseError.
+    void B_LocalizaClick(QObject* sender);
+    void b_SelecionarTodosClick(QObject* sender);
+    void b_DesmarcarTodosClick(QObject* sender);
+    void b_InverterSelecaoClick(QObject* sender);
+
+    // The ticks of the rows (multiple selection), in row order.
+    bool marcado(int row) const;
+
+protected:
+    void search() override;
+    void searchFromBox() override;
+    void gridDoubleClicked() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void prepara();
+    QStringList coletaResultado();
+    void pesquisa(bool confirmaUnico);
+    void ajustaColunas();
+    void resetParametros();
+
+    ReportLookupModel* model_;
+    int campoSel_ = -1;
+    QString campoAtivo_;  // the active-flag field as the statement names it; empty: no filter
+    bool emPesquisa_ = false;
+};
+
+// Created at load, released by LibExit.
+extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+
+} // namespace korva
