@@ -2,6 +2,9 @@
 
 #include "data/data_module.h"
 #include "data/helpers.h"
+#include "errors/erro_dialog.h"
+#include "forms/exception_handler.h"
+#include "forms/messages.h"
 #include "module/module_state.h"
 #include "reports/sales_result/report_window.h"
 
@@ -27,10 +30,16 @@ int languageFrom(const Database& db)
     return ok ? language : 1;
 }
 
+// From here on the exception dialog shows every error that escapes a window;
+// after LibExit, with the dialog gone, the plain message box does again.
 void installErrorHandler()
 {
-    // The exception dialog takes over here once it exists; until then the
-    // plain message box of the module shows errors.
+    setExceptionHandler([](const std::exception& error) {
+        if (F_Erro)
+            F_Erro->Translate(nullptr, error);
+        else
+            mensagem(MessageKind::Error, QString::fromUtf8(error.what()));
+    });
 }
 
 } // namespace

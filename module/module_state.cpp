@@ -2,7 +2,12 @@
 
 #include "data/data_module.h"
 #include "data/helpers.h"
+#include "errors/erro_dialog.h"
 #include "forms/messages.h"
+#include "lookup/pesquisa_global.h"
+#include "lookup/pesquisa_global2.h"
+#include "lookup/pesquisa_global5.h"
+#include "lookup/pesquisa_global5_report.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +63,12 @@ void ModuleState::load()
         new QApplication(g_argc, g_argv);
         ownsApplication_ = true;
     }
+    // Hidden until used; none of them reaches the database before it is needed.
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
+    F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
     loaded_ = true;
 }
@@ -66,6 +77,11 @@ void ModuleState::release()
 {
     if (!loaded_)
         return;
+    delete std::exchange(F_PesquisaGlobal, nullptr);
+    delete std::exchange(F_PesquisaGlobal2, nullptr);
+    delete std::exchange(F_PesquisaGlobal5, nullptr);
+    delete std::exchange(F_PesquisaGlobal5Report, nullptr);
+    delete std::exchange(F_Erro, nullptr);
     delete std::exchange(DataModule_Library, nullptr);
     loaded_ = false;
 }
