@@ -20,13 +20,12 @@ QString CalcText::text(RenderContext& context) const
     return format_.format(value(), context.symbols());
 }
 
-void CalcText::accumulate(const DataSource& source)
+void CalcText::accumulate(const Value& value, const Decimal& number)
 {
-    const Value v = field_.read(source);
-    if (v.isNull())
+    if (value.isNull())
         return;
     if (function_ != Aggregate::Count)
-        state_.sum += v.toDecimal();
+        state_.sum += number;
     ++state_.count;
 }
 

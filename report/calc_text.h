@@ -35,7 +35,9 @@ public:
         long long count = 0;
     };
     void reset() { state_ = {}; }
-    void accumulate(const DataSource& source);
+    // Adds one line's value, read once for every calculation of that field.
+    void accumulate(const Value& value, const Decimal& number);
+    const FieldRef& fieldRef() const { return field_; }
     const State& state() const { return state_; }
     void restore(const State& state) { state_ = state; }
 

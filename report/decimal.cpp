@@ -133,7 +133,9 @@ Decimal Decimal::operator+(const Decimal& other) const
 {
     const int s = std::max(scale_, other.scale_);
     __int128 r = 0;
-    if (__builtin_add_overflow(withScale(s).units_, other.withScale(s).units_, &r))
+    const __int128 a = scale_ == s ? units_ : withScale(s).units_;
+    const __int128 b = other.scale_ == s ? other.units_ : other.withScale(s).units_;
+    if (__builtin_add_overflow(a, b, &r))
         overflow();
     return Decimal(r, s);
 }

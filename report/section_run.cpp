@@ -3,6 +3,8 @@
 #include "report/band_printer.h"
 #include "report/section.h"
 
+#include <algorithm>
+
 namespace korva::report {
 
 SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
@@ -17,6 +19,13 @@ SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
             if (!calc)
                 continue;
             calcs_.push_back(calc);
+            auto same = std::find_if(calcsByField_.begin(), calcsByField_.end(), [calc](const auto& g) {
+                return g.front()->field().compare(calc->field(), Qt::CaseInsensitive) == 0;
+            });
+            if (same == calcsByField_.end())
+                calcsByField_.push_back({calc});
+            else
+                same->push_back(calc);
             for (int g = 0; g < groups; ++g)
                 if (calc->resetGroup() == &section.group(g))
                     resetAt_[std::size_t(g)].push_back(calc);
@@ -50,8 +59,7 @@ bool SectionRun::step()
     if (finished_)
         return false;
     openGroups();
-    for (CalcText* calc : calcs_)
-        calc->accumulate(*source_);
+    accumulate();
     printer_.print(section_.detail(), source_);
 
     const long long row = source_->position();
@@ -124,6 +132,20 @@ void SectionRun::finish()
 {
     printer_.print(section_.summary(), source_);
     finished_ = true;
+}
+
+void SectionRun::accumulate()
+{
+    for (const auto& calcs : calcsByField_) {
+        const Value value = calcs.front()->fieldRef().read(*source_);
+        if (value.isNull())
+            continue;
+        const bool counting = std::all_of(calcs.begin(), calcs.end(),
+                                          [](const CalcText* c) { return c->function() == Aggregate::Count; });
+        const Decimal number = counting ? Decimal() : value.toDecimal();
+        for (CalcText* calc : calcs)
+            calc->accumulate(value, number);
+    }
 }
 
 std::vector<CalcText::State> SectionRun::calcStates() const

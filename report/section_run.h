@@ -45,12 +45,14 @@ private:
     int breakLevel() const;
     void finish();
     std::vector<CalcText::State> calcStates() const;
+    void accumulate();
 
     PassState& pass_;
     BandPrinter& printer_;
     Section& section_;
     DataSource* source_;
     std::vector<CalcText*> calcs_;
+    std::vector<std::vector<CalcText*>> calcsByField_;  // each field read once a line
     std::vector<std::vector<CalcText*>> resetAt_;  // per group
     std::vector<Value> breakValues_;
     std::vector<Kept> kept_;

@@ -8,7 +8,7 @@
 //                is reported the same way;
 //   first_page_ms  time until the viewer shows page 1 of the largest report,
 //                while later pages are still being made (goal: under 1000).
-// Usage: report_engine [--pages 100,10000] [--out DIR] [--keep]
+// Usage: report_engine [--pages 100,10000] [--out DIR] [--keep] [--first-page-only]
 // The last line is "pdf_ratio=R1 linearity=R2 first_page_ms=T" for the
 // largest size run.
 #include "straight_pdf.h"
@@ -38,6 +38,7 @@ struct Options {
     std::vector<int> pages{100, 10000};
     QString out = QDir::tempPath();
     bool keep = false;
+    bool firstPageOnly = false;  // for profiling the way to the first page
 };
 
 struct SizeResult {
@@ -62,6 +63,8 @@ Options parse(const QStringList& args)
             o.out = args[++i];
         } else if (args[i] == "--keep") {
             o.keep = true;
+        } else if (args[i] == "--first-page-only") {
+            o.firstPageOnly = true;
         }
     }
     std::sort(o.pages.begin(), o.pages.end());
@@ -176,6 +179,11 @@ SizeResult measure(int pages, double perPage, const Options& options)
     const long long rows = std::max(1LL, (long long)(pages * perPage));
     const QString enginePath = QDir(options.out).filePath(QStringLiteral("bench_engine_%1.pdf").arg(pages));
     const QString straightPath = QDir(options.out).filePath(QStringLiteral("bench_straight_%1.pdf").arg(pages));
+    if (options.firstPageOnly) {
+        r.firstPageMs = firstPageMs(rows, r.pagesAtFirstPage);
+        std::printf("%d pages: page 1 shown after %.0f ms\n", pages, r.firstPageMs);
+        return r;
+    }
     // Small sizes run a few times; the fastest run counts.
     const int runs = pages < 1000 ? 5 : 1;
     r.engineMs = r.straightMs = 1e300;

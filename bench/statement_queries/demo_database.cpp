@@ -1,0 +1,60 @@
+#include "demo_database.h"
+
+#include <libpq-fe.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+const QString kSource = QStringLiteral(KORVA_SOURCE_DIR);
+
+QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = {})
+{
+    QProcess p;
+    if (!env.isEmpty())
+        p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, arguments);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error(QStringLiteral("%1 %2 failed").arg(program, arguments.join(' ')).toStdString());
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// Invoice items in the database, or -1 when it cannot be read.
+long long itemCount(const QString& conninfo)
+{
+    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
+    long long n = -1;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn, "SELECT count(*) FROM korva_ven.item_nota_saida");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK)
+            n = std::atoll(PQgetvalue(r, 0, 0));
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return n;
+}
+
+} // namespace
+
+QString demoDatabase(long long items)
+{
+    const QString name = QStringLiteral("korva_bench_%1").arg(items);
+    const QString pg = kSource + QStringLiteral("/scripts/pg");
+    run(pg, {QStringLiteral("start")});
+    const QString conninfo = run(pg, {QStringLiteral("url"), name});
+    if (itemCount(conninfo) == items)
+        return conninfo;
+    std::fprintf(stderr, "making %s (%lld invoice items)...\n", name.toLocal8Bit().constData(), items);
+    run(pg, {QStringLiteral("createdb"), name});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVA_GEN_END"), QStringLiteral("2026-10-31"));
+    run(kSource + QStringLiteral("/hostdb/generate"), {conninfo, QString::number(items), QStringLiteral("1")}, env);
+    if (itemCount(conninfo) != items)
+        throw std::runtime_error(QStringLiteral("%1 does not hold %2 items").arg(name).arg(items).toStdString());
+    return conninfo;
+}
