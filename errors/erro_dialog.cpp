@@ -5,6 +5,7 @@
 #include "errors/technical_text.h"
 
 #include "forms/exception_handler.h"
+#include "forms/window_font.h"
 
 #include "data/query.h"
 
@@ -59,6 +60,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowTitle(QStringLiteral("Mensagem"));
+    setFont(windowFont());
     setFixedSize(479, 208);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

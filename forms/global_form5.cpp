@@ -1,10 +1,13 @@
 #include "forms/global_form5.h"
 
+#include "forms/window_font.h"
+
 namespace korva {
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
+    setFont(windowFont());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

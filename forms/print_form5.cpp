@@ -5,6 +5,7 @@
 #include "forms/leave_field.h"
 #include "forms/preview_window.h"
 #include "forms/toolbar_icons.h"
+#include "forms/window_font.h"
 
 #include "data/data_module.h"
 
@@ -67,6 +68,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Print_Form5"));
     setWindowTitle(QStringLiteral("Relatorio"));
+    setFont(windowFont());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 

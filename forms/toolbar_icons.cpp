@@ -1,9 +1,33 @@
 #include "forms/toolbar_icons.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyle>
 
 namespace korva {
+
+namespace {
+
+// A printer: no standard picture of the style shows one.
+QIcon printerIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 8, 5);                   // paper going in
+    p.setBrush(QColor(150, 160, 175));
+    p.drawRoundedRect(1, 5, 14, 7, 1.5, 1.5); // body
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 8, 5);                  // printed sheet
+    p.setPen(QColor(0, 0, 128));
+    p.drawLine(5, 12, 10, 12);
+    p.fillRect(12, 7, 2, 1, QColor(0, 160, 0)); // power light
+    return QIcon(picture);
+}
+
+} // namespace
 
 QIcon toolbarIcon(ToolbarGlyph glyph)
 {
@@ -27,7 +51,8 @@ QIcon toolbarIcon(ToolbarGlyph glyph)
         }
         return {"", QStyle::SP_CustomBase};
     }(glyph);
-    const QIcon fallback = QApplication::style()->standardIcon(choice.fallback);
+    const QIcon fallback = glyph == ToolbarGlyph::Imprime ? printerIcon()
+                                                          : QApplication::style()->standardIcon(choice.fallback);
     return QIcon::fromTheme(QString::fromLatin1(choice.theme), fallback);
 }
 

@@ -3,6 +3,7 @@
 #include "forms/exception_handler.h"
 #include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "forms/window_font.h"
 
 #include "data/query.h"
 
@@ -22,6 +23,7 @@ LookupDialog::LookupDialog(const QString& objectName, const QString& searchComma
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Pesquisa "));
+    setFont(windowFont());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* outer = new QVBoxLayout(this);
@@ -91,7 +93,8 @@ QTableView* LookupDialog::makeGrid(const QString& objectName, QueryModel* model)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setAlternatingRowColors(false);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->verticalHeader()->setFixedWidth(12);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setHighlightSections(false);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

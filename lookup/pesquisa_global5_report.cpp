@@ -105,7 +105,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
 
     model_ = new ReportLookupModel(this);
     cxGrid1 = makeGrid(QStringLiteral("cxGrid1"), model_);
-    cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The current row: white text on dark blue, with or without the focus.
     QPalette colours = cxGrid1->palette();
