@@ -69,17 +69,20 @@ void ReportViewer::generate()
 
 void ReportViewer::pump()
 {
-    if (!generation_)
-        return;
+    if (generation_ && runSlice() && generation_)
+        QTimer::singleShot(0, this, &ReportViewer::pump);
+}
+
+bool ReportViewer::runSlice()
+{
     try {
         generation_->runFor(slice_);
     } catch (const std::exception& e) {
         fail(e);
-        return;
+        return false;
     }
     afterSlice();
-    if (generation_)
-        QTimer::singleShot(0, this, &ReportViewer::pump);
+    return true;
 }
 
 void ReportViewer::afterSlice()
@@ -103,16 +106,8 @@ void ReportViewer::afterSlice()
 
 void ReportViewer::finishGeneration()
 {
-    while (generation_) {
-        try {
-            generation_->runFor(slice_);
-        } catch (const std::exception& e) {
-            fail(e);
-            return;
-        }
-        afterSlice();
+    while (generation_ && runSlice())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
 }
 
 void ReportViewer::fail(const std::exception& error)

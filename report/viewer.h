@@ -83,6 +83,8 @@ protected:
 
 private:
     void pump();
+    // One slice of generation; false when it failed.
+    bool runSlice();
     void afterSlice();
     void fail(const std::exception& error);
     void showPage(int page);

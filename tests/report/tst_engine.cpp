@@ -21,6 +21,17 @@ Value dec(const char* text)
     return Value::decimal(QString::fromLatin1(text));
 }
 
+// `text` printed once, on `page`, with its top at `top` mm when given.
+void expectPlaced(const Document& document, const QString& text, int page, std::optional<double> top = {})
+{
+    const auto found = findOne(document, text);
+    ASSERT_TRUE(found) << text.toStdString() << " is not printed exactly once";
+    EXPECT_EQ(found->page, page) << text.toStdString();
+    if (top) {
+        EXPECT_NEAR(found->rect.top(), *top, kTolerance) << text.toStdString();
+    }
+}
+
 // A4 portrait with 10 mm margins, a 20 mm page header and a 10 mm footer:
 // the body runs from 30 to 277 mm, 49 detail lines of 5 mm.
 class EngineTest : public ::testing::Test {
@@ -82,14 +93,8 @@ TEST_F(EngineTest, BreaksPagesRepeatingHeaderAndFooter)
     auto doc = report.generate();
     ASSERT_EQ(doc->pageCount(), 3);  // 49 + 49 + 2 lines
     EXPECT_EQ(find(*doc, "Relatório de teste").size(), 3u);
-    const auto fiftieth = findOne(*doc, "50");
-    ASSERT_TRUE(fiftieth);
-    EXPECT_EQ(fiftieth->page, 2);
-    EXPECT_NEAR(fiftieth->rect.top(), kBodyTop, kTolerance);
-    const auto last = findOne(*doc, "100");
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->page, 3);
-    EXPECT_NEAR(last->rect.top(), kBodyTop + 5, kTolerance);
+    expectPlaced(*doc, "50", 2, kBodyTop);
+    expectPlaced(*doc, "100", 3, kBodyTop + 5);
 }
 
 TEST_F(EngineTest, GroupsBreakOnTheirFieldAndFootersSeeTheLastRowOfTheGroup)
@@ -151,17 +156,10 @@ TEST_F(EngineTest, KeepsAGroupTogetherByMovingItToTheNextPage)
     auto doc = report.generate();
     ASSERT_EQ(doc->pageCount(), 2);
     // Group A takes 42 lines (210 mm); group B needs 12 more and 5 remain.
-    const auto headerB = findOne(*doc, "B");
-    ASSERT_TRUE(headerB);
-    EXPECT_EQ(headerB->page, 2);
-    EXPECT_NEAR(headerB->rect.top(), kBodyTop, kTolerance);
-    const auto footerA = findOne(*doc, "40,00");
-    ASSERT_TRUE(footerA);
-    EXPECT_EQ(footerA->page, 1);
-    const auto footerB = findOne(*doc, "20,00");
-    ASSERT_TRUE(footerB);  // the moved group's sum is counted once
-    EXPECT_EQ(footerB->page, 2);
-    ASSERT_TRUE(findOne(*doc, "60,00"));
+    expectPlaced(*doc, "B", 2, kBodyTop);
+    expectPlaced(*doc, "40,00", 1);
+    expectPlaced(*doc, "20,00", 2);  // the moved group's lines are summed once
+    expectPlaced(*doc, "60,00", 2);
     EXPECT_EQ(find(*doc, "Relatório de teste").size(), 2u);
 }
 
@@ -181,9 +179,9 @@ TEST_F(EngineTest, GroupLongerThanAPageStillBreaksWhereItMust)
     auto doc = report.generate();
     // B moves to page 2 once, then runs on to page 3 like any long group.
     ASSERT_EQ(doc->pageCount(), 3);
-    EXPECT_EQ(findOne(*doc, "B")->page, 2);
-    EXPECT_EQ(findOne(*doc, "48")->page, 2);
-    EXPECT_EQ(findOne(*doc, "49")->page, 3);
+    expectPlaced(*doc, "B", 2);
+    expectPlaced(*doc, "48", 2);
+    expectPlaced(*doc, "49", 3);
 }
 
 TEST_F(EngineTest, WrapsADescriptionInsideItsLineOrStretchesTheLine)
@@ -273,7 +271,7 @@ TEST_F(EngineTest, SubReportPushesTheItemsBelowItAndReopensForEachGroup)
     // moves up to where the block would have started.
     const double footer2 = 35 + 5 + 20 + 4 + 5;
     EXPECT_NEAR(net[1].rect.top(), footer2 + 5 + 2, kTolerance);
-    EXPECT_NEAR(findOne(*doc, "Fim")->rect.top(), footer2 + 5 + 4, kTolerance);
+    expectPlaced(*doc, "Fim", 1, footer2 + 5 + 4);
 }
 
 TEST_F(EngineTest, SubReportRunsOntoTheNextPageOrMovesThereWholeWhenKeptTogether)
@@ -292,15 +290,13 @@ TEST_F(EngineTest, SubReportRunsOntoTheNextPageOrMovesThereWholeWhenKeptTogether
 
     auto doc = report.generate();  // 47 mm left on page 1: 11 lines fit
     ASSERT_EQ(doc->pageCount(), 2);
-    EXPECT_EQ(findOne(*doc, "linha 11")->page, 1);
-    EXPECT_EQ(findOne(*doc, "linha 12")->page, 2);
-    EXPECT_NEAR(findOne(*doc, "linha 12")->rect.top(), kBodyTop, kTolerance);
+    expectPlaced(*doc, "linha 11", 1);
+    expectPlaced(*doc, "linha 12", 2, kBodyTop);
 
     sub.setKeepTogether(true);
     doc = report.generate();
     ASSERT_EQ(doc->pageCount(), 2);
-    EXPECT_EQ(findOne(*doc, "linha 1")->page, 2);
-    EXPECT_NEAR(findOne(*doc, "linha 1")->rect.top(), kBodyTop, kTolerance);
+    expectPlaced(*doc, "linha 1", 2, kBodyTop);
 }
 
 TEST_F(EngineTest, HidesBandsAndGroupsAtRunTime)
@@ -359,8 +355,8 @@ TEST_F(EngineTest, TwoPassesCountThePagesBeforeDrawingThem)
     ASSERT_EQ(doc->pageCount(), 2);
     EXPECT_EQ(passesSeen, (std::vector<int>{1, 2}));
     EXPECT_EQ(countsSeen, (std::vector<int>{0, 0, 2, 2}));
-    EXPECT_EQ(findOne(*doc, "Página 1 de 2")->page, 1);
-    EXPECT_EQ(findOne(*doc, "Página 2 de 2")->page, 2);
+    expectPlaced(*doc, "Página 1 de 2", 1);
+    expectPlaced(*doc, "Página 2 de 2", 2);
     EXPECT_THROW(report.setPasses(3), std::invalid_argument);
 }
 
