@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include <zlib.h>
 #include <stdexcept>
 
 namespace korva::report {
@@ -101,7 +103,11 @@ constexpr std::size_t kUnpackedKept = 4;
 QByteArray Page::pack() const
 {
     const PackedHeader header{number_, std::uint32_t(items_.size()), std::uint32_t(text_.size())};
-    QByteArray raw;
+    // Work buffers reused from page to page, so that each kept page costs one
+    // allocation of its final size and the heap stays compact.
+    thread_local QByteArray raw;
+    thread_local std::vector<unsigned char> compressed;
+    raw.clear();
     raw.reserve(qsizetype(sizeof header + items_.size() * sizeof(DisplayItem)) + text_.size() * 2);
     raw.append(reinterpret_cast<const char*>(&header), sizeof header);
     auto column = [&](auto field) {
@@ -120,12 +126,31 @@ QByteArray Page::pack() const
     column([&](std::size_t i) { return items_[i].kind; });
     column([&](std::size_t i) { return items_[i].checked; });
     raw.append(reinterpret_cast<const char*>(text_.constData()), text_.size() * qsizetype(sizeof(QChar)));
-    return qCompress(raw, kCompression);
+    uLongf size = compressBound(uLong(raw.size()));
+    compressed.resize(size);
+    if (compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()),
+                  kCompression) != Z_OK)
+        throw std::runtime_error("Falha ao guardar a página do relatório");
+    const std::uint32_t rawSize = std::uint32_t(raw.size());
+    QByteArray packed(qsizetype(sizeof rawSize + size), Qt::Uninitialized);
+    std::memcpy(packed.data(), &rawSize, sizeof rawSize);
+    std::memcpy(packed.data() + sizeof rawSize, compressed.data(), size);
+    return packed;
 }
 
 Page Page::unpack(const QByteArray& packed)
 {
-    const QByteArray raw = qUncompress(packed);
+    std::uint32_t rawSize = 0;
+    if (packed.size() < qsizetype(sizeof rawSize))
+        throw std::runtime_error("Página do relatório corrompida");
+    std::memcpy(&rawSize, packed.constData(), sizeof rawSize);
+    QByteArray raw(qsizetype(rawSize), Qt::Uninitialized);
+    uLongf size = rawSize;
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.constData() + sizeof rawSize),
+                   uLong(packed.size() - qsizetype(sizeof rawSize))) != Z_OK
+        || size != rawSize)
+        throw std::runtime_error("Página do relatório corrompida");
     PackedHeader header{};
     if (raw.size() < qsizetype(sizeof header))
         throw std::runtime_error("Página do relatório corrompida");
@@ -184,9 +209,7 @@ std::uint32_t Document::imageIndex(const QImage& image)
 
 void Document::appendPage(const Page& page)
 {
-    QByteArray packed = page.pack();
-    packed.squeeze();  // zlib's buffer is sized for the worst case
-    pages_.push_back(std::move(packed));
+    pages_.push_back(page.pack());
 }
 
 std::shared_ptr<const Page> Document::page(int index) const

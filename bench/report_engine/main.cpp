@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -88,6 +89,11 @@ private:
     double start_;
 };
 
+long long heapInUseKb()
+{
+    return (long long)(mallinfo2().uordblks / 1024);
+}
+
 long long residentKb()
 {
     std::ifstream status("/proc/self/status");
@@ -137,15 +143,18 @@ double previewBytesPerPage(long long rows)
     korva::report::Report report;
     bench::buildStatement(report, source);
     const long long before = residentKb();
+    const long long heapBefore = heapInUseKb();
     const CpuClock clock;
     korva::report::Generation generation(report);
     generation.runToEnd();
     const double ms = clock.elapsedMs();
     const long long after = residentKb();
+    const long long heapAfter = heapInUseKb();
     const int pages = generation.document()->pageCount();
     std::printf("  preview: %d pages generated and kept in %.0f ms (%.3f ms/page), display lists %.1f MB, "
-                "resident growth %.1f MB\n",
-                pages, ms, ms / pages, generation.document()->memoryUsage() / 1048576.0, (after - before) / 1024.0);
+                "heap in use +%.1f MB, resident +%.1f MB\n",
+                pages, ms, ms / pages, generation.document()->memoryUsage() / 1048576.0, (heapAfter - heapBefore) / 1024.0,
+                (after - before) / 1024.0);
     return double(generation.document()->memoryUsage()) / pages;
 }
 

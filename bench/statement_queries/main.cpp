@@ -8,6 +8,8 @@
 //                   (goal: at most 1.5);
 //   client_memory:   memory holding Q_Relatorio's rows against their text
 //                   (goal: at most 2).
+// For scale it also reads Q_Relatorio's rows back from a table: the part of
+// the time that only ships them to the client.
 // Usage: statement_queries [--sizes 100000,1000000] [--repeat N]
 // Each size is a database korva_bench_<size> of the private server, made on
 // first use. The period is October 2026, the last month of the demo data;
@@ -139,6 +141,22 @@ public:
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
     }
 
+    // The rows of Q_Relatorio read back from a table: what shipping them
+    // to the client costs without computing them.
+    double linhasMs()
+    {
+        korva::Query copia(db_);
+        copia.setSql(QStringLiteral("DROP TABLE IF EXISTS pg_temp.bench_linhas"));
+        copia.execSql();
+        QStringList sql = korva::sqlOf(QStringLiteral("Q_Relatorio"));
+        sql.prepend(QStringLiteral("CREATE TEMP TABLE bench_linhas AS"));
+        copia.setSql(sql);
+        korva::BindParametrosPadrao(copia, filtros_, filtros_.dataInicial, filtros_.dataFinal);
+        copia.execSql();
+        korva::Query& q = query(QStringLiteral("SELECT * FROM pg_temp.bench_linhas"));
+        return millis([&] { q.open(); });
+    }
+
     double semCustoMs()
     {
         korva::Query& q = query(QStringLiteral("Q_Relatorio sem custo"));
@@ -150,7 +168,9 @@ public:
         auto it = queries_.find(name);
         if (it == queries_.end()) {
             auto q = std::make_unique<korva::Query>(db_);
-            if (name == QLatin1String("Q_Relatorio sem custo"))
+            if (name.startsWith(QLatin1String("SELECT ")))
+                q->setSql(name);
+            else if (name == QLatin1String("Q_Relatorio sem custo"))
                 q->setSql(korva::sqlOf(QStringLiteral("Q_Relatorio"),
                                        {{QStringLiteral("custo_medio"), QStringLiteral("NULL::numeric")}}));
             else
@@ -189,7 +209,7 @@ SizeResult measure(long long size, int repeat)
         korva::Database db(QStringLiteral("Data_Base"));
         db.attach(conn);
         Bench bench(db);
-        std::vector<double> floors, semCusto;
+        std::vector<double> floors, semCusto, linhas;
         std::map<std::string, std::vector<double>> times;
         for (int r = 0; r < repeat; ++r) {
             floors.push_back(bench.floorMs());
@@ -201,6 +221,7 @@ SizeResult measure(long long size, int repeat)
                 floors.push_back(bench.floorMs());
             }
             semCusto.push_back(bench.semCustoMs());
+            linhas.push_back(bench.linhasMs());
         }
         result.floorMs = median(floors);
         result.analiticoMs = median(times["Q_Relatorio"]);
@@ -222,8 +243,10 @@ SizeResult measure(long long size, int repeat)
             for (const char* q : t.layout)
                 std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
         }
-        std::printf("  Q_Relatorio: %zu rows, without the cost function %.1f ms; text %zu bytes, held in %zu bytes\n",
-                    rows.rowCount(), result.semCustoMs, rows.textBytes(), rows.memoryBytes());
+        std::printf("  Q_Relatorio: %zu rows; without the cost function %.1f ms; its rows read back from a table"
+                    " %.1f ms (x%.1f); text %zu bytes, held in %zu bytes\n",
+                    rows.rowCount(), result.semCustoMs, median(linhas), median(linhas) / result.floorMs,
+                    rows.textBytes(), rows.memoryBytes());
         std::fflush(stdout);
         db.detach();
     }
