@@ -22,8 +22,11 @@ INSERT INTO public.dual VALUES ('X') ON CONFLICT DO NOTHING;
 
 -- dd/mm/yyyy text (key lists, quote dates) must read day first on every
 -- connection, also on those that never call korva.set_nls_parameters().
+-- The report statements are wide expressions over many rows: compiling them
+-- (JIT) takes seconds and saves nothing, so the database does without it.
 DO $$
 BEGIN
     EXECUTE format('ALTER DATABASE %I SET datestyle = %L', current_database(), 'ISO, DMY');
+    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
 END $$;
 SET datestyle = 'ISO, DMY';
