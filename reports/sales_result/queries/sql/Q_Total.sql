@@ -85,9 +85,11 @@ SELECT /*+ RULE*/
                                        round(i.desconto, {{casas_a}}) AS desconto,
                                        {{custo_total}} AS custo_total,
                                        {{venda_bruta}} - round(i.desconto, {{casas_a}}) AS venda_bruta
-                                  FROM ({{devolucoes:quantidade_devolvida}}
-                                        UNION ALL
-                                        {{bonificacoes}}) i
+                                  FROM (SELECT *
+                                          FROM ({{devolucoes:quantidade_devolvida}}
+                                                UNION ALL
+                                                {{bonificacoes}}) u
+                                        OFFSET 0) i
                                ) r
                        ) d
                ) s
