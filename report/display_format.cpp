@@ -299,10 +299,10 @@ QString plainText(const Value& value, const NumberSymbols& symbols)
     case Value::Type::Null: return {};
     case Value::Type::Integer: return QString::number(value.toInteger());
     case Value::Type::Float:
-    case Value::Type::Decimal:
-        if (auto d = decimalOf(value))
-            return stripZeros(d->toString(), symbols.decimal);
+        // Fifteen significant digits, as a float field shows itself: 0.1 + 0.2 is 0,3.
         return QString::number(value.toDouble(), 'g', 15).replace(u'.', symbols.decimal);
+    case Value::Type::Decimal:
+        return stripZeros(value.toDecimal().toString(), symbols.decimal);
     case Value::Type::DateTime: {
         const QDateTime dt = value.toDateTime();
         return dt.toString(dt.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")

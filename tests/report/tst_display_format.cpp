@@ -60,6 +60,7 @@ TEST(DisplayFormat, FormatsNumbersAndDatesAsTheStatementPrintsThem)
         {"string ignores a number format", "#,0.00", Value::string("ABC"), "ABC"},
         {"no format: decimal with the locale's comma", "", dec("30.50"), "30,5"},
         {"no format: integer without grouping", "", Value::integer(123456), "123456"},
+        {"no format: float to fifteen digits", "", Value::floating(0.1 + 0.2), "0,3"},
         {"no format: date without time", "", Value::dateTime(QDateTime(QDate(2024, 1, 2), QTime(0, 0))), "02/01/2024"},
         {"no format: date with time", "", Value::dateTime(when), "05/03/2024 14:07:09"},
     };
