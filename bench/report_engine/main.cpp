@@ -182,6 +182,12 @@ double firstPageMs(long long rows, int& pagesMade)
     return ms;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 SizeResult measure(int pages, double perPage, const Options& options)
 {
     SizeResult r;
@@ -193,13 +199,17 @@ SizeResult measure(int pages, double perPage, const Options& options)
         std::printf("%d pages: page 1 shown after %.0f ms\n", pages, r.firstPageMs);
         return r;
     }
-    // Small sizes run a few times; the fastest run counts.
+    // Short runs are repeated and their median taken, a typical run as a long
+    // run is (the fastest of several would flatter the small size).
     const int runs = pages < 1000 ? 5 : 1;
-    r.engineMs = r.straightMs = 1e300;
+    std::vector<double> engine;
+    std::vector<double> straight;
     for (int i = 0; i < runs; ++i) {
-        r.straightMs = std::min(r.straightMs, straightMs(rows, straightPath));
-        r.engineMs = std::min(r.engineMs, engineMs(rows, enginePath, r.pages));
+        straight.push_back(straightMs(rows, straightPath));
+        engine.push_back(engineMs(rows, enginePath, r.pages));
     }
+    r.engineMs = median(engine);
+    r.straightMs = median(straight);
     std::printf("%d pages (%lld rows): engine PDF %.0f ms (%.3f ms/page), straight PDF %.0f ms (%.3f ms/page), "
                 "ratio %.3f\n",
                 r.pages, rows, r.engineMs, r.engineMs / r.pages, r.straightMs, r.straightMs / r.pages,
@@ -240,6 +250,8 @@ int main(int argc, char** argv)
     const double linearity = (large.engineMs / large.pages) / (small.engineMs / small.pages);
     const double memory = large.bytesPerPage / small.bytesPerPage;
     std::printf("memory per page, %d against %d pages: %.3f\n", large.pages, small.pages, memory);
+    std::printf("time per page of the straight floor itself, %d against %d pages: %.3f\n", large.pages, small.pages,
+                (large.straightMs / large.pages) / (small.straightMs / small.pages));
     std::printf("pdf_ratio=%.3f linearity=%.3f first_page_ms=%.0f\n", large.straightMs / large.engineMs, linearity,
                 large.firstPageMs);
     return 0;
