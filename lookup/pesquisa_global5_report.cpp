@@ -177,6 +177,7 @@ void TF_PesquisaGlobal5Report::prepara()
 {
     const TParametrosPesquisa& p = parametrosPesquisa;
     const bool multipla = p.utilizaMultiplasSelecao;
+    multipla_ = multipla;
     pnlMultiplasSelecao->setVisible(multipla);
 
     // The filter needs the column itself: a statement that only mentions
@@ -187,11 +188,13 @@ void TF_PesquisaGlobal5Report::prepara()
 
     Query& q = query();
     q.setSql(instrucaoPesquisaReport(p.Sql));
+    colunasPreparadas_ = false;
     model_->setSelectionField(-1);
     model_->setActiveField(-1, false);
     reopen();
     const QStringList names = q.fieldNames();
     const int campoAtivo = ativoProcurado.isEmpty() ? -1 : fieldNamed(names, ativoProcurado);
+    indiceAtivo_ = campoAtivo;
     campoAtivo_ = campoAtivo >= 0 ? names.at(campoAtivo) : QString();
     campoSel_ = multipla ? fieldNamed(names, QStringLiteral("SEL")) : -1;
     pnlAtivo->setVisible(campoAtivo >= 0);
@@ -206,9 +209,7 @@ void TF_PesquisaGlobal5Report::prepara()
     for (int i = 0; i < names.size(); ++i)
         if (i != campoAtivo)
             colunas << names.at(i);
-    cxGrid1->setColumnHidden(0, !multipla);
-    for (int i = 0; i < names.size(); ++i)
-        cxGrid1->setColumnHidden(ReportLookupModel::columnOfFieldIndex(i), i == campoAtivo || i == campoSel_);
+    colunasPreparadas_ = true;
     ajustaColunas();
     if (campoSel_ >= 0)
         colunas.removeAt(colunas.indexOf(names.at(campoSel_)));
@@ -225,6 +226,10 @@ void TF_PesquisaGlobal5Report::prepara()
 // the grid's width.
 void TF_PesquisaGlobal5Report::ajustaColunas()
 {
+    // The check box column only in multiple selection; the flags never.
+    cxGrid1->setColumnHidden(0, !multipla_);
+    for (int i = 0; i < model_->columnCount() - 1; ++i)
+        cxGrid1->setColumnHidden(ReportLookupModel::columnOfFieldIndex(i), i == indiceAtivo_ || i == campoSel_);
     QHeaderView* header = cxGrid1->horizontalHeader();
     int visiveis = 0;
     for (int c = 1; c < model_->columnCount(); ++c)
@@ -247,6 +252,12 @@ void TF_PesquisaGlobal5Report::ajustaColunas()
         primeira = false;
     }
     header->setStretchLastSection(entradas > 3);
+}
+
+void TF_PesquisaGlobal5Report::afterOpen()
+{
+    if (colunasPreparadas_)
+        ajustaColunas();
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) { pesquisa(true); }

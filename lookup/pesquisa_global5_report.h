@@ -68,6 +68,7 @@ protected:
     void searchFromBox() override;
     void gridDoubleClicked() override;
     void showEvent(QShowEvent* event) override;
+    void afterOpen() override;
 
 private:
     void prepara();
@@ -78,6 +79,9 @@ private:
 
     ReportLookupModel* model_;
     int campoSel_ = -1;
+    int indiceAtivo_ = -1;
+    bool colunasPreparadas_ = false;
+    bool multipla_ = false;
     QString campoAtivo_;  // the active-flag field as the statement names it; empty: no filter
     bool emPesquisa_ = false;
 };

@@ -99,7 +99,7 @@ private slots:
         MessageLog messages;
         struct Seen {
             bool filterShown = false, marksShown = true;
-            QStringList columns, titles, rows, both, afterRefusal, statement;
+            QStringList columns, titles, titlesAfterSearch, rows, both, afterRefusal, statement;
             QString column, op;
             QColor inactive, active;
         } seen;
@@ -114,6 +114,7 @@ private slots:
             seen.statement = dlg.query().sql();
             QTest::mouseClick(dlg.chkInativos, Qt::LeftButton);
             seen.both = columnTexts(dlg.cxGrid1, 1);
+            seen.titlesAfterSearch = visibleTitles(dlg.cxGrid1);
             seen.inactive = dlg.cxGrid1->model()->index(3, 2).data(Qt::ForegroundRole).value<QColor>();
             seen.active = dlg.cxGrid1->model()->index(2, 2).data(Qt::ForegroundRole).value<QColor>();
             QTest::mouseClick(dlg.chkInativos, Qt::LeftButton);
@@ -131,6 +132,7 @@ private slots:
         QCOMPARE(seen.column, QStringLiteral("Descrição"));
         QCOMPARE(seen.op, QStringLiteral("Contendo"));
         QCOMPARE(seen.titles, (QStringList{"Código", "Descrição"}));
+        QCOMPARE(seen.titlesAfterSearch, seen.titles);
         QCOMPARE(seen.rows, (QStringList{"1", "2", "3", "5", "6"}));
         QCOMPARE(seen.statement.last(), QStringLiteral(" AND \"ativo\" = 1 "));
         QCOMPARE(seen.both, (QStringList{"1", "2", "3", "4", "5", "6"}));
@@ -225,12 +227,14 @@ private slots:
     {
         TF_PesquisaGlobal5Report& dlg = *dlg_;
         QList<bool> before, after;
+        QStringList titles;
         ModalDriver driver(QStringLiteral("F_PesquisaGlobal5Report"), [&](QDialog& d) {
             tick(dlg.cxGrid1, 0);
             before = ticks(dlg);
             searchFor(dlg.Panel1->ComboBox1, dlg.Panel1->ComboBox2, dlg.Panel1->Word_Search,
                       QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("a"));
             after = ticks(dlg);
+            titles = visibleTitles(dlg.cxGrid1);
             d.reject();
         });
         dlg.parametrosPesquisa.Sql = selectableSql();
@@ -239,6 +243,7 @@ private slots:
         QCOMPARE(before.value(0), true);
         QVERIFY(!after.isEmpty());
         QVERIFY(!after.contains(true));
+        QCOMPARE(titles, (QStringList{"", "Código", "Descrição"}));
     }
 
     void multipleSelectionConfirms_data()
