@@ -214,7 +214,7 @@ void ReportViewer::setZoomPercentage(int percent)
 
 double ReportViewer::pixelsPerMm() const
 {
-    const PageSetup setup = report_ ? report_->pageSetup() : PageSetup{};
+    const PageSetup setup = paper();
     const double width = viewport()->width() - 2.0 * kGap;
     const double height = viewport()->height() - 2.0 * kGap;
     switch (zoom_) {
@@ -230,9 +230,16 @@ int ReportViewer::zoomPercentage() const
     return int(std::lround(pixelsPerMm() * 25.4 / logicalDpiX() * 100.0));
 }
 
+PageSetup ReportViewer::paper() const
+{
+    if (document_)
+        return document_->pageSetup();  // the paper the pages were made on
+    return report_ ? report_->pageSetup() : PageSetup{};
+}
+
 QSizeF ReportViewer::pageSizePx() const
 {
-    const PageSetup setup = report_ ? report_->pageSetup() : PageSetup{};
+    const PageSetup setup = paper();
     const double ppm = pixelsPerMm();
     return QSizeF(setup.width * ppm, setup.height * ppm);
 }

@@ -92,6 +92,7 @@ private:
     void updateStatus();
     void updateScrollBars();
     QSizeF pageSizePx() const;
+    PageSetup paper() const;
 
     Report* report_ = nullptr;
     std::unique_ptr<Generation> generation_;
