@@ -64,8 +64,13 @@ QString cnpjDaMatriz(korva::Database& db, double codigoCliente)
                          QStringLiteral("WHERE C.CGC = C.CGC_MATRIZ AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE")});
     q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(codigoCliente);
     q.open();
-    if (q.isEmpty())
-        throw ToolError(QStringLiteral("O cliente %1 não é uma matriz!").arg(codigoCliente));
+    if (q.isEmpty()) {
+        // The window's message, with the registration number's name in this country.
+        QString nome = korva::ValorConfiguracao(QStringLiteral("NOMENCLATURA_REGISTRO_EXTERIOR")).toString();
+        if (nome.trimmed().isEmpty())
+            nome = QStringLiteral("CNPJ");
+        throw ToolError(QStringLiteral("Este \"%1\" não pertence a uma matriz!").arg(nome));
+    }
     return q.fieldByName(QStringLiteral("CNPJ")).asString();
 }
 

@@ -133,6 +133,12 @@ TEST(KorvaQuery, fillsTheKeyListsAndTheCurrencyAsTheRunDoes)
     }
 
     // A product line not on file is told and left out; the run goes on.
+    // The head office by its client code: the group of clients 100 and 101.
+    const Resultado matriz = korvaQuery(QStringList{"Q_Relatorio", "--matriz", "100"} + kMarco3);
+    ASSERT_EQ(matriz.exitCode, 0) << matriz.err.toStdString();
+    EXPECT_EQ(campo(csv(matriz.out), 0, "Numero_nota_fiscal"), "1001");
+    EXPECT_EQ(csv(matriz.out).size(), 2u);
+
     const Resultado linhas = korvaQuery(QStringList{"Q_Relatorio", "--linhas", "99,20"} + kMarco3);
     EXPECT_EQ(linhas.exitCode, 0);
     EXPECT_EQ(linhas.err.trimmed().toStdString(), "korva_query: aviso: Campo Inválido: 99");
@@ -176,6 +182,8 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
         {QStringList{"Q_Relatorio", "--empresas", "1,4"} + kMarco3, "korva_query: Empresa (4) não cadastrada!"},
         {QStringList{"Q_Relatorio", "--tabelas", "003"} + kMarco3,
          "korva_query: Tabela de Preço ( 003 ) não cadastrada!"},
+        {QStringList{"Q_Relatorio", "--matriz", "101"} + kMarco3,  // a branch
+         "korva_query: Este \"CNPJ\" não pertence a uma matriz!"},
     };
     for (const auto& k : cases) {
         const Resultado r = korvaQuery(k.arguments);
