@@ -53,38 +53,11 @@ SELECT /*+ RULE*/
        round(t.custo_total_geral, 3) AS "CUSTO_TOTAL_GERAL",
        round(t.despesas_acessorias_linhas_geral, 3) AS "DESPESAS_ACESSORIAS_GERAL",
        0 AS "BONIFICACAO",
-       {{legenda_representante}} AS "p_codigo_representante",
-       {{legenda_pedido}} AS "p_sequencial_pedido",
-       {{legenda_produto}} AS "p_codigo_produto",
-       {{legenda_almoxarifado}} AS "p_codigo_almoxarifado",
-       {{legenda_linha}} AS "p_linha",
-       {{legenda_cliente_razao}} AS "p_codigo_cliente",
-       :p_data_inicial::timestamp AS "P_DATA_INICIAL",
-       :p_data_final::timestamp AS "P_DATA_FINAL",
-       :vendas::varchar AS "p_vendas",
-       :transferencia::varchar AS "p_transferencia",
-       {{legenda_regiao}} AS "p_regiao_venda",
-       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
-       {{legenda_categoria}} AS "p_categoria_pedido"
+       {{legendas_devolucao}}
   FROM (
         SELECT g.*,
                {{janela_devolucao}}
-          FROM (
-                -- One row per type, reason and product.
-                SELECT codigo_produto, descricao_produto, cifra_conversao, unidade, tipo_devolucao,
-                       descricao_tipo, codigo_pais_empresa, moeda_nacional, codigo_indice,
-                       motivo_devolucao_bo, numero_tabela,
-                       {{casas_a}} AS casas_a,
-                       {{casas_c}} AS casas_c,
-                       {{casas_p}} AS casas_p,
-                       {{grupo_devolucao}},
-                       CASE WHEN coalesce(sum(comissao), 0) = 0 THEN 0 ELSE round(sum(comissao), {{casas_c}}) END
-                           AS comissao_linha
-                  FROM ({{itens_deducao:quantidade_devolvida_motivo}}) itens
-                 GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade, tipo_devolucao,
-                          descricao_tipo, codigo_pais_empresa, moeda_nacional, codigo_indice,
-                          motivo_devolucao_bo, numero_tabela
-               ) g
+          FROM ({{devolucoes_por_produto}}) g
         WINDOW geral AS ()
        ) t
  ORDER BY t.descricao_tipo, t.motivo_devolucao_bo, "CODIGO_PRODUTO", t.numero_tabela,

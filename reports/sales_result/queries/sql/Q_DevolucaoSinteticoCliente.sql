@@ -51,19 +51,7 @@ SELECT /*+ RULE*/
        round(t.pis_cofins_geral, 3) AS "PIS_COFINS_GERAL",
        {{total_venda_liquida:_geral}} AS "total_venda_liquida_geral",
        round(t.custo_total_geral, 3) AS "CUSTO_TOTAL_GERAL",
-       {{legenda_representante}} AS "p_codigo_representante",
-       {{legenda_pedido}} AS "p_sequencial_pedido",
-       {{legenda_produto}} AS "p_codigo_produto",
-       {{legenda_almoxarifado}} AS "p_codigo_almoxarifado",
-       {{legenda_linha}} AS "p_linha",
-       {{legenda_cliente_razao}} AS "p_codigo_cliente",
-       :p_data_inicial::timestamp AS "P_DATA_INICIAL",
-       :p_data_final::timestamp AS "P_DATA_FINAL",
-       :vendas::varchar AS "p_vendas",
-       :transferencia::varchar AS "p_transferencia",
-       {{legenda_regiao}} AS "p_regiao_venda",
-       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
-       {{legenda_categoria}} AS "p_categoria_pedido"
+       {{legendas_devolucao}}
   FROM (
         SELECT g.*,
                {{janela_devolucao}}

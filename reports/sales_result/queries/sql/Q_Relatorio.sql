@@ -142,9 +142,7 @@ SELECT /*+ RULE*/
        {{perc_margem:_geral}} AS "perc_margem",
        {{resultado_liquido}} AS "RESULTADO_LIQUIDO",
        :utiliza_quebra_motivo AS "utiliza_quebra_motivo",
-       {{legenda_regiao}} AS "p_regiao_venda",
-       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
-       {{legenda_categoria}} AS "p_categoria_pedido",
+       {{legendas_cadastro}},
        CASE WHEN round(t.venda_bruta, t.casas_a) = 0 THEN 0
             ELSE {{resultado_liquido}} / round(t.venda_bruta, t.casas_a) * 100
        END AS "PERC_LIQUIDO_ITEM",

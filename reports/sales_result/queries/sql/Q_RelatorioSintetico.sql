@@ -46,11 +46,7 @@ SELECT /*+ RULE*/
        t.codigo_indice AS "codigo_indice",
        t.numero_tabela AS "numero_tabela",
        {{legenda_usuario}} AS "USUARIO",
-       {{legenda_representante}} AS "p_codigo_representante",
-       {{legenda_pedido}} AS "p_sequencial_pedido",
-       {{legenda_produto}} AS "p_codigo_produto",
-       {{legenda_almoxarifado}} AS "p_codigo_almoxarifado",
-       {{legenda_linha}} AS "p_linha",
+       {{legendas_filtros}},
        {{legenda_cliente}} AS "p_codigo_cliente",
        {{venda_liquida_unitaria}} AS "venda_liquida1",
        {{venda_liquida_unitaria:_geral}} AS "venda_liquida_geral",
@@ -66,9 +62,7 @@ SELECT /*+ RULE*/
        {{perc_margem:_geral}} AS "perc_margem",
        {{resultado_liquido}} AS "RESULTADO_LIQUIDO",
        :utiliza_quebra_motivo AS "utiliza_quebra_motivo",
-       {{legenda_regiao}} AS "p_regiao_venda",
-       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
-       {{legenda_categoria}} AS "p_categoria_pedido",
+       {{legendas_cadastro}},
        {{perc_liquido_item}} AS "PERC_LIQUIDO_ITEM",
        {{perc_apuracao:_geral}} AS "PERC_APURACAO_GERAL"
   FROM (

@@ -9,9 +9,7 @@ SELECT /*+ RULE*/
        {{legenda_produto}} AS "p_codigo_produto",
        {{legenda_almoxarifado}} AS "p_codigo_almoxarifado",
        {{legenda_linha}} AS "p_linha",
-       {{legenda_regiao}} AS "p_regiao_venda",
-       {{legenda_tipo_cliente}} AS "p_tipo_cliente",
-       {{legenda_categoria}} AS "p_categoria_pedido",
+       {{legendas_cadastro}},
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",
        {{colunas_resumo:_produtos}}
