@@ -1,0 +1,31 @@
+#include "forms/export_p.h"
+#include "forms/messages.h"
+#include "forms/report_export.h"
+
+#include "report/pdf_device.h"
+
+#include <QFileInfo>
+
+namespace korva {
+
+bool confirmaSobrescrita(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return mensagem(MessageKind::Warning,
+                    QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"), {},
+                    MbYes | MbNo) == MbYes;
+}
+
+void avisaExportado() { mensagem(MessageKind::Information, QStringLiteral("Relatório exportado com sucesso")); }
+
+bool exportar_pdf(report::Report& ppRelatorio, const QString& caminho)
+{
+    if (!confirmaSobrescrita(caminho))
+        return false;
+    report::exportPdf(ppRelatorio, caminho);
+    avisaExportado();
+    return true;
+}
+
+} // namespace korva

@@ -1,0 +1,75 @@
+#pragma once
+// A spreadsheet file (.xlsx) written with libxlsxwriter: sheets filled row by
+// row in constant memory, cells typed as numbers, dates or texts, column
+// widths. The file at the target path changes only when save() succeeds.
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace korva {
+
+// One cell's value as it goes into the sheet.
+struct SheetCell {
+    enum class Kind { Number, Date, Text };
+    Kind kind = Kind::Text;
+    double number = 0;
+    QDateTime date;  // invalid: the date value 0
+    QString text;    // empty: the cell stays empty
+
+    static SheetCell ofNumber(double v) { return {Kind::Number, v, {}, {}}; }
+    static SheetCell ofDate(const QDateTime& v) { return {Kind::Date, 0, v, {}}; }
+    static SheetCell ofText(const QString& v) { return {Kind::Text, 0, {}, v}; }
+    bool operator==(const SheetCell&) const = default;
+};
+
+class XlsxWorkbook;
+
+// A worksheet of a workbook; rows must be written in order (constant memory).
+// Every write throws std::runtime_error with the writer's reason.
+class XlsxSheet {
+public:
+    void write(int row, int column, const SheetCell& cell);
+    void setColumnWidth(int column, double characters);
+
+private:
+    friend class XlsxWorkbook;
+    XlsxSheet(XlsxWorkbook* book, lxw_worksheet* sheet) : book_(book), sheet_(sheet) {}
+    void writeNumber(int row, int column, double value);
+    void writeText(int row, int column, QString text);
+    void writeDate(int row, int column, const QDateTime& value);
+
+    XlsxWorkbook* book_;
+    lxw_worksheet* sheet_;
+};
+
+class XlsxWorkbook {
+public:
+    // Throws std::runtime_error when no scratch file can be made.
+    XlsxWorkbook();
+    ~XlsxWorkbook();  // a workbook never saved leaves nothing behind
+    XlsxWorkbook(const XlsxWorkbook&) = delete;
+    XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+    // Appends a worksheet; an empty name takes the writer's own (Sheet2, ...).
+    XlsxSheet addSheet(const QString& name = {});
+
+    // Writes the file at `path`, replacing what was there; on failure the
+    // old file stays as it was. Throws std::runtime_error. Once only.
+    void save(const QString& path);
+
+private:
+    friend class XlsxSheet;
+    struct Scratch;
+    std::unique_ptr<Scratch> scratch_;
+    lxw_workbook* book_ = nullptr;
+    lxw_format* dateFormat_ = nullptr;
+    lxw_format* dateTimeFormat_ = nullptr;
+};
+
+} // namespace korva
