@@ -3,6 +3,8 @@
 #include "data/data_module.h"
 #include "data/helpers.h"
 #include "errors/erro_dialog.h"
+#include "errors/inconsistency_report.h"
+#include "errors/inconsistency_window.h"
 #include "forms/messages.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
@@ -69,6 +71,7 @@ void ModuleState::load()
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
+    setImpressaoInconsistencias(&imprimeInconsistencias);
     DataModule_Library = new TDataModule_Library;
     loaded_ = true;
 }

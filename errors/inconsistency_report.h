@@ -1,0 +1,40 @@
+#pragma once
+// "Relação Inconsistências Contabilização": the printed list of the
+// inconsistency window's rows (A4 portrait), with the window's company and
+// period in its header. Tests generate it or write it to PDF through
+// Relatorio; the window prints it with imprimeInconsistencias.
+
+#include "forms/query_data_source.h"
+
+#include "report/report.h"
+
+namespace korva {
+
+class TF_ProcessarContabilizacaoInconsistencia;
+
+class RelatorioInconsistencias {
+public:
+    // Reads the rows of the window's Q_Inconsistencia; the window outlives it.
+    explicit RelatorioInconsistencias(TF_ProcessarContabilizacaoInconsistencia& window);
+    RelatorioInconsistencias(const RelatorioInconsistencias&) = delete;
+    RelatorioInconsistencias& operator=(const RelatorioInconsistencias&) = delete;
+
+    report::Report Relatorio;
+    QueryDataSource Q_Relatorio;
+    report::Label* pplbEmpresa;
+    report::Label* pplbPeriodo;
+
+private:
+    void buildHeader();
+    void buildDetail();
+    void buildFooter();
+    // The captions come from the window when printing starts.
+    void RelatorioBeforePrint();
+
+    TF_ProcessarContabilizacaoInconsistencia& window_;
+};
+
+// B_Imprime of the window: the print dialog, then the printer.
+void imprimeInconsistencias(TF_ProcessarContabilizacaoInconsistencia& window);
+
+} // namespace korva
