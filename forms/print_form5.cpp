@@ -72,9 +72,6 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
     Panel_ToolBar = new Toolbar(this);
     B_Visualiza = Panel_ToolBar->addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
                                            QStringLiteral("Exibir o relatório em vídeo"),
@@ -90,15 +87,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
     Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
     B_Exportar->hide();
     B_Envia->hide();
-    outer->addWidget(Panel_ToolBar);
-
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("ClientArea"));
-    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    body_ = new QVBoxLayout(area);
-    body_->setContentsMargins(0, 0, 0, 0);
-    body_->setSpacing(0);
-    outer->addWidget(area, 1);
+    body_ = layoutToolbarWindow(this, Panel_ToolBar);
 
     connect(B_Visualiza, &QToolButton::clicked, this, [this] { ExecutaVisualizaFilho(B_Visualiza); });
     connect(B_Imprime, &QToolButton::clicked, this, [this] { ExecutaImprimeFilho(B_Imprime); });

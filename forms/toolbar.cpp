@@ -74,4 +74,20 @@ void Toolbar::addDivider(const QString& objectName)
     layout->insertWidget(layout->count() - 1, divider);
 }
 
+QVBoxLayout* layoutToolbarWindow(QWidget* window, Toolbar* toolbar)
+{
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(toolbar);
+    auto* area = new QWidget(window);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* body = new QVBoxLayout(area);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    outer->addWidget(area, 1);
+    return body;
+}
+
 } // namespace korva

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QString>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace korva {
 
@@ -20,5 +21,9 @@ public:
 private:
     QWidget* row_;
 };
+
+// Lays a window out as the module's windows are: the toolbar across the top
+// and the client area filling the rest; returns the client area's layout.
+QVBoxLayout* layoutToolbarWindow(QWidget* window, Toolbar* toolbar);
 
 } // namespace korva

@@ -56,4 +56,21 @@ void clickTitle(QTableView* grid, int column)
                       QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
 }
 
+QStringList comboTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+QStringList visibleTitles(const QTableView* grid)
+{
+    QStringList titles;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+    return titles;
+}
+
 } // namespace korva::test

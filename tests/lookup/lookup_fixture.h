@@ -30,4 +30,10 @@ QStringList columnTexts(const QTableView* grid, int column);
 // Clicks the title of a grid column.
 void clickTitle(QTableView* grid, int column);
 
+// The entries of a drop-down list, in order.
+QStringList comboTexts(const QComboBox* box);
+
+// The titles of the grid's columns that are not hidden.
+QStringList visibleTitles(const QTableView* grid);
+
 } // namespace korva::test

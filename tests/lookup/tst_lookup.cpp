@@ -27,23 +27,6 @@ QString warehouseSqlWithRowId()
                           " order by 1");
 }
 
-QStringList comboTexts(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QStringList visibleTitles(const QTableView* grid)
-{
-    QStringList titles;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        if (!grid->isColumnHidden(c))
-            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
-    return titles;
-}
-
 QRadioButton* radioNamed(SearchBar* bar, const QString& name)
 {
     return bar->findChild<QRadioButton*>(name);

@@ -25,23 +25,6 @@ QString selectableSql()
                           " order by 2");
 }
 
-QStringList comboTexts(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QStringList visibleTitles(const QTableView* grid)
-{
-    QStringList titles;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        if (!grid->isColumnHidden(c))
-            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
-    return titles;
-}
-
 // Clicks the check box of a row, where a person would.
 void tick(QTableView* grid, int row)
 {
