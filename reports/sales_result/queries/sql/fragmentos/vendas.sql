@@ -17,10 +17,11 @@ SELECT concat(to_char(rvf.codigo_empresa, '09'), ' - ', rvf.razao_social_empresa
        concat(rvf.codigo_cliente, ' - ', rvf.nome_fantasia_cliente) AS descricao_cliente,
        rvf.numero_nota_fiscal,
        rvf.serie_nota_fiscal,
-       ({{prazo_nota}}) AS prazo,
+       pz.prazo,
        {{valores_item}}
   FROM {{origem_itens}}
   LEFT JOIN korva_ven.categoria_pedido ct ON ct.sequencial_categoria_pedido = rvf.categoria_saida
+  LEFT JOIN ({{prazo_nota}}) pz ON pz.sequencial_nota_saida = rvf.sequencial_nota_saida
  WHERE {{filtro_padrao}}
    AND {{filtro_cadastro}}
    AND {{filtro_pedido_nvl}}
