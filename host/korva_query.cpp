@@ -76,11 +76,11 @@ QString cnpjDaMatriz(korva::Database& db, double codigoCliente)
 
 // The filters of the options, checked in the run's order: cost warehouse,
 // period, currency.
-korva::FiltrosRelatorio filtros(korva::Database& db, const QueryToolOptions& o)
+korva::ReportFilters filtros(korva::Database& db, const QueryToolOptions& o)
 {
     using korva::BuscaCampo;
     using korva::Variant;
-    korva::FiltrosRelatorio f;
+    korva::ReportFilters f;
     f.codigoAlmoxarifado = o.almoxarifado.value_or(0);
     if (BuscaCampo(QStringLiteral("korva_mat.almoxarifado"), QStringLiteral("nome"), QStringLiteral("codigo_almoxarifado"),
                    QString(), Variant::fromDouble(f.codigoAlmoxarifado))
@@ -149,7 +149,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         return true;
     }
 
-    korva::FiltrosRelatorio f = filtros(db, o);
+    korva::ReportFilters f = filtros(db, o);
     korva::Query qEmpresa(db);
     korva::Query qTabelaPreco(db);
     korva::ListasFiltro listas;

@@ -187,7 +187,7 @@ public:
 
 private:
     korva::Database& db_;
-    korva::FiltrosRelatorio filtros_;
+    korva::ReportFilters filtros_;
     korva::Query floor_{db_};
     std::map<QString, std::unique_ptr<korva::Query>> queries_;
 };

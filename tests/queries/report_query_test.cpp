@@ -29,9 +29,9 @@ void ReportQueryTest::TearDown()
     db_.detach();
 }
 
-FiltrosRelatorio ReportQueryTest::periodo(const char* de, const char* ate)
+ReportFilters ReportQueryTest::periodo(const char* de, const char* ate)
 {
-    FiltrosRelatorio f;
+    ReportFilters f;
     f.dataInicial = QDate::fromString(QLatin1String(de), QStringLiteral("dd/MM/yyyy"));
     f.dataFinal = QDate::fromString(QLatin1String(ate), QStringLiteral("dd/MM/yyyy"));
     f.codigoAlmoxarifado = 1;
@@ -46,7 +46,7 @@ Query& ReportQueryTest::consulta(const char* nome)
     return *queries_.back();
 }
 
-Query& ReportQueryTest::abre(const char* nome, const FiltrosRelatorio& filtros)
+Query& ReportQueryTest::abre(const char* nome, const ReportFilters& filtros)
 {
     return AbrirConsulta(consulta(nome), filtros);
 }

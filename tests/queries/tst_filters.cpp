@@ -18,7 +18,7 @@ using Strings = std::vector<std::string>;
 class Filtros : public ReportQueryTest {
 protected:
     // Invoice numbers of Q_Relatorio over March, sorted.
-    Strings notas(const korva::FiltrosRelatorio& f)
+    Strings notas(const korva::ReportFilters& f)
     {
         Strings n = coluna(abre("Q_Relatorio", f), "Numero_nota_fiscal");
         std::sort(n.begin(), n.end());
@@ -50,7 +50,7 @@ TEST_F(Filtros, eachFilterOfARunKeepsItsInvoices)
 {
     const struct {
         const char* caso;
-        std::function<void(korva::FiltrosRelatorio&)> ajusta;
+        std::function<void(korva::ReportFilters&)> ajusta;
         Strings notas;
     } cases[] = {
         {"sem filtro", [](auto&) {},

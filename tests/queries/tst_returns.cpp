@@ -22,7 +22,7 @@ protected:
     // a bonus sale (category BONIFICACAO COMERCIAL, order 500) of 4 kg of
     // PICANHA for 160.00 with a commission of 7.000 that bonus sales do not
     // carry; and a bonus sale without order, which never enters.
-    static korva::FiltrosRelatorio dia16() { return periodo("16/03/2026", "16/03/2026"); }
+    static korva::ReportFilters dia16() { return periodo("16/03/2026", "16/03/2026"); }
 };
 
 TEST_F(Devolucoes, returnsAreSplitByReasonAndBonusSalesTypedByTheirCategory)
