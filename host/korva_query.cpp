@@ -152,17 +152,17 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
     korva::ReportFilters f = filtros(db, o);
     korva::Query qEmpresa(db);
     korva::Query qTabelaPreco(db);
-    korva::ListasFiltro listas;
+    korva::KeyListFlags listas;
     bool recusada = false;
-    const korva::AvisoLista aviso = [&recusada](korva::FalhaLista falha, const QString& mensagem) {
-        if (falha == korva::FalhaLista::CampoInvalido) {
+    const korva::KeyListWarning aviso = [&recusada](korva::KeyListFailure falha, const QString& mensagem) {
+        if (falha == korva::KeyListFailure::InvalidProductLine) {
             std::fprintf(stderr, "korva_query: aviso: %s\n", mensagem.toLocal8Bit().constData());
         } else {
             fail(mensagem);
             recusada = true;
         }
     };
-    if (!korva::MontaListas(qEmpresa, qTabelaPreco, {o.empresas, o.linhas, o.tabelas}, listas, aviso) || recusada)
+    if (!korva::buildKeyLists(qEmpresa, qTabelaPreco, {o.empresas, o.linhas, o.tabelas}, listas, aviso) || recusada)
         return false;
     f.Empresa = listas.Empresa;
     f.vFiltraLinhaProduto = listas.vFiltraLinhaProduto;
