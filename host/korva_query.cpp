@@ -175,7 +175,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         qRelatorio.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
         korva::AbrirConsulta(qRelatorio, f);
         qRelatorio.last();
-        korva::AbrirTotal(query, f, qRelatorio);
+        korva::openTotals(query, f, qRelatorio);
     } else {
         korva::AbrirConsulta(query, f);
     }

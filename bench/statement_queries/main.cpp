@@ -136,7 +136,7 @@ public:
         if (n == QLatin1String("Q_Total")) {
             korva::Query& relatorio = query(QStringLiteral("Q_Relatorio"));
             relatorio.last();
-            return millis([&] { korva::AbrirTotal(q, filtros_, relatorio); });
+            return millis([&] { korva::openTotals(q, filtros_, relatorio); });
         }
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
     }
@@ -151,7 +151,7 @@ public:
         QStringList sql = korva::sqlOf(QStringLiteral("Q_Relatorio"));
         sql.prepend(QStringLiteral("CREATE TEMP TABLE bench_linhas AS"));
         copia.setSql(sql);
-        korva::BindParametrosPadrao(copia, filtros_, filtros_.dataInicial, filtros_.dataFinal);
+        korva::bindStandardParameters(copia, filtros_, filtros_.dataInicial, filtros_.dataFinal);
         copia.execSql();
         korva::Query& q = query(QStringLiteral("SELECT * FROM pg_temp.bench_linhas"));
         return millis([&] { q.open(); });

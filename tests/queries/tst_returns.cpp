@@ -98,7 +98,7 @@ TEST_F(Devolucoes, totalsNetTheSalesOfTheDetailedStatement)
     auto f = periodo("03/03/2026", "03/03/2026");
     korva::Query& relatorio = abre("Q_Relatorio", f);
     relatorio.last();
-    korva::Query& t = korva::AbrirTotal(consulta("Q_Total"), f, relatorio);
+    korva::Query& t = korva::openTotals(consulta("Q_Total"), f, relatorio);
     ASSERT_EQ(t.recordCount(), 1u);
     for (const char* d : {"CUSTO_TOTAL_GERAL_D", "QUANTIDADE_GERAL_D", "PESO_MEDIO_D", "VENDA_BRUTA_GERAL_D",
                           "TOTAL_VENDA_LIQUIDA_GERAL_D"})
@@ -120,7 +120,7 @@ TEST_F(Devolucoes, totalsNetTheSalesOfTheDetailedStatement)
     const auto d16 = dia16();
     korva::Query& vazio = abre("Q_Relatorio", d16);
     ASSERT_TRUE(vazio.isEmpty());
-    korva::Query& r = korva::AbrirTotal(consulta("Q_Total"), d16, vazio);
+    korva::Query& r = korva::openTotals(consulta("Q_Total"), d16, vazio);
     ASSERT_EQ(r.recordCount(), 1u);
     EXPECT_EQ(valor(r, 0, "QUANTIDADE_GERAL_D"), "5");
     EXPECT_EQ(valor(r, 0, "PESO_GERAL_D"), "22.000");
