@@ -63,7 +63,7 @@ void exportar_excel2(Query& Q_Registro, const QString& caminho)
 
 bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)
 {
-    if (!confirmaSobrescrita(caminho))
+    if (!confirmOverwrite(caminho))
         return false;
     const int fields = Q_Registro.fieldCount();
     const int columns = NumeroTotalColunas > 0 && NumeroTotalColunas < fields ? NumeroTotalColunas : fields;
@@ -78,7 +78,7 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
         if (widths.width(c) != ColumnWidths::kDefault)
             sheet.setColumnWidth(c, widths.width(c));
     book.save(caminho);
-    avisaExportado();
+    tellExported();
     return true;
 }
 

@@ -6,9 +6,9 @@
 namespace korva {
 
 // True when nothing is at `path` or the user agrees to overwrite it.
-bool confirmaSobrescrita(const QString& path);
+bool confirmOverwrite(const QString& path);
 
 // "Relatório exportado com sucesso".
-void avisaExportado();
+void tellExported();
 
 } // namespace korva

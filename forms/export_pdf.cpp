@@ -8,7 +8,7 @@
 
 namespace korva {
 
-bool confirmaSobrescrita(const QString& path)
+bool confirmOverwrite(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return true;
@@ -17,14 +17,14 @@ bool confirmaSobrescrita(const QString& path)
                     MbYes | MbNo) == MbYes;
 }
 
-void avisaExportado() { mensagem(MessageKind::Information, QStringLiteral("Relatório exportado com sucesso")); }
+void tellExported() { mensagem(MessageKind::Information, QStringLiteral("Relatório exportado com sucesso")); }
 
 bool exportar_pdf(report::Report& ppRelatorio, const QString& caminho)
 {
-    if (!confirmaSobrescrita(caminho))
+    if (!confirmOverwrite(caminho))
         return false;
     report::exportPdf(ppRelatorio, caminho);
-    avisaExportado();
+    tellExported();
     return true;
 }
 
