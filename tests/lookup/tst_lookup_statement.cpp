@@ -6,9 +6,9 @@
 
 using namespace korva;
 
-Q_DECLARE_METATYPE(korva::Operador)
-Q_DECLARE_METATYPE(korva::Caixa)
-Q_DECLARE_METATYPE(korva::ModoPesquisa)
+Q_DECLARE_METATYPE(korva::SearchOperator)
+Q_DECLARE_METATYPE(korva::LetterCase)
+Q_DECLARE_METATYPE(korva::WordSearchMode)
 
 class LookupStatementTest : public QObject {
     Q_OBJECT
@@ -29,51 +29,51 @@ private slots:
     {
         QFETCH(QString, orderField);
         QFETCH(QStringList, expected);
-        QCOMPARE(instrucaoPesquisa(QStringLiteral("select codigo \"Código\"\n  from t"), orderField), expected);
+        QCOMPARE(lookupStatement(QStringLiteral("select codigo \"Código\"\n  from t"), orderField), expected);
     }
 
     void condition_data()
     {
-        QTest::addColumn<Operador>("operador");
-        QTest::addColumn<Caixa>("caixa");
+        QTest::addColumn<SearchOperator>("operador");
+        QTest::addColumn<LetterCase>("caixa");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("linha");
         QTest::addColumn<QString>("valor");
         QTest::newRow("contains, upper case: the column's text upper-cased")
-            << Operador::Contendo << Caixa::Maiusculas << " ab " << "WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa"
+            << SearchOperator::Contains << LetterCase::Upper << " ab " << "WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa"
             << "%AB%";
-        QTest::newRow("starts, lower case") << Operador::Iniciado << Caixa::Minusculas << "CÂM"
+        QTest::newRow("starts, lower case") << SearchOperator::StartsWith << LetterCase::Lower << "CÂM"
                                              << "WHERE Lower(\"Descrição\"::text) LIKE :korva_pesquisa" << "câm%";
         QTest::newRow("ends, as typed: still a text match")
-            << Operador::Finalizado << Caixa::Identico << "Fria" << "WHERE \"Descrição\"::text LIKE :korva_pesquisa"
+            << SearchOperator::EndsWith << LetterCase::AsTyped << "Fria" << "WHERE \"Descrição\"::text LIKE :korva_pesquisa"
             << "%Fria";
         // Compared in the column's own type, as the database reads the text.
-        QTest::newRow("comparison as typed") << Operador::MaiorIgual << Caixa::Identico << "10"
+        QTest::newRow("comparison as typed") << SearchOperator::GreaterOrEqual << LetterCase::AsTyped << "10"
                                              << "WHERE \"Descrição\" >= :korva_pesquisa" << "10";
-        QTest::newRow("different, upper case") << Operador::Diferente << Caixa::Maiusculas << "x"
+        QTest::newRow("different, upper case") << SearchOperator::NotEqual << LetterCase::Upper << "x"
                                                << "WHERE Upper(\"Descrição\"::text) <> :korva_pesquisa" << "X";
         // A quote is text like any other: it never reaches the statement.
-        QTest::newRow("quote in the text") << Operador::Contendo << Caixa::Maiusculas << "d'água"
+        QTest::newRow("quote in the text") << SearchOperator::Contains << LetterCase::Upper << "d'água"
                                            << "WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa" << "%D'ÁGUA%";
         QTest::newRow("empty text matches every non-null value")
-            << Operador::Contendo << Caixa::Identico << "" << "WHERE \"Descrição\"::text LIKE :korva_pesquisa" << "%%";
+            << SearchOperator::Contains << LetterCase::AsTyped << "" << "WHERE \"Descrição\"::text LIKE :korva_pesquisa" << "%%";
     }
     void condition()
     {
-        QFETCH(Operador, operador);
-        QFETCH(Caixa, caixa);
+        QFETCH(SearchOperator, operador);
+        QFETCH(LetterCase, caixa);
         QFETCH(QString, texto);
         QFETCH(QString, linha);
         QFETCH(QString, valor);
-        const CondicaoPesquisa c = condicaoPesquisa(QStringLiteral("Descrição"), operador, caixa, texto);
-        QCOMPARE(c.linha, linha);
-        QCOMPARE(c.valor, valor);
+        const SearchCondition c = searchCondition(QStringLiteral("Descrição"), operador, caixa, texto);
+        QCOMPARE(c.line, linha);
+        QCOMPARE(c.value, valor);
     }
 
     void quotedColumnName()
     {
-        QCOMPARE(identificador(QStringLiteral("a\"; drop table x; --")), QStringLiteral("\"a\"\"; drop table x; --\""));
-        QCOMPARE(condicaoPesquisa(QStringLiteral("Nome \"curto\""), Operador::Igual, Caixa::Identico, "x").linha,
+        QCOMPARE(quotedIdentifier(QStringLiteral("a\"; drop table x; --")), QStringLiteral("\"a\"\"; drop table x; --\""));
+        QCOMPARE(searchCondition(QStringLiteral("Nome \"curto\""), SearchOperator::Equal, LetterCase::AsTyped, "x").line,
                  QStringLiteral("WHERE \"Nome \"\"curto\"\"\" = :korva_pesquisa"));
     }
 
@@ -81,25 +81,25 @@ private slots:
     {
         const QStringList captions{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
         for (const QString& caption : captions)
-            QCOMPARE(textoOperador(operadorDoTexto(caption)), caption);
+            QCOMPARE(operatorCaption(operatorOfCaption(caption)), caption);
     }
 
     // Search and ordering each replace only their own lines, in any order.
     void searchAndOrderingKeepEachOther()
     {
-        QStringList lines = instrucaoPesquisa(QStringLiteral("select 1 a"));
-        substituiCondicao(lines, QStringLiteral("WHERE a = 1"));
-        substituiOrdem(lines, QStringLiteral("a"));
-        substituiCondicao(lines, QStringLiteral("WHERE a = 2"));
+        QStringList lines = lookupStatement(QStringLiteral("select 1 a"));
+        replaceCondition(lines, QStringLiteral("WHERE a = 1"));
+        replaceOrdering(lines, QStringLiteral("a"));
+        replaceCondition(lines, QStringLiteral("WHERE a = 2"));
         QCOMPARE(lines, (QStringList{"SELECT * FROM (", "select 1 a", ") pesquisa", "/* Clausula WHERE */",
                                      "WHERE a = 2", "/* Clausula ORDER BY */", "ORDER BY \"a\""}));
-        substituiOrdem(lines, QStringLiteral("b"));
-        substituiCondicao(lines, QString());
+        replaceOrdering(lines, QStringLiteral("b"));
+        replaceCondition(lines, QString());
         QCOMPARE(lines, (QStringList{"SELECT * FROM (", "select 1 a", ") pesquisa", "/* Clausula WHERE */",
                                      "/* Clausula ORDER BY */", "ORDER BY \"b\""}));
     }
 
-    void activeFlagLine_data()
+    void activeFlagLines_data()
     {
         QTest::addColumn<bool>("ativos");
         QTest::addColumn<bool>("inativos");
@@ -108,32 +108,32 @@ private slots:
         QTest::newRow("inactive only") << false << true << " AND \"ativo\" = 0 ";
         QTest::newRow("both: no restriction") << true << true << "";
     }
-    void activeFlagLine()
+    void activeFlagLines()
     {
         QFETCH(bool, ativos);
         QFETCH(bool, inativos);
         QFETCH(QString, linha);
-        QCOMPARE(linhaAtivo(QStringLiteral("ativo"), ativos, inativos), linha);
-        QStringList lines = instrucaoPesquisaReport(QStringLiteral("select 1 ativo"));
-        substituiCondicao(lines, QStringLiteral("WHERE x"));
-        substituiFinal(lines, linhaAtivo(QStringLiteral("ativo"), ativos, inativos));
+        QCOMPARE(activeFlagLine(QStringLiteral("ativo"), ativos, inativos), linha);
+        QStringList lines = reportLookupStatement(QStringLiteral("select 1 ativo"));
+        replaceCondition(lines, QStringLiteral("WHERE x"));
+        replaceTail(lines, activeFlagLine(QStringLiteral("ativo"), ativos, inativos));
         QCOMPARE(lines, (QStringList{"SELECT T.*  FROM (", "select 1 ativo", ") T ", "/* Clausula WHERE */", "WHERE x",
                                      "/* Clausula ORDER BY */", linha}));
     }
 
     void firstGenerationSearchValue_data()
     {
-        QTest::addColumn<ModoPesquisa>("modo");
+        QTest::addColumn<WordSearchMode>("modo");
         QTest::addColumn<QString>("valor");
-        QTest::newRow("content") << ModoPesquisa::Conteudo << "%CÂMARA%";
-        QTest::newRow("starts") << ModoPesquisa::IniciadoPor << "CÂMARA%";
-        QTest::newRow("ends") << ModoPesquisa::FinalizadoPor << "%CÂMARA";
+        QTest::newRow("content") << WordSearchMode::Contains << "%CÂMARA%";
+        QTest::newRow("starts") << WordSearchMode::StartsWith << "CÂMARA%";
+        QTest::newRow("ends") << WordSearchMode::EndsWith << "%CÂMARA";
     }
     void firstGenerationSearchValue()
     {
-        QFETCH(ModoPesquisa, modo);
+        QFETCH(WordSearchMode, modo);
         QFETCH(QString, valor);
-        QCOMPARE(valorPesquisaGlobal(QStringLiteral(" câmara "), modo), valor);
+        QCOMPARE(wordSearchValue(QStringLiteral(" câmara "), modo), valor);
     }
 
     void firstGenerationOrdering_data()
@@ -162,7 +162,7 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QString, expected);
-        QCOMPARE(alternaOrdem(sql, QStringLiteral("Nome")), expected);
+        QCOMPARE(toggledOrdering(sql, QStringLiteral("Nome")), expected);
     }
 };
 
