@@ -71,7 +71,7 @@ void ModuleState::load()
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
-    setImpressaoInconsistencias(&imprimeInconsistencias);
+    setInconsistencyPrinter(&printInconsistencies);
     DataModule_Library = new TDataModule_Library;
     loaded_ = true;
 }

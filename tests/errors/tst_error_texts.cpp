@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(linhasDoTexto(text), lines);
+        QCOMPARE(textLines(text), lines);
     }
 
     void clipboardText_data()
@@ -54,10 +54,10 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, technical);
         QFETCH(QString, expected);
-        QCOMPARE(textoInformacoesTecnicas(shown, technical), expected);
+        QCOMPARE(technicalInformationText(shown, technical), expected);
     }
 
-    void technicalMessage_data()
+    void technicalMessages_data()
     {
         QTest::addColumn<bool>("fromDatabase");
         QTest::addColumn<QString>("expected");
@@ -65,17 +65,17 @@ private slots:
             << true << "ERROR:  division by zero\nSQLSTATE: 22012\nInstrução SQL:\nselect 1 /\n       0";
         QTest::newRow("any other error: its message") << false << "ERROR:  division by zero";
     }
-    void technicalMessage()
+    void technicalMessages()
     {
         QFETCH(bool, fromDatabase);
         QFETCH(QString, expected);
         const QString message = QStringLiteral("ERROR:  division by zero");
         if (fromDatabase)
-            QCOMPARE(mensagemTecnica(DatabaseError(message, QStringLiteral("22012"),
+            QCOMPARE(technicalMessage(DatabaseError(message, QStringLiteral("22012"),
                                                    QStringLiteral("select 1 /\r\n       0"))),
                      expected);
         else
-            QCOMPARE(mensagemTecnica(std::runtime_error(message.toStdString())), expected);
+            QCOMPARE(technicalMessage(std::runtime_error(message.toStdString())), expected);
     }
 };
 

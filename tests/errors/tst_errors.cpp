@@ -68,7 +68,7 @@ private slots:
     void init() { useBrazilianLocale(); }
     void cleanup()
     {
-        setImpressaoInconsistencias({});
+        setInconsistencyPrinter({});
         QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' ')));
     }
 
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"A impressão da relação de inconsistências não está disponível."});
 
         QString printedCompany;
-        setImpressaoInconsistencias(
+        setInconsistencyPrinter(
             [&](TF_ProcessarContabilizacaoInconsistencia& w) { printedCompany = w.sEmpresaContabil; });
         QTest::mouseClick(window.B_Imprime, Qt::LeftButton);
         QCOMPARE(printedCompany, QStringLiteral("FRIGORIFICO UNIAO LTDA"));

@@ -68,7 +68,7 @@ private slots:
     }
     void cleanup()
     {
-        setImpressaoInconsistencias({});
+        setInconsistencyPrinter({});
         setPrintDialog({});
         QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' ')));
     }
@@ -77,7 +77,7 @@ private slots:
     {
         addRows();
         TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
+        InconsistencyReport list(window);
         list.Relatorio.setPrintDateTime(QDateTime(QDate(2024, 5, 2), QTime(8, 30)));
         const auto doc = list.Relatorio.generate();
         QCOMPARE(doc->pageCount(), 1);
@@ -144,7 +144,7 @@ private slots:
     {
         addRows();
         TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
+        InconsistencyReport list(window);
         const auto doc = list.Relatorio.generate();
 
         // Ordered by date: NF-e, the long one, CT-e.
@@ -199,7 +199,7 @@ private slots:
                          "SELECT 1, timestamp '2026-03-01' + i * interval '1 minute', i, 'NF-e', 'DOC' || i, "
                          "'Item ' || i FROM generate_series(1, 70) i");
         TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
+        InconsistencyReport list(window);
         const auto doc = list.Relatorio.generate();
         QCOMPARE(doc->pageCount(), 2);
         const auto companies = find(*doc, "FRIGORIFICO UNIAO LTDA");
@@ -221,7 +221,7 @@ private slots:
     {
         addRows();
         TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
+        InconsistencyReport list(window);
         const QString path = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("inconsistencias.pdf"));
         exportPdf(list.Relatorio, path);
         const QString text = pdfText(path).simplified();
@@ -250,7 +250,7 @@ private slots:
             printer.setOutputFileName(path);
             return confirmed;
         });
-        setImpressaoInconsistencias(&imprimeInconsistencias);
+        setInconsistencyPrinter(&printInconsistencies);
         TF_ProcessarContabilizacaoInconsistencia window;
         window.show();
         QTest::mouseClick(window.B_Imprime, Qt::LeftButton);
