@@ -2,7 +2,7 @@
 -- detailed statement (_D, NULL when there are none) and the sales totals net
 -- of them (_L): each _L is the bound sales total X_V of Q_Relatorio less X_D.
 -- No region, customer-type, order-category or status filter applies.
-SELECT /*+ RULE*/
+SELECT
        l.custo_total_d AS "CUSTO_TOTAL_GERAL_D",
        l.quantidade_d AS "QUANTIDADE_GERAL_D",
        l.peso_d AS "PESO_GERAL_D",
