@@ -5,7 +5,7 @@
 #include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
 
-#include "data/date_text.h"
+#include "numbers/date_text.h"
 #include "data/helpers.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "forms/export_cells.h"
 
 #include "data/query.h"
+#include "numbers/number_text.h"
 
 #include <QRegularExpression>
 
@@ -36,12 +37,8 @@ SheetCell convertedCell(const Field& field)
 SheetCell cellFromText(const QString& text, const QLocale& locale)
 {
     const QString trimmed = text.trimmed();
-    QLocale strict(locale);
-    strict.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double number = strict.toDouble(trimmed, &ok);
-    if (ok && std::isfinite(number))
-        return SheetCell::ofNumber(number);
+    if (const auto number = readLocaleNumber(trimmed, locale, Grouping::Rejected); number && std::isfinite(*number))
+        return SheetCell::ofNumber(*number);
 
     static const QRegularExpression shortDate(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     if (const QRegularExpressionMatch m = shortDate.match(trimmed); m.hasMatch()) {

@@ -1,6 +1,6 @@
 #include "forms/xlsx_workbook.h"
 
-#include "data/date_text.h"
+#include "numbers/date_text.h"
 
 #include <xlsxwriter.h>
 

@@ -1,4 +1,6 @@
-#include "controls/numeric_text.h"
+#include "numbers/numeric_text.h"
+
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,16 +9,6 @@
 #include <string>
 
 namespace korva {
-
-NumberSymbols NumberSymbols::of(const QLocale& locale)
-{
-    NumberSymbols symbols;
-    const QString decimal = locale.decimalPoint();
-    if (!decimal.isEmpty())
-        symbols.decimal = decimal.front();
-    symbols.group = locale.groupSeparator();
-    return symbols;
-}
 
 double parseNumericText(QStringView text, QChar decimalSeparator)
 {
@@ -60,12 +52,11 @@ QString editForm(double value, int decimals, QChar decimalSeparator)
 
 QString displayForm(double value, int decimals, const NumberSymbols& symbols)
 {
-    QString text = editForm(value, decimals, symbols.decimal);
-    const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
-    const qsizetype integerEnd = decimals > 0 ? text.size() - decimals - 1 : text.size();
-    for (qsizetype at = integerEnd - 3; at > firstDigit; at -= 3)
-        text.insert(at, symbols.group);
-    return text;
+    const QString edit = editForm(value, decimals, symbols.decimal);
+    const qsizetype firstDigit = edit.startsWith(u'-') ? 1 : 0;
+    const qsizetype integerEnd = decimals > 0 ? edit.size() - decimals - 1 : edit.size();
+    const QStringView integerDigits = QStringView(edit).sliced(firstDigit, integerEnd - firstDigit);
+    return edit.left(firstDigit) + groupedDigits(integerDigits, symbols.group) + edit.mid(integerEnd);
 }
 
 } // namespace korva

@@ -1,4 +1,4 @@
-#include "data/date_text.h"
+#include "numbers/date_text.h"
 
 #include <cmath>
 

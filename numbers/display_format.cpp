@@ -1,9 +1,10 @@
-#include "report/display_format.h"
+#include "numbers/display_format.h"
+
+#include "numbers/number_text.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-namespace korva::report {
+namespace korva {
 
 namespace {
 
@@ -35,32 +36,6 @@ QStringList splitSections(const QString& pattern)
     return sections;
 }
 
-// Decimal value of a number, or nullopt for a float too large for Decimal.
-std::optional<Decimal> decimalOf(const Value& value)
-{
-    try {
-        return value.toDecimal();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-QString stripZeros(QString text, QChar decimal)
-{
-    const qsizetype point = text.indexOf(u'.');
-    if (point >= 0) {
-        qsizetype end = text.size();
-        while (end > point + 1 && text[end - 1] == u'0')
-            --end;
-        if (end == point + 1)
-            --end;
-        text.truncate(end);
-        if (point < text.size())
-            text[point] = decimal;
-    }
-    return text;
-}
-
 QString twoDigits(int v, int width)
 {
     return width >= 2 ? QString::number(v).rightJustified(2, u'0') : QString::number(v);
@@ -68,23 +43,10 @@ QString twoDigits(int v, int width)
 
 } // namespace
 
-NumberSymbols NumberSymbols::of(const QLocale& locale)
-{
-    NumberSymbols s;
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    const QString minus = locale.negativeSign();
-    if (decimal.size() == 1)
-        s.decimal = decimal[0];
-    if (group.size() == 1)
-        s.group = group[0];
-    if (minus.size() == 1)
-        s.minus = minus[0];
-    return s;
-}
-
 DisplayFormat::DisplayFormat(const QString& pattern) : pattern_(pattern)
 {
+    if (pattern.isEmpty())
+        return;  // the same as no format
     for (const QString& section : splitSections(pattern))
         sections_.push_back(parseNumberSection(section));
     dateTokens_ = parseDate(pattern);
@@ -184,30 +146,10 @@ std::vector<DisplayFormat::DateToken> DisplayFormat::parseDate(const QString& pa
     return tokens;
 }
 
-QString DisplayFormat::format(const Value& value, const NumberSymbols& symbols) const
-{
-    if (value.isNull())
-        return {};
-    if (isEmpty())
-        return plainText(value, symbols);
-    switch (value.type()) {
-    case Value::Type::Integer:
-    case Value::Type::Float:
-    case Value::Type::Decimal:
-        if (auto d = decimalOf(value))
-            return formatNumber(*d, symbols);
-        return plainText(value, symbols);
-    case Value::Type::DateTime:
-        return formatDateTime(value.toDateTime());
-    default:
-        return plainText(value, symbols);
-    }
-}
-
 QString DisplayFormat::formatNumber(const Decimal& value, const NumberSymbols& symbols) const
 {
     if (sections_.empty())
-        return plainText(Value::decimal(value), symbols);
+        return plainNumberText(value.toString(), symbols.decimal);
     const bool negative = value.isNegative();
     const bool ownNegative = negative && sections_.size() >= 2 && sections_[1].present;
     const NumberSection* section = ownNegative ? &sections_[1] : &sections_[0];
@@ -225,7 +167,7 @@ QString DisplayFormat::formatWithSection(const NumberSection& s, const std::stri
                                          const NumberSymbols& symbols) const
 {
     if (!s.hasDigits)
-        return (minus ? QString(symbols.minus) : QString()) + s.prefix + s.suffix;
+        return (minus ? symbols.minus : QString()) + s.prefix + s.suffix;
     const std::size_t fracLen = std::size_t(s.maxDecimals);
     std::size_t intEnd = digits.size() - fracLen;
     std::size_t intStart = 0;
@@ -236,19 +178,14 @@ QString DisplayFormat::formatWithSection(const NumberSection& s, const std::stri
         --fracEnd;
 
     const std::size_t significant = intEnd - intStart;
-    const std::size_t intWidth = std::max(significant, std::size_t(s.integerDigits));
+    const std::size_t padding = std::size_t(s.integerDigits) > significant ? s.integerDigits - significant : 0;
+    const QString integer = QString(qsizetype(padding), u'0') +
+                            QString::fromLatin1(digits.data() + intStart, qsizetype(significant));
     QString out;
-    out.reserve(qsizetype(s.prefix.size() + s.suffix.size() + intWidth * 2 + fracLen + 2));
     if (minus)
         out += symbols.minus;
     out += s.prefix;
-    for (std::size_t i = 0; i < intWidth; ++i) {
-        const std::size_t fromRight = intWidth - i;
-        const char d = i < intWidth - significant ? '0' : digits[intStart + i - (intWidth - significant)];
-        out += QChar(d);
-        if (s.grouping && fromRight > 1 && (fromRight - 1) % 3 == 0)
-            out += symbols.group;
-    }
+    out += s.grouping ? groupedDigits(integer, symbols.group) : integer;
     if (fracEnd > intEnd) {
         out += symbols.decimal;
         for (std::size_t i = intEnd; i < fracEnd; ++i)
@@ -293,25 +230,4 @@ QString DisplayFormat::formatDateTime(const QDateTime& value) const
     return out;
 }
 
-QString plainText(const Value& value, const NumberSymbols& symbols)
-{
-    switch (value.type()) {
-    case Value::Type::Null: return {};
-    case Value::Type::Integer: return QString::number(value.toInteger());
-    case Value::Type::Float:
-        // Fifteen significant digits, as a float field shows itself: 0.1 + 0.2 is 0,3.
-        return QString::number(value.toDouble(), 'g', 15).replace(u'.', symbols.decimal);
-    case Value::Type::Decimal:
-        return stripZeros(value.toDecimal().toString(), symbols.decimal);
-    case Value::Type::DateTime: {
-        const QDateTime dt = value.toDateTime();
-        return dt.toString(dt.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
-                                                     : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    case Value::Type::String: return value.toString();
-    case Value::Type::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    }
-    return {};
-}
-
-} // namespace korva::report
+} // namespace korva

@@ -15,25 +15,19 @@
 // Dates: d dd ddd dddd, m mm mmm mmmm, yy yyyy, h hh, n nn (minutes; m or mm
 // right after an hour also mean minutes), s ss, z zzz; other text is literal.
 //
-// The kind of the value decides which reading applies: a number is formatted
-// as a number, a date as a date; strings and Booleans print as they are.
+// One pattern holds both readings; the caller picks the one that fits its
+// value (a number as a number, a date as a date).
 
-#include "report/value.h"
+#include "numbers/decimal.h"
+#include "numbers/number_symbols.h"
 
-#include <QChar>
-#include <QLocale>
+#include <QDateTime>
 #include <QString>
 
+#include <string>
 #include <vector>
 
-namespace korva::report {
-
-struct NumberSymbols {
-    QChar decimal = u',';
-    QChar group = u'.';
-    QChar minus = u'-';
-    static NumberSymbols of(const QLocale& locale);
-};
+namespace korva {
 
 class DisplayFormat {
 public:
@@ -43,11 +37,9 @@ public:
     const QString& pattern() const { return pattern_; }
     bool isEmpty() const { return pattern_.isEmpty(); }
 
-    // Null gives the empty text.
-    QString format(const Value& value, const NumberSymbols& symbols) const;
-    QString format(const Value& value) const { return format(value, NumberSymbols::of(QLocale())); }
-
+    // No format (an empty pattern) gives the number's plain text.
     QString formatNumber(const Decimal& value, const NumberSymbols& symbols) const;
+    // An invalid date-time gives the empty text.
     QString formatDateTime(const QDateTime& value) const;
 
 private:
@@ -78,9 +70,4 @@ private:
     std::vector<DateToken> dateTokens_;
 };
 
-// The value's own text: numbers with the decimal separator and no grouping,
-// trailing zeros dropped; dates as dd/mm/yyyy, with hh:nn:ss when there is a
-// time; Booleans as "True"/"False".
-QString plainText(const Value& value, const NumberSymbols& symbols);
-
-} // namespace korva::report
+} // namespace korva

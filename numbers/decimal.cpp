@@ -1,4 +1,4 @@
-#include "report/decimal.h"
+#include "numbers/decimal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace korva::report {
+namespace korva {
 
 namespace {
 
@@ -248,4 +248,4 @@ std::strong_ordering Decimal::operator<=>(const Decimal& other) const
     return units_ < 0 ? 0 <=> byMagnitude : byMagnitude;
 }
 
-} // namespace korva::report
+} // namespace korva

@@ -3,21 +3,13 @@
 // The three text rules of the numeric edit, free of any widget: reading a
 // typed text as a number, and the edit and display forms of a number.
 
+#include "numbers/number_symbols.h"
+
 #include <QChar>
-#include <QLocale>
 #include <QString>
 #include <QStringView>
 
 namespace korva {
-
-// Decimal and grouping characters of a locale.
-struct NumberSymbols {
-    QChar decimal = u'.';
-    QString group = QStringLiteral(",");
-
-    // Symbols of `locale` (the default locale unless given).
-    [[nodiscard]] static NumberSymbols of(const QLocale& locale = QLocale());
-};
 
 // Reads `text` as a number: the ASCII digits, and the first decimal separator
 // among them, count; every other character is skipped. The result is

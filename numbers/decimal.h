@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace korva::report {
+namespace korva {
 
 class Decimal {
 public:
@@ -67,4 +67,4 @@ private:
     int scale_ = 0;
 };
 
-} // namespace korva::report
+} // namespace korva
