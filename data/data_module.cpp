@@ -1,11 +1,11 @@
 #include "data/data_module.h"
 
-#include "data/query.h"
+#include "data/session.h"
 #include "data/settings.h"
+#include "numbers/number_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace korva {
 
@@ -81,29 +81,10 @@ void TDataModule_Library::DataModuleCreate()
 void TDataModule_Library::Database1AfterConnect(Database& sender)
 {
     const ConnectionSettings settings = loadConnectionSettings();
-    Query q(sender);
-    q.setSql(QStringLiteral("CALL korva.habilitar_papel_korva_user(:senha)"));
-    q.paramByName(QStringLiteral("senha")).setAsString(requireSetting(settings, QStringLiteral("role_password")));
-    q.execSql();
-
-    q.setSql(QStringLiteral("CALL korva.set_nls_parameters()"));
-    q.execSql();
-
-    bool ok = false;
-    double empresa = QLocale().toDouble(sender.param(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
-    if (!ok)
-        empresa = 1;
-    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
-    q.execSql();
+    const auto company = readLocaleNumber(sender.param(QStringLiteral("DEFAULT COMPANY")));
+    prepareSession(sender, {requireSetting(settings, QStringLiteral("role_password")), company.value_or(1)});
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa)
-{
-    Query q(Database1);
-    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-    q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
-    q.execSql();
-}
+void TDataModule_Library::SetEmpresa(double codigo_empresa) { setCurrentCompany(Database1, codigo_empresa); }
 
 } // namespace korva

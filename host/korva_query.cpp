@@ -3,16 +3,16 @@
 // as the report run does, and writes its rows as CSV on standard output. It
 // is how the statement's figures are checked outside the program.
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "host/korva_query_csv.h"
 #include "host/korva_query_options.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/key_lists.h"
 #include "reports/sales_result/queries/query_texts.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -42,16 +42,6 @@ QString demoConninfo()
     if (!pg.waitForFinished(30000) || pg.exitStatus() != QProcess::NormalExit || pg.exitCode() != 0)
         throw ToolError(QStringLiteral("não foi possível saber o banco de demonstração (scripts/pg url); informe --db"));
     return QString::fromLocal8Bit(pg.readAllStandardOutput()).trimmed();
-}
-
-void prepareSession(korva::Database& db, double empresaAtual)
-{
-    korva::Query q(db);
-    q.setSql(QStringLiteral("CALL korva.set_nls_parameters()"));
-    q.execSql();
-    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresaAtual);
-    q.execSql();
 }
 
 // Registration number of the head office whose client code is given, as the
@@ -184,32 +174,16 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
 
 int run(const QueryToolOptions& o)
 {
-    const QString conninfo = o.conninfo.isEmpty() ? demoConninfo() : o.conninfo;
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(conn));
-        PQfinish(conn);
-        return fail(QStringLiteral("não foi possível conectar ao banco de dados: %1").arg(reason));
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    int status = 0;
-    {
-        korva::Database db(QStringLiteral("Data_Base"));
-        db.attach(conn);
-        try {
-            prepareSession(db, o.empresaAtual);
-            korva::Query query(db);
-            if (!openQuery(db, query, o))
-                status = 1;
-            else if (!writeCsv(query, stdout))
-                status = fail(QStringLiteral("não foi possível escrever a saída"));
-        } catch (const std::exception& e) {
-            status = fail(QString::fromUtf8(e.what()));
-        }
-        db.detach();
-    }
-    PQfinish(conn);
-    return status;
+    const korva::Connection conn = korva::Connection::open(o.conninfo.isEmpty() ? demoConninfo() : o.conninfo);
+    korva::Database db(QStringLiteral("Data_Base"));
+    db.attach(conn.get());
+    korva::prepareSession(db, {std::nullopt, o.empresaAtual});
+    korva::Query query(db);
+    if (!openQuery(db, query, o))
+        return 1;
+    if (!writeCsv(query, stdout))
+        return fail(QStringLiteral("não foi possível escrever a saída"));
+    return 0;
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(HelperTest, ExcluiClausulaInEmptiesOneKeyInEveryColumn)
 
 TEST_F(HelperTest, KeyListsOfTwoSessionsStayApart)
 {
-    Connection other(korva::test::sharedDatabase().conninfo());
+    korva::test::Connection other(korva::test::sharedDatabase().conninfo());
     other.exec("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 77)");
     ExcluiClausulaIn(2);
     InsereClausulaIn(2, Variant::fromInt(1));

@@ -29,7 +29,7 @@ private slots:
     void dbSyncInstallsTheExceptionDialog()
     {
         TestDatabase database("error_handler");
-        Connection host(database.conninfo());
+        korva::test::Connection host(database.conninfo());
         ModuleState::instance().load();
         const QList<QWidget*> dialogs{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
                                       F_Erro};

@@ -22,7 +22,7 @@ private slots:
     void imprimeReachesThePrintDialog()
     {
         TestDatabase database("module_printing");
-        Connection host(database.conninfo());
+        korva::test::Connection host(database.conninfo());
         ModuleState::instance().load();
         syncDatabase(host.get());
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace korva;
-using korva::test::Connection;
+using HostConnection = korva::test::Connection;
 
 namespace {
 
@@ -36,7 +36,7 @@ class EntryPoints : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_ = std::make_unique<Connection>(database().conninfo());
+        host_ = std::make_unique<HostConnection>(database().conninfo());
         ModuleState::instance().load();
         previous_ = setMessageHandler([this](const Message& m) {
             messages_ << m.text;
@@ -76,7 +76,7 @@ protected:
         return seen;
     }
 
-    std::unique_ptr<Connection> host_;
+    std::unique_ptr<HostConnection> host_;
     QStringList messages_;
     MessageHandler previous_;
 };

@@ -1,5 +1,6 @@
 #include "tests/queries/report_query_test.h"
 
+#include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 
@@ -51,7 +52,7 @@ Query& ReportQueryTest::abre(const char* nome, const ReportFilters& filtros)
     return AbrirConsulta(consulta(nome), filtros);
 }
 
-void ReportQueryTest::empresaAtual(int codigo) { conn_.exec("CALL pkg_korva.set_empresa(" + std::to_string(codigo) + ")"); }
+void ReportQueryTest::empresaAtual(int codigo) { setCurrentCompany(db_, codigo); }
 
 namespace {
 

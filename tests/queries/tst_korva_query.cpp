@@ -2,28 +2,18 @@
 // standard error and exit code 1 when the run is refused.
 #include "host/korva_query_csv.h"
 #include "tests/queries/report_query_test.h"
-
-#include <QProcess>
+#include "tests/support/program_run.h"
 
 namespace {
 
 using korva::test::salesDatabase;
 
-struct Resultado {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Resultado = korva::test::ProgramRun;
 
 Resultado korvaQuery(QStringList arguments)
 {
     arguments << QStringLiteral("--db") << QString::fromStdString(salesDatabase().conninfo());
-    QProcess p;
-    p.start(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
-    if (!p.waitForFinished(120000))
-        ADD_FAILURE() << "korva_query did not finish";
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
 }
 
 // RFC 4180 records of the output.
