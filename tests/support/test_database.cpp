@@ -1,5 +1,7 @@
 #include "tests/support/test_database.h"
 
+#include "data/settings.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -54,6 +56,12 @@ std::string quoteIdent(const std::string& s) { return "\"" + s + "\""; }
 std::string serverConninfo() { return envOrThrow("KORVA_TEST_SERVER"); }
 
 std::string sourceDir() { return KORVA_SOURCE_DIR; }
+
+std::string rolePassword()
+{
+    const ConnectionSettings settings = loadConnectionSettings();
+    return requireSetting(settings, QStringLiteral("role_password")).toStdString();
+}
 
 std::string outputDir()
 {

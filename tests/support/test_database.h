@@ -61,6 +61,10 @@ private:
     std::string conninfo_;
 };
 
+// The role password that hostdb/load hashed, from the settings of the test
+// run (KORVA_ROLE_PASSWORD or the KORVA_SETTINGS file).
+std::string rolePassword();
+
 // Root of the source tree (for fixture files).
 std::string sourceDir();
 // Folder where tests leave what they render (PDF, PNG, XLSX).
