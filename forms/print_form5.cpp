@@ -7,7 +7,7 @@
 #include "forms/toolbar_icons.h"
 #include "forms/window_font.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "module/entry_points.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 #include "data/helpers.h"
 #include "errors/erro_dialog.h"
 #include "forms/exception_handler.h"

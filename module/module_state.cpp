@@ -1,6 +1,6 @@
 #include "module/module_state.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 #include "data/helpers.h"
 #include "errors/erro_dialog.h"
 #include "errors/inconsistency_report.h"

@@ -1,15 +1,17 @@
 #include "data/database_error.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "tests/data/data_fixture.h"
 
 #include <QBuffer>
+#include <QImage>
 
 using namespace korva;
-using korva::test::AttachedDataModule;
+using korva::test::AttachedDataBase;
 using korva::test::Connection;
 
-using HelperTest = AttachedDataModule;
+using HelperTest = AttachedDataBase;
 
 TEST_F(HelperTest, NomeEmpresaUpperCasesAToZOnly)
 {
@@ -52,7 +54,7 @@ TEST_F(HelperTest, ConfigurationCurrentCompanyAndServerClock)
     EXPECT_EQ(ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt(), 1);
     EXPECT_THROW(ValorConfiguracao(QStringLiteral("NAO_EXISTE")), DatabaseError);
     EXPECT_EQ(EmpresaAtual().toInt(), 1);
-    dataModule().SetEmpresa(2);
+    setCurrentCompany(dataBase(), 2);
     EXPECT_EQ(EmpresaAtual().toInt(), 2);
     EXPECT_EQ(EmpresaAtual().tag(), Variant::Integer);
     const QDateTime server = DataHoraServidor();
@@ -168,11 +170,13 @@ TEST_F(HelperTest, LogotipoOfTheCurrentCompanyOrNothing)
     host().exec("UPDATE korva_fis.empresa SET logotipo = decode('" + png.toHex().toStdString() +
                 "', 'hex') WHERE codigo_empresa = 1");
     host().exec("UPDATE korva_fis.empresa SET logotipo = 'não é imagem'::bytea WHERE codigo_empresa = 2");
-    dataModule().SetEmpresa(1);
-    const auto image = LogotipoEmpresa();
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->size(), QSize(8, 4));
-    dataModule().SetEmpresa(2);
+    setCurrentCompany(dataBase(), 1);
+    EXPECT_EQ(LogotipoEmpresa(), png);
+    // Bytes that hold no image come as they are: the engine draws nothing
+    // for them (ImageItem::setImageData).
+    setCurrentCompany(dataBase(), 2);
+    EXPECT_EQ(LogotipoEmpresa(), QByteArray("não é imagem"));
+    setCurrentCompany(dataBase(), 3);  // no such company
     EXPECT_FALSE(LogotipoEmpresa().has_value());
     host().exec("UPDATE korva_fis.empresa SET logotipo = NULL");
 }

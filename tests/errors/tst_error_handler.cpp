@@ -3,7 +3,7 @@
 // never reaching it, and the plain message box again after LibExit.
 #include "tests/forms/ui_test_support.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 #include "data/database_error.h"
 #include "errors/erro_dialog.h"
 #include "forms/exception_handler.h"

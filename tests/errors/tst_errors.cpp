@@ -3,7 +3,7 @@
 // with its inconsistency window, and a failure inside the handler itself.
 #include "tests/forms/ui_test_support.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 #include "data/database_error.h"
 #include "data/query.h"
 #include "errors/erro_dialog.h"

@@ -5,7 +5,7 @@
 #include "tests/report/sample_reports.h"
 
 #include "controls/numedit.h"
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 #include "data/database_error.h"
 #include "forms/consult_form5.h"
 #include "forms/exception_handler.h"

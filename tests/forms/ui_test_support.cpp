@@ -1,6 +1,6 @@
 #include "tests/forms/ui_test_support.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 
 namespace korva::test {
 

@@ -1,4 +1,4 @@
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 #include "forms/messages.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 using namespace korva::report;
 using namespace korva::report::test;
 
@@ -396,6 +398,28 @@ TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
     ASSERT_EQ(images.size(), 1u);
     EXPECT_NEAR(Page::rectMm(images[0]).width(), 37.6, kTolerance);  // stretched to its box
     EXPECT_NEAR(Page::rectMm(images[0]).height(), 13.5, kTolerance);
+}
+
+TEST_F(EngineTest, AnImageFromAFilesBytesOrNothingWhenTheyHoldNone)
+{
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    report.summary().setHeight(20);
+    ImageItem& stored = report.summary().addImage({0, 0, 16, 8});
+    ImageItem& notAnImage = report.summary().addImage({20, 0, 16, 8});
+    EXPECT_TRUE(stored.setImageData(png));
+    EXPECT_EQ(stored.image().size(), QSize(8, 4));
+    EXPECT_FALSE(notAnImage.setImageData(QByteArray("não é imagem")));
+    EXPECT_TRUE(notAnImage.image().isNull());
+
+    auto doc = report.generate();
+    const auto images = itemsOfKind(*doc, 0, ItemKind::Image);
+    ASSERT_EQ(images.size(), 1u);  // the item without an image draws nothing
+    EXPECT_NEAR(Page::rectMm(images[0]).left(), report.pageSetup().margins.left, kTolerance);
 }
 
 TEST_F(EngineTest, UnknownFieldOfAnOpenSourceIsAnErrorButAnUnopenedSourceReadsEmpty)

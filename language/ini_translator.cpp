@@ -1,4 +1,4 @@
-#include "data/ini_translator.h"
+#include "language/ini_translator.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,8 +1,10 @@
-#include "data/data_module.h"
 #include "data/database_error.h"
 #include "data/query.h"
 #include "data/settings.h"
-#include "tests/data/data_fixture.h"
+#include "data_module/data_module.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,13 +14,19 @@ using namespace korva;
 
 namespace {
 
+const korva::test::TestDatabase& moduleDatabase()
+{
+    static const korva::test::TestDatabase db("data_module");
+    return db;
+}
+
 // The module opens a connection of its own from the settings: point them at
 // the test database; the role password comes from the test run's settings file.
 class OwnConnection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("KORVA_SERVER_NAME", QByteArray::fromStdString(korva::test::sharedDatabase().conninfo()));
+        qputenv("KORVA_SERVER_NAME", QByteArray::fromStdString(moduleDatabase().conninfo()));
         qputenv("KORVA_USER_NAME", "korva");
     }
     void TearDown() override
@@ -62,9 +70,16 @@ TEST_F(OwnConnection, DefaultCompanyParameterChoosesTheCompany)
     EXPECT_EQ(sessionState(dm.Database1).at(1), QStringLiteral("1"));
 }
 
+TEST_F(OwnConnection, SetEmpresaMakesTheSessionsCurrentCompany)
+{
+    TDataModule_Library dm;
+    dm.SetEmpresa(4);
+    EXPECT_EQ(sessionState(dm.Database1).at(1), QStringLiteral("4"));
+}
+
 TEST_F(OwnConnection, AnAttachedConnectionRunsNoConnectStatements)
 {
-    korva::test::Connection host(korva::test::sharedDatabase().conninfo());
+    korva::test::Connection host(moduleDatabase().conninfo());
     TDataModule_Library dm;
     dm.Database1.attach(host.get());
     EXPECT_EQ(sessionState(dm.Database1).at(0), QStringLiteral("korva"));
@@ -128,16 +143,16 @@ TEST(Localizer, SecondSectionOfTheFileTranslatesTheToolkitTexts)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Text));
     ini.write("[ENU]\nCancel=Cancel\n[PTB]\nCancel=Cancelar\nQLineEdit::&Copy=&Copiar\n");
     ini.close();
-    TDataModule_Library::setLocalizationFolder(dir.path());
+    ToolkitLocalizer::setFolder(dir.path());
     {
         TDataModule_Library dm;
-        EXPECT_TRUE(dm.cxLocalizerActive);
+        EXPECT_TRUE(dm.cxLocalizer.active());
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
         EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    TDataModule_Library::setLocalizationFolder(QStringLiteral("/nonexistent"));
+    ToolkitLocalizer::setFolder(QStringLiteral("/nonexistent"));
     TDataModule_Library without;
-    EXPECT_FALSE(without.cxLocalizerActive);
-    TDataModule_Library::setLocalizationFolder(QString());
+    EXPECT_FALSE(without.cxLocalizer.active());
+    ToolkitLocalizer::setFolder(QString());
 }

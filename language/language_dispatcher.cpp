@@ -1,4 +1,4 @@
-#include "data/language_dispatcher.h"
+#include "language/language_dispatcher.h"
 
 namespace korva {
 

@@ -1,27 +1,12 @@
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 
 #include "data/session.h"
 #include "data/settings.h"
 #include "numbers/number_text.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 namespace korva {
 
 TDataModule_Library* DataModule_Library = nullptr;
-
-namespace {
-
-QString& localizationFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-} // namespace
-
-void TDataModule_Library::setLocalizationFolder(const QString& folder) { localizationFolder() = folder; }
 
 TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
 {
@@ -29,12 +14,6 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
     Database1.setParams(defaultParams());
     Database1.afterConnect = [this](Database& db) { Database1AfterConnect(db); };
     DataModuleCreate();
-}
-
-TDataModule_Library::~TDataModule_Library()
-{
-    if (cxLocalizerActive)
-        QCoreApplication::removeTranslator(&cxLocalizer);
 }
 
 QStringList TDataModule_Library::defaultParams()
@@ -67,15 +46,8 @@ QStringList TDataModule_Library::defaultParams()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString folder =
-        localizationFolder().isEmpty() ? QCoreApplication::applicationDirPath() : localizationFolder();
-    const QString path = folder + QStringLiteral("/traducaodevexpress.ini");
-    if (!QFileInfo::exists(path))
-        return;
-    if (cxLocalizer.loadSection(path, 1)) {
-        QCoreApplication::installTranslator(&cxLocalizer);
-        cxLocalizerActive = true;
-    }
+    // Without the file the toolkit keeps its built-in texts.
+    cxLocalizer.activate();
 }
 
 void TDataModule_Library::Database1AfterConnect(Database& sender)

@@ -1,6 +1,6 @@
-#include "forms/translation_table.h"
+#include "language/translation_table.h"
 
-#include "data/language_dispatcher.h"
+#include "language/language_dispatcher.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,8 +4,8 @@
 // windows, and the translation of the widget toolkit's built-in texts.
 
 #include "data/database.h"
-#include "data/ini_translator.h"
-#include "data/language_dispatcher.h"
+#include "language/language_dispatcher.h"
+#include "language/toolkit_localizer.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,7 +16,7 @@ class TDataModule_Library : public QObject {
     Q_OBJECT
 public:
     explicit TDataModule_Library(QObject* parent = nullptr);
-    ~TDataModule_Library() override;
+    ~TDataModule_Library() override = default;
 
     // The parameter list the database starts with (driver settings kept for
     // the host's tools; server, login and password from the settings).
@@ -28,14 +28,9 @@ public:
     void Database1AfterConnect(Database& sender);
     void SetEmpresa(double codigo_empresa);
 
-    // Folder searched for the toolkit's localisation file; the host
-    // executable's folder unless set (tests).
-    static void setLocalizationFolder(const QString& folder);
-
     Database Database1{QStringLiteral("Data_Base")};
     LanguageDispatcher siLangDispatcher_Main;
-    IniTranslator cxLocalizer;
-    bool cxLocalizerActive = false;
+    ToolkitLocalizer cxLocalizer;
 };
 
 // Created at load, released by LibExit.
