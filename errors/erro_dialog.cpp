@@ -4,8 +4,8 @@
 #include "errors/inconsistency_window.h"
 #include "errors/technical_text.h"
 
-#include "forms/exception_handler.h"
 #include "forms/window_font.h"
+#include "messages/exception_handler.h"
 
 #include "data/query.h"
 

@@ -4,7 +4,7 @@
 // period in its header. Tests generate it or write it to PDF through
 // Relatorio; the window prints it with printInconsistencies.
 
-#include "forms/query_data_source.h"
+#include "query_views/query_data_source.h"
 
 #include "report/report.h"
 

@@ -1,12 +1,12 @@
 #include "errors/inconsistency_window.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
+#include "query_views/query_model.h"
 
-#include "numbers/date_text.h"
 #include "data/helpers.h"
+#include "numbers/date_text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,10 +2,10 @@
 
 #include "lookup/wait_cursor.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
+#include "query_views/query_model.h"
 
 #include "data/query.h"
 

@@ -3,9 +3,9 @@
 #include "lookup/report_lookup_model.h"
 #include "lookup/wait_cursor.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
 
 #include "data/query.h"
 

@@ -2,9 +2,9 @@
 
 #include "lookup/wait_cursor.h"
 
-#include "forms/exception_handler.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "query_views/query_model.h"
 
 #include "data/query.h"
 

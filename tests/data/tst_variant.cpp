@@ -1,5 +1,5 @@
-#include "numbers/date_text.h"
 #include "data/variant.h"
+#include "numbers/date_text.h"
 
 #include <gtest/gtest.h>
 

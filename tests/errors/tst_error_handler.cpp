@@ -3,14 +3,14 @@
 // never reaching it, and the plain message box again after LibExit.
 #include "tests/forms/ui_test_support.h"
 
-#include "data_module/data_module.h"
 #include "data/database_error.h"
+#include "data_module/data_module.h"
 #include "errors/erro_dialog.h"
-#include "forms/exception_handler.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
+#include "messages/exception_handler.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 

@@ -3,12 +3,12 @@
 // with its inconsistency window, and a failure inside the handler itself.
 #include "tests/forms/ui_test_support.h"
 
-#include "data_module/data_module.h"
 #include "data/database_error.h"
 #include "data/query.h"
+#include "data_module/data_module.h"
 #include "errors/erro_dialog.h"
 #include "errors/inconsistency_window.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "tests/forms/ui_test_support.h"
 
 #include "errors/inconsistency_window.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 #include "report/printer_device.h"

@@ -8,9 +8,9 @@
 #include "tests/support/pdf_text.h"
 
 #include "data/query.h"
-#include "forms/query_data_source.h"
-#include "forms/relatorio_exportar.h"
-#include "forms/report_export.h"
+#include "export/relatorio_exportar.h"
+#include "export/report_export.h"
+#include "query_views/query_data_source.h"
 #include "report/report.h"
 
 #include <QComboBox>

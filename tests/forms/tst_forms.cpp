@@ -5,12 +5,12 @@
 #include "tests/report/sample_reports.h"
 
 #include "controls/numedit.h"
-#include "data_module/data_module.h"
 #include "data/database_error.h"
+#include "data_module/data_module.h"
 #include "forms/consult_form5.h"
-#include "forms/exception_handler.h"
 #include "forms/print_form5.h"
 #include "forms/single_form5.h"
+#include "messages/exception_handler.h"
 
 #include <QEventLoop>
 #include <QHeaderView>

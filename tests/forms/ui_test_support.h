@@ -3,7 +3,7 @@
 // own loop, reading the module's messages, the data module on a fresh test
 // database, and the check that no window is left open.
 
-#include "forms/messages.h"
+#include "messages/messages.h"
 #include "tests/support/test_database.h"
 
 #include <QApplication>

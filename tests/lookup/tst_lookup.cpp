@@ -5,10 +5,10 @@
 #include "tests/lookup/lookup_fixture.h"
 
 #include "data/query.h"
-#include "forms/exception_handler.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
+#include "messages/exception_handler.h"
 
 #include <QAction>
 #include <QRadioButton>

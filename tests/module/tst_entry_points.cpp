@@ -1,5 +1,5 @@
 #include "data_module/data_module.h"
-#include "forms/messages.h"
+#include "messages/messages.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 #include "reports/sales_result/report_window.h"

@@ -1,6 +1,6 @@
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 
-#include "forms/messages.h"
+#include "messages/messages.h"
 
 #include <QString>
 

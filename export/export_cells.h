@@ -8,7 +8,7 @@
 // locale's decimal separator, no grouping) is that number, else one that reads
 // as a date dd/mm/yyyy is that date, else it stays text.
 
-#include "forms/xlsx_workbook.h"
+#include "export/xlsx_workbook.h"
 
 #include <QLocale>
 #include <QString>

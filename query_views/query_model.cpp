@@ -1,4 +1,4 @@
-#include "forms/query_model.h"
+#include "query_views/query_model.h"
 
 #include "data/query.h"
 

@@ -2,7 +2,7 @@
 // The module's handler for errors that escape a window's own handling, and
 // the guard that keeps exceptions from crossing Qt's event loop.
 
-#include "forms/silent_abort.h"
+#include "messages/silent_abort.h"
 
 #include <exception>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "forms/preview_window.h"
+#include "preview/preview_window.h"
 
 #include "controls/numedit.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 #include "report/report.h"
 #include "report/viewer.h"
 

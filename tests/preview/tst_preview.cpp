@@ -1,11 +1,11 @@
 // The preview window driven as a person would: it generates on showing,
 // pages with its buttons, box and keys, zooms, prints, closes.
-#include "sample_reports.h"
-#include "wait.h"
+#include "tests/report/sample_reports.h"
+#include "tests/report/wait.h"
 
 #include "controls/numedit.h"
-#include "forms/exception_handler.h"
-#include "forms/preview_window.h"
+#include "messages/exception_handler.h"
+#include "preview/preview_window.h"
 #include "report/printer_device.h"
 #include "report/viewer.h"
 #include "tests/support/test_database.h"

@@ -1,4 +1,4 @@
-#include "forms/messages.h"
+#include "messages/messages.h"
 
 #include <QMessageBox>
 

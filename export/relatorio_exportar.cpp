@@ -1,8 +1,8 @@
-#include "forms/relatorio_exportar.h"
+#include "export/relatorio_exportar.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
-#include "forms/report_export.h"
+#include "export/report_export.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
 
 #include <QGridLayout>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "forms/export_cells.h"
+#include "export/export_cells.h"
 
 #include "data/query.h"
 #include "numbers/number_text.h"

@@ -1,4 +1,4 @@
-#include "forms/xlsx_workbook.h"
+#include "export/xlsx_workbook.h"
 
 #include "numbers/date_text.h"
 

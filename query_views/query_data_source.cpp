@@ -1,4 +1,4 @@
-#include "forms/query_data_source.h"
+#include "query_views/query_data_source.h"
 
 #include "data/query.h"
 

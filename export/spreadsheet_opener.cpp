@@ -1,5 +1,5 @@
-#include "forms/messages.h"
-#include "forms/report_export.h"
+#include "export/report_export.h"
+#include "messages/messages.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "forms/export_cells.h"
-#include "forms/export_p.h"
-#include "forms/messages.h"
-#include "forms/report_export.h"
-#include "forms/xlsx_workbook.h"
+#include "export/export_cells.h"
+#include "export/export_p.h"
+#include "export/report_export.h"
+#include "export/xlsx_workbook.h"
+#include "messages/messages.h"
 
 #include "data/query.h"
 

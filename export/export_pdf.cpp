@@ -1,6 +1,6 @@
-#include "forms/export_p.h"
-#include "forms/messages.h"
-#include "forms/report_export.h"
+#include "export/export_p.h"
+#include "export/report_export.h"
+#include "messages/messages.h"
 
 #include "report/pdf_device.h"
 
