@@ -1,7 +1,8 @@
 // korva_query: runs one report query of the sales result statement for the
 // filters given as options, filling the key lists and checking the filters
 // as the report run does, and writes its rows as CSV on standard output. It
-// is how the statement's figures are checked outside the program.
+// is how the statement's figures are checked outside the program; with
+// --sql it prints the statement assembled from the SQL files instead.
 
 #include "data/connection.h"
 #include "data/database.h"
@@ -197,6 +198,10 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(queryToolUsage().toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (options.printSql) {
+        const QByteArray sql = korva::sqlOf(options.query).join(QLatin1Char('\n')).toUtf8() + '\n';
+        return std::fputs(sql.constData(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     }
     try {
         return run(options);
