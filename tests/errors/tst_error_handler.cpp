@@ -1,7 +1,7 @@
 // The module's own lifecycle around the exception dialog: the dialogs made
 // hidden at load, DBSync handing every escaped error to F_Erro, silent aborts
 // never reaching it, and the plain message box again after LibExit.
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
 #include "data/database_error.h"
 #include "data_module/data_module.h"

@@ -1,6 +1,6 @@
 // The loaded module prints the inconsistency list: Imprime of the window
 // reaches the print dialog instead of saying the list cannot be printed.
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
 #include "errors/inconsistency_window.h"
 #include "messages/exception_handler.h"
@@ -18,6 +18,7 @@ class ModulePrintingTest : public QObject {
 
 private slots:
     void init() { useBrazilianLocale(); }
+    void cleanup() { QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' '))); }
 
     void imprimeReachesThePrintDialog()
     {

@@ -1,7 +1,7 @@
 // The base windows driven as a person would: Enter through the fields, Esc,
 // the guarded Visualiza and Imprime buttons, a field's exit check refusing a
 // report, the toolbar in three languages, Localizar and the preview.
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 #include "tests/report/sample_reports.h"
 
 #include "controls/numedit.h"
@@ -68,20 +68,6 @@ public:
 using ReportWindow = FieldsWindow<TF_Print_Form5>;
 using SingleWindow = FieldsWindow<TF_Single_Form5>;
 using ConsultWindow = FieldsWindow<TF_Consult_Form5>;
-
-// Errors that reach the module's handler during a test.
-class ErrorLog {
-public:
-    ErrorLog()
-    {
-        previous_ = setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
-    }
-    ~ErrorLog() { setExceptionHandler(previous_); }
-    QStringList errors;
-
-private:
-    ExceptionHandler previous_;
-};
 
 QWidget* fieldNamed(QWidget& window, const QString& name) { return window.findChild<QWidget*>(name); }
 

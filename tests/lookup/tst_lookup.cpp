@@ -32,19 +32,6 @@ QRadioButton* radioNamed(SearchBar* bar, const QString& name)
     return bar->findChild<QRadioButton*>(name);
 }
 
-class ErrorLog {
-public:
-    ErrorLog()
-    {
-        previous_ = setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
-    }
-    ~ErrorLog() { setExceptionHandler(previous_); }
-    QStringList errors;
-
-private:
-    ExceptionHandler previous_;
-};
-
 } // namespace
 
 class LookupTest : public QObject {

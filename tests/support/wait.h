@@ -7,7 +7,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-namespace korva::report::test {
+namespace korva::test {
 
 template <class Condition>
 bool waitUntil(Condition condition, int milliseconds = 10000)
@@ -22,4 +22,4 @@ bool waitUntil(Condition condition, int milliseconds = 10000)
     return true;
 }
 
-} // namespace korva::report::test
+} // namespace korva::test

@@ -1,4 +1,4 @@
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
 #include "data_module/data_module.h"
 
@@ -38,11 +38,11 @@ void ModalDriver::poll()
     }
 }
 
-MessageLog::MessageLog()
+MessageLog::MessageLog(int answerToQuestions) : answer_(answerToQuestions)
 {
     previous_ = setMessageHandler([this](const Message& m) {
         messages_ << m;
-        return static_cast<int>(MbOk);
+        return (m.buttons & MbYes) ? answer_ : static_cast<int>(MbOk);
     });
 }
 
@@ -55,6 +55,13 @@ QStringList MessageLog::texts() const
         out << m.text;
     return out;
 }
+
+ErrorLog::ErrorLog()
+{
+    previous_ = setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
+}
+
+ErrorLog::~ErrorLog() { setExceptionHandler(previous_); }
 
 AttachedDatabase::AttachedDatabase(const std::string& tag, const std::string& setup) : database_(tag)
 {

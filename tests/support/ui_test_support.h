@@ -1,14 +1,15 @@
 #pragma once
-// Shared ground of the window tests: driving a modal dialog from inside its
-// own loop, reading the module's messages, the data module on a fresh test
-// database, and the check that no window is left open.
+// Shared ground of the tests that show windows: driving a modal dialog from
+// inside its own loop, reading the module's messages and errors, the data
+// module on a fresh test database, and the check that no window is left open.
 
+#include "messages/exception_handler.h"
 #include "messages/messages.h"
+#include "tests/support/locale.h"
 #include "tests/support/test_database.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -47,10 +48,11 @@ private:
     bool leftOpen_ = false;
 };
 
-// Records every message of the module and answers it with OK.
+// Records every message of the module; questions (those with a Yes button)
+// get `answerToQuestions`, every other message OK.
 class MessageLog {
 public:
-    MessageLog();
+    explicit MessageLog(int answerToQuestions = MbOk);
     ~MessageLog();
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
@@ -61,7 +63,22 @@ public:
 
 private:
     QList<Message> messages_;
+    int answer_;
     MessageHandler previous_;
+};
+
+// Records every error that reaches the module's exception handler.
+class ErrorLog {
+public:
+    ErrorLog();
+    ~ErrorLog();
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    QStringList errors;
+
+private:
+    ExceptionHandler previous_;
 };
 
 // The module's data module attached to a connection of a fresh database, as
@@ -86,9 +103,6 @@ QStringList visibleTopLevels();
 // Shows `window` and waits until it is active, so that focus moves as it
 // does for a person at the keyboard.
 bool showActive(QWidget& window);
-
-// Brazilian Portuguese, as the module's users have it.
-inline void useBrazilianLocale() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
 
 } // namespace korva::test
 
