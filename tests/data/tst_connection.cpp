@@ -6,21 +6,14 @@
 #include "data/query.h"
 #include "data/session.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/session_state.h"
 
 using namespace korva;
+using korva::test::sessionState;
 
 namespace {
 
 QString conninfo() { return QString::fromStdString(korva::test::sharedDatabase().conninfo()); }
-
-QStringList sessionState(Database& db)
-{
-    Query q(db);
-    q.setSql(QStringLiteral("select current_user::text u, pkg_korva.get_empresa() e, current_setting('datestyle') d"));
-    q.open();
-    return {q.fieldByName(QStringLiteral("u")).asString(), q.fieldByName(QStringLiteral("e")).asString(),
-            q.fieldByName(QStringLiteral("d")).asString()};
-}
 
 } // namespace
 

@@ -3,9 +3,8 @@
 #include "data/query.h"
 #include "data/session.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/png_bytes.h"
 
-#include <QBuffer>
-#include <QImage>
 
 using namespace korva;
 using korva::test::AttachedDataBase;
@@ -161,12 +160,7 @@ TEST_F(HelperTest, SessionParametersInOrderWithThePrefixOnlyAtTheStart)
 TEST_F(HelperTest, LogotipoOfTheCurrentCompanyOrNothing)
 {
     EXPECT_FALSE(LogotipoEmpresa().has_value());
-    QImage logo(8, 4, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
+    const QByteArray png = korva::test::pngBytes(8, 4);
     host().exec("UPDATE korva_fis.empresa SET logotipo = decode('" + png.toHex().toStdString() +
                 "', 'hex') WHERE codigo_empresa = 1");
     host().exec("UPDATE korva_fis.empresa SET logotipo = 'não é imagem'::bytea WHERE codigo_empresa = 2");

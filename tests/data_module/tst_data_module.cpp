@@ -2,6 +2,7 @@
 #include "data/query.h"
 #include "data/settings.h"
 #include "data_module/data_module.h"
+#include "tests/support/session_state.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace korva;
+using korva::test::sessionState;
 
 namespace {
 
@@ -34,15 +36,6 @@ protected:
         qunsetenv("KORVA_SERVER_NAME");
         qunsetenv("KORVA_USER_NAME");
         qunsetenv("KORVA_ROLE_PASSWORD");
-    }
-
-    static QStringList sessionState(Database& db)
-    {
-        Query q(db);
-        q.setSql(QStringLiteral("select current_user::text u, pkg_korva.get_empresa() e, current_setting('datestyle') d"));
-        q.open();
-        return {q.fieldByName(QStringLiteral("u")).asString(), q.fieldByName(QStringLiteral("e")).asString(),
-                q.fieldByName(QStringLiteral("d")).asString()};
     }
 };
 

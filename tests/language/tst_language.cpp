@@ -1,13 +1,11 @@
 // Language handling without a database: the dispatcher's numbers, the
-// translation tables of the windows, the toolkit's localisation file.
+// translation tables of the windows, the sections of the localisation file.
 #include "language/ini_translator.h"
 #include "language/language_dispatcher.h"
-#include "language/toolkit_localizer.h"
 #include "language/translation_table.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +70,7 @@ TEST(Language, ATableSetsCaptionsAndHintsAndAnEmptyTextLeavesThem)
     EXPECT_EQ(label->text(), QStringLiteral("Company"));
 }
 
+// The data module installs it at creation (tst_data_module).
 TEST(Language, TheLocalisationFileGivesItsSecondSection)
 {
     QTemporaryDir dir;
@@ -88,16 +87,4 @@ TEST(Language, TheLocalisationFileGivesItsSecondSection)
     EXPECT_TRUE(translator.translate("QLineEdit", "&Paste").isEmpty());
     EXPECT_FALSE(IniTranslator().loadSection(ini.fileName(), 2));  // no third section
     EXPECT_FALSE(IniTranslator().loadSection(dir.filePath(QStringLiteral("nenhum.ini")), 1));
-
-    ToolkitLocalizer::setFolder(dir.path());
-    {
-        ToolkitLocalizer localizer;
-        EXPECT_TRUE(localizer.activate());
-        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
-    }
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    ToolkitLocalizer::setFolder(QStringLiteral("/nonexistent"));
-    ToolkitLocalizer without;
-    EXPECT_FALSE(without.activate());
-    ToolkitLocalizer::setFolder(QString());
 }

@@ -6,10 +6,10 @@
 #include "report/generation.h"
 #include "report/report.h"
 #include "report/text_measurer.h"
+#include "tests/support/png_bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 
 using namespace korva::report;
 using namespace korva::report::test;
@@ -402,12 +402,7 @@ TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
 
 TEST_F(EngineTest, AnImageFromAFilesBytesOrNothingWhenTheyHoldNone)
 {
-    QImage logo(8, 4, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
+    const QByteArray png = korva::test::pngBytes(8, 4);
     report.summary().setHeight(20);
     ImageItem& stored = report.summary().addImage({0, 0, 16, 8});
     ImageItem& notAnImage = report.summary().addImage({20, 0, 16, 8});
