@@ -23,7 +23,8 @@ TEST(Connection, AFailedOpeningSaysWhereWithoutThePassword)
         const char* reason;
         std::function<korva::Connection()> open;
     } rows[] = {
-        {"connection string", [] { return korva::Connection::open(QStringLiteral("host=/nonexistent dbname=erp_x password=segredo")); }},
+        {"connection string",
+         [] { return korva::Connection::open(QStringLiteral("host=/nonexistent dbname=erp_x password=segredo")); }},
         {"server, login and password", [] {
              return korva::Connection::open(QStringLiteral("host=/nonexistent dbname=erp_x"), QStringLiteral("ana"),
                                             QStringLiteral("segredo"));

@@ -54,12 +54,16 @@ protected:
     static void SetUpTestSuite()
     {
         db_ = std::make_unique<AttachedDatabase>("inconsistency_report", kSetup);
-        const auto today = db_->host().scalar("select to_char(localtimestamp, 'DD/MM/YYYY')");
-        period_ = QString::fromStdString(today.value_or("")) + QStringLiteral(" a ") + QString::fromStdString(today.value_or(""));
+        const QString today = QString::fromStdString(
+            db_->host().scalar("select to_char(localtimestamp, 'DD/MM/YYYY')").value_or(""));
+        period_ = today + QStringLiteral(" a ") + today;
     }
     static void TearDownTestSuite() { db_.reset(); }
     void SetUp() override { db_->host().exec("DELETE FROM korva_fis.inconsistencia_contabilizacao"); }
-    void TearDown() override { EXPECT_TRUE(visibleTopLevels().isEmpty()) << visibleTopLevels().join(u' ').toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(visibleTopLevels().isEmpty()) << visibleTopLevels().join(u' ').toStdString();
+    }
 
     static void addRows()
     {
