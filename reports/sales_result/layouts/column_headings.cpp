@@ -16,7 +16,8 @@ void addHeadings(Band& band, const std::vector<HeadingColumn>& columns, const He
             if (i < column.names.size() && !column.names[i].isEmpty())
                 label.setName(column.names[i]);
         }
-        band.addHorizontalLine(column.left, rows.rule, column.width, Pen{Qt::black, 0.75});
+        if (rows.ruleUnderEachColumn)
+            band.addHorizontalLine(column.left, rows.rule, column.width, Pen{Qt::black, 0.75});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Column headings of up to three lines, the last line on the lowest row,
-// each column underlined by a rule across its width.
+// each column underlined by a rule across its width (or none, where one
+// rule runs under them all).
 
 #include "report/band.h"
 
@@ -22,6 +23,7 @@ struct HeadingColumn {
 struct HeadingRows {
     double tops[3];  // the three rows, top to bottom
     double rule;     // where the rules under the headings run
+    bool ruleUnderEachColumn = true;  // off: the caller draws one rule across the page
 };
 
 void addHeadings(report::Band& band, const std::vector<HeadingColumn>& columns, const HeadingRows& rows);

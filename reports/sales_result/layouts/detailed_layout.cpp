@@ -1,7 +1,7 @@
 #include "reports/sales_result/layouts/detailed_layout.h"
 
 #include "data/query.h"
-#include "reports/sales_result/layouts/date_net.h"
+#include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/detailed_columns.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
@@ -163,7 +163,7 @@ void DetailedLayout::ppHeaderBand1BeforePrint()
 void DetailedLayout::ppGroupFooterBand2BeforePrint()
 {
     returns_->showDate(main_.value(u"DATA_FATURAMENTO").toDateTime().date());
-    setVariables(report_, netOfDate(main_, returns_->source()));
+    setVariables(report_, netValues(NetLine::Date, main_, returns_->source()));
 }
 
 void DetailedLayout::ppGroupFooterBand3BeforePrint()

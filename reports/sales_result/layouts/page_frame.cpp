@@ -83,13 +83,13 @@ CheckBoxItem& addSalesBox(Band& header, double left, double top, const QString& 
     return box;
 }
 
-void addFooter(Band& footer, double height)
+void addFooter(Band& footer, double height, double userLeft)
 {
     const Font font = Font::arial(8);
     footer.setHeight(height);
     footer.addHorizontalLine(0, 0, kPageWidth, Pen{Qt::black, 0.75});
     footer.addLabel({0, 0.5, 60, 3.6}, QStringLiteral("VELQUORA Software"), font);
-    footer.addField({89.7, 0.5, 90, 3.6}, QStringLiteral("USUARIO"), font);
+    footer.addField({userLeft, 0.5, 90, 3.6}, QStringLiteral("USUARIO"), font);
     footer.addLabel({187.1, 0.5, 15, 3.6}, QStringLiteral("Emissão:"), font);
     footer.addSystem({202.4, 0.5, 30, 3.6}, SystemValue::PrintDateTime, font, Align::Left, formats::kPrintTime);
     footer.addLabel({262.2, 0.5, 12, 3.6}, QStringLiteral("Página:"), font);
@@ -140,7 +140,10 @@ PageFrame addPageFrame(Report& layout, const FramePlacement& placement, const Ca
     frame.vendas = &addSalesBox(header, placement.salesBox, tops[6], QStringLiteral("Vendas"));
     frame.transferencia = &addSalesBox(header, placement.salesBox + 15.1, tops[6], QStringLiteral("Transferência"));
 
-    addFooter(layout.pageFooter(), placement.footerHeight);
+    if (placement.closingRule)
+        header.addHorizontalLine(0, 49.7, kPageWidth, Pen{Qt::black, 0.75});
+
+    addFooter(layout.pageFooter(), placement.footerHeight, placement.userLeft);
     return frame;
 }
 

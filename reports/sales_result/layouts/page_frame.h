@@ -20,6 +20,8 @@ struct FramePlacement {
     double rightValues = 168.5;  // left edge of the right-hand values
     double salesBox = 109.7;     // the "Vendas" box; "Transferência" 15.1 further
     double footerHeight = 5.8;
+    double userLeft = 89.7;      // the footer's database user
+    bool closingRule = false;    // a second rule across the page at 49.7 closes the block
 };
 
 // The layout's own names of its three filter captions (written by the run).

@@ -54,7 +54,9 @@ const std::array<ColumnRule, kReturnsColumns>& rules()
 
 QStringList headingOf(int column, ReturnsWording wording)
 {
-    const bool costFirst = wording == ReturnsWording::ByProduct || wording == ReturnsWording::ByClient;
+    const bool costFirst = wording == ReturnsWording::ByProduct || wording == ReturnsWording::ByClient ||
+                           wording == ReturnsWording::Summarised;
+    const bool expenses = wording == ReturnsWording::Block || wording == ReturnsWording::Summarised;
     switch (column) {
     case Codigo: return {"Produto"};
     case Qtde: return {"Qtde"};
@@ -69,7 +71,7 @@ QStringList headingOf(int column, ReturnsWording wording)
     case PisCofins: return {"PIS/COFINS"};
     case Stipi: return {"ST/IPI"};
     case Acrescimo:
-        return wording == ReturnsWording::Block ? QStringList{"Despesas", "Acessórias"} : QStringList{"Acréscimo"};
+        return expenses ? QStringList{"Despesas", "Acessórias"} : QStringList{"Acréscimo"};
     case Liquida:
         return wording == ReturnsWording::Block ? QStringList{"Valor Total", "Líquida", "Venda"}
                                                 : QStringList{"Valor Total", "Venda", "Líquida"};
@@ -99,6 +101,20 @@ const ReturnsLook& returnsLook(ReturnsWording wording)
          kWhole, kWhole, Font::arial(7).bolded(), true},
     };
     return looks[int(wording)];
+}
+
+const ReturnsLook& summarisedReturnsLook(bool byClient)
+{
+    using namespace formats;
+    static const ReturnsLook byProduct{
+        ReturnsWording::Summarised,
+        {0.0, 10.6, 47.4, 56.4, 70.4, 81.5, 89.2, 106.1, 124.1, 136.5, 148.7, 161.4, 174.6, 204.5, 216.7, 232.3, 243.9},
+        kWhole, kWhole, Font::arial(6).bolded(), false};
+    static const ReturnsLook perClient{
+        ReturnsWording::Summarised,
+        {0.0, 11.9, 47.4, 56.4, 70.4, 81.5, 89.2, 105.8, 123.8, 136.3, 148.4, 161.1, 174.6, 203.7, 216.7, 232.3, 243.9},
+        kWhole, kWhole, Font::arial(6).bolded(), false, Font::arial(7), Font::arial(6), true};
+    return byClient ? perClient : byProduct;
 }
 
 // Each column keeps its width in the detailed statement's block, narrowed
@@ -136,15 +152,15 @@ void ReturnsColumns::addHeadings(Band& band, const HeadingRows& rows, const Curr
 void ReturnsColumns::addDetail(Band& detail, const CurrencyColumnNames& names) const
 {
     detail.setHeight(kLineHeight);
-    const Font font = Font::arial(5);
     for (int i = 0; i < kReturnsColumns; ++i) {
         const ColumnRule& rule = rules()[std::size_t(i)];
         const Spot& spot = spots_[std::size_t(i)];
         const QString format = i == Qtde ? look_.quantityFormat : rule.format;
+        const Font font = i == Codigo ? look_.codeFont : i == Descricao ? look_.descriptionFont : Font::arial(5);
         FieldText& field = detail.addField({spot.left, 0, spot.width, kLineHeight}, QLatin1String(rule.field), font,
                                            i == Descricao ? Align::Left : Align::Right, format);
         if (i == Descricao)
-            field.setWordWrap(true);
+            field.setWordWrap(true).setStretch(look_.descriptionGrows);
         if (i == Moeda)
             field.setName(names.field);
     }

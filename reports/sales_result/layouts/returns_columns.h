@@ -14,6 +14,7 @@ enum class ReturnsWording {
     Analytic,   // ppReportDevAnalitico
     ByProduct,  // ppReportDevSintetico: "Bruta" alone, "Custo" above "Unitário" and "Total"
     ByClient,   // ppReportDevSinteticoCliente: "Custo" above "Unitário" and "Total"
+    Summarised, // the summarised statements' block: "Despesas"/"Acessórias", "Custo" above "Unitário" and "Total"
 };
 
 constexpr int kReturnsColumns = 17;
@@ -29,9 +30,15 @@ struct ReturnsLook {
     QString totalQuantityFormat;  // the sums over the whole list
     report::Font headingFont;
     bool smallTaxHeadings;        // "PIS/COFINS", "ST/IPI", "Acréscimo" in Arial 6 bold
+    report::Font codeFont = report::Font::arial(5);         // the detail's product code
+    report::Font descriptionFont = report::Font::arial(5);  // and description
+    bool descriptionGrows = false;  // a wrapped description taller than the line makes it grow
 };
 
+// The look of the lists that have one wording each (not Summarised).
 [[nodiscard]] const ReturnsLook& returnsLook(ReturnsWording wording);
+// The returns block of the by-product or the by-client statement.
+[[nodiscard]] const ReturnsLook& summarisedReturnsLook(bool byClient);
 
 // The run's names of the currency column's items in one layout.
 struct CurrencyColumnNames {

@@ -27,8 +27,6 @@ struct ReturnsOnlyLayout::Design {
 namespace {
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kLightGrey(0xE6, 0xE6, 0xE6);
-constexpr double kTotalBand = 5.0;
 
 const ReturnsOnlyLayout::Design& designOf(ReturnsOnly which)
 {
@@ -86,10 +84,9 @@ ReturnsOnlyLayout::ReturnsOnlyLayout(const LayoutContext& context, ReturnsOnly w
         columns.addHeadings(header, HeadingRows{{55.6, 58.5, 61.1}, 64.3}, design.currency);
 
     buildGroups(design, columns);
-    columns.addDetail(report_.detail(), design.currency);
 
     Band& summary = report_.summary();
-    addTotalBand(summary, QStringLiteral("Total Devoluções/Bonificações"));
+    addListTotal(summary, columns, ReturnsListLook{}, QStringLiteral("Total Devoluções/Bonificações"));
     if (design.periodTotals) {
         columns.addPeriodTotals(summary, 1.3, Font::arial(5));
         if (design.bonificacao)
@@ -102,62 +99,32 @@ ReturnsOnlyLayout::ReturnsOnlyLayout(const LayoutContext& context, ReturnsOnly w
 
 void ReturnsOnlyLayout::buildGroups(const Design& design, const ReturnsColumns& columns)
 {
-    Group& type = report_.addGroup(QStringLiteral("DESCRICAO_TIPO"));
-    Band& typeHeader = type.header();
-    if (design.headingsOnEveryPage) {
-        typeHeader.setHeight(6.3);
-        typeHeader.addBox({0, 0.5, kPageWidth, 4.8}, kLightGrey);
-        typeHeader.addField({1.9, 1.0, 120, 3.6}, QStringLiteral("DESCRICAO_TIPO"), design.typeFont);
-    } else {
-        typeHeader.setHeight(16.1);
-        columns.addHeadings(typeHeader, HeadingRows{{0.8, 3.7, 6.6}, 10.1}, design.currency);
-        typeHeader.addBox({0, 10.8, kPageWidth, 4.8}, kLightGrey);
-        typeHeader.addField({1.9, 11.3, 120, 3.6}, QStringLiteral("DESCRICAO_TIPO"), design.typeFont);
+    ReturnsListLook look;
+    if (!design.headingsOnEveryPage) {
+        look.typeHeadings = HeadingRows{{0.8, 3.7, 6.6}, 10.1};
+        look.typeBarTop = 10.8;
+        look.typeHeaderHeight = 16.1;
     }
-
-    reasonGroup_ = &report_.addGroup(QStringLiteral("MOTIVO_DEVOLUCAO_BO"));
-    reasonGroup_->setKeepTogether(true);
-    reasonGroup_->header().setHeight(5.0);
-    reasonGroup_->header().addField({design.reasonLeft, 1.0, 120, 3.6}, QStringLiteral("MOTIVO_DEVOLUCAO_BO"),
-                                    design.reasonFont);
-
-    const Font sums = Font::arial(5).bolded();
-    if (design.byClient) {
-        Group& client = report_.addGroup(QStringLiteral("DESCRICAO_CLIENTE"));
-        client.header().setHeight(5.0);
-        client.header().addLabel({0, 1.0, 12, 3.6}, QStringLiteral("Cliente:"), Font::arial(8).bolded());
-        client.header().addField({12.5, 1.2, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(7).bolded());
-        addTotalBand(client.footer(), QStringLiteral("Total Cliente"));
-        columns.addSums(client.footer(), 1.3, sums, ReturnsColumns::SumFormats::Detail);
-    }
-
-    addTotalBand(reasonGroup_->footer(), QStringLiteral("Total Motivo Devolução"));
-    columns.addSums(reasonGroup_->footer(), 1.3, sums, ReturnsColumns::SumFormats::Detail);
-
-    typeCaption_ = &addTotalBand(type.footer(), QStringLiteral("Total Tipo Devolução"));
-    columns.addSums(type.footer(), 1.3, sums, ReturnsColumns::SumFormats::Detail);
-    type.footer().setBeforePrint([this] { typeFooterBeforePrint(); });
-}
-
-// A footer or summary: a rule across the page and its caption at the left margin.
-Label& ReturnsOnlyLayout::addTotalBand(Band& band, const QString& caption)
-{
-    band.setHeight(kTotalBand);
-    band.addHorizontalLine(0, 0.3, kPageWidth, Pen{Qt::black, 0.75});
-    return band.addLabel({0, 1.0, 45, 3.4}, caption, Font::arial(7).bolded());
+    look.typeFont = design.typeFont;
+    look.reasonLeft = design.reasonLeft;
+    look.reasonFont = design.reasonFont;
+    look.byClient = design.byClient;
+    look.sumsFont = Font::arial(5).bolded();
+    list_ = addReturnsList(report_, columns, look, design.currency);
+    list_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
 }
 
 void ReturnsOnlyLayout::reportBeforePrint()
 {
     header_.atReportStart();
-    reasonGroup_->setVisible(print_.filtros.quebraMotivoDevolucao);
+    list_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
     // No page-header step here: the boxes are set once.
     header_.setSalesChecks();
 }
 
 void ReturnsOnlyLayout::typeFooterBeforePrint()
 {
-    typeCaption_->setText(QStringLiteral("Total ") + source_.value(u"DESCRICAO_TIPO").toString() + QStringLiteral(":"));
+    nameTypeTotal(*list_.typeCaption, source_);
 }
 
 } // namespace korva
