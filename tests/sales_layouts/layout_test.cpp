@@ -14,7 +14,8 @@ const TestDatabase& layoutDatabase()
 {
     static const TestDatabase db("layouts");
     static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/junho.sql"), true);
+                                db.execFile("tests/sales_layouts/fixtures/junho.sql"),
+                                db.execFile("tests/sales_layouts/fixtures/julho.sql"), true);
     (void)loaded;
     return db;
 }
@@ -62,9 +63,12 @@ Query& LayoutTest::query(const QString& name)
     return *q;
 }
 
-std::shared_ptr<report::Document> LayoutTest::print(const QString& layout, const QString& firstQuery)
+std::shared_ptr<report::Document> LayoutTest::print(const QString& layout, const QString& firstQuery,
+                                                    const QStringList& companions)
 {
     AbrirConsulta(query(firstQuery), print_.filtros);
+    for (const QString& companion : companions)
+        AbrirConsulta(query(companion), print_.filtros);
     layouts_->writeCaptions(QStringLiteral("<Todas>"), QStringLiteral("<Todos>"), QStringLiteral("<Todas>"));
     layouts_->showCurrencyOrPriceTable(print_.filtros.exibirTabelaPreco);
     report::Report& report = layouts_->find(layout)->report();
@@ -94,21 +98,57 @@ std::vector<Spot> spotsOf(const report::Document& document, const QString& text)
     return out;
 }
 
+namespace {
+
+std::vector<Spot> spotsOnLine(const report::Document& document, int page, double top)
+{
+    std::vector<Spot> line;
+    for (Spot& s : spots(document))
+        if (s.page == page && std::abs(s.rect.top() - top) < 0.5)
+            line.push_back(std::move(s));
+    std::stable_sort(line.begin(), line.end(),
+                     [](const Spot& a, const Spot& b) { return a.rect.left() < b.rect.left(); });
+    return line;
+}
+
+} // namespace
+
 QStringList lineOf(const report::Document& document, const QString& caption, std::size_t n)
 {
     const auto captions = spotsOf(document, caption);
     if (n >= captions.size())
         return {QStringLiteral("<no line '%1' number %2>").arg(caption).arg(n)};
     const Spot& at = captions[n];
-    std::vector<Spot> line;
-    for (Spot& s : spots(document))
-        if (s.page == at.page && std::abs(s.rect.top() - at.rect.top()) < 0.5 && s.rect.left() > at.rect.left())
-            line.push_back(std::move(s));
-    std::sort(line.begin(), line.end(), [](const Spot& a, const Spot& b) { return a.rect.left() < b.rect.left(); });
     QStringList texts;
-    for (const Spot& s : line)
+    for (const Spot& s : spotsOnLine(document, at.page, at.rect.top()))
+        if (s.rect.left() > at.rect.left())
+            texts << s.text;
+    return texts;
+}
+
+QStringList textsOnLine(const report::Document& document, int page, double top)
+{
+    QStringList texts;
+    for (const Spot& s : spotsOnLine(document, page, top))
         texts << s.text;
     return texts;
+}
+
+Spot spotOf(const report::Document& document, const QString& text, std::size_t n)
+{
+    const auto all = spotsOf(document, text);
+    return n < all.size() ? all[n] : Spot{0, {}, QStringLiteral("<no '%1' number %2>").arg(text).arg(n), {}};
+}
+
+double topOf(const report::Document& document, const QString& text, std::size_t n)
+{
+    const Spot s = spotOf(document, text, n);
+    return s.page ? s.rect.top() : -1;
+}
+
+QString joined(const QStringList& texts)
+{
+    return texts.join(QStringLiteral(" | "));
 }
 
 QStringList notInOrder(const report::Document& document, const QStringList& markers)

@@ -1,8 +1,9 @@
 #pragma once
 // Ground of the layout tests: one database for the program with the masters
-// and March sales of tests/queries/fixtures/vendas.sql and the June sales of
-// fixtures/junho.sql, the window's queries made by name as the window makes
-// them, the print state of a run, and the statement's layouts on them.
+// and March sales of tests/queries/fixtures/vendas.sql and the June and July
+// sales of fixtures/junho.sql and julho.sql, the window's queries made by
+// name as the window makes them, the print state of a run, and the
+// statement's layouts on them.
 
 #include "data/database.h"
 #include "data/query.h"
@@ -30,9 +31,11 @@ protected:
     // The window's query of that name, made with its SQL on first use.
     Query& query(const QString& name);
     // The run's printing end for a layout on its first query: that query
-    // opened for the filters, the captions and the currency column written
-    // into every layout, the pages generated (printed on 30/06/2026 08:15).
-    std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
+    // (and the companions the run opens with it) opened for the filters, the
+    // captions and the currency column written into every layout, the pages
+    // generated (printed on 30/06/2026 08:15).
+    std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery,
+                                            const QStringList& companions = {});
     std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
 
     Connection conn_{layoutDatabase().conninfo()};
@@ -46,6 +49,8 @@ protected:
 // Positions below are in paper millimetres, the layouts' design values plus
 // the 6.35 mm margin.
 constexpr double kMargin = 6.35;
+// How far a placement may stand from its design value.
+constexpr double kTolerance = 0.011;
 
 struct Spot {
     int page;
@@ -61,7 +66,16 @@ std::vector<Spot> spotsOf(const report::Document& document, const QString& text)
 // `caption` (tops within half a millimetre), left to right, the caption
 // left out.
 QStringList lineOf(const report::Document& document, const QString& caption, std::size_t n = 0);
+// The texts of `page` (1-based) whose tops are at `top` mm (within half a
+// millimetre), left to right.
+QStringList textsOnLine(const report::Document& document, int page, double top);
 // The markers that do not appear in this order among the texts (empty: all do).
 QStringList notInOrder(const report::Document& document, const QStringList& markers);
+// The n-th (0-based) placement of `text`; page 0 when there is none.
+Spot spotOf(const report::Document& document, const QString& text, std::size_t n = 0);
+// Its top, -1 when there is none.
+double topOf(const report::Document& document, const QString& text, std::size_t n = 0);
+// "a | b | c", for comparing lines of a page.
+QString joined(const QStringList& texts);
 
 } // namespace korva::test

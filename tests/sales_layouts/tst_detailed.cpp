@@ -14,19 +14,7 @@ using namespace korva::test;
 
 namespace {
 
-constexpr double kTolerance = 0.011;
 constexpr double kBodyTop = 50.3 + kMargin;  // under the page header
-
-double topOf(const report::Document& doc, const QString& text, std::size_t n = 0)
-{
-    const auto all = spotsOf(doc, text);
-    return n < all.size() ? all[n].rect.top() : -1;
-}
-
-QString joined(const QStringList& texts)
-{
-    return texts.join(QStringLiteral(" | "));
-}
 
 } // namespace
 
@@ -219,7 +207,7 @@ TEST_F(LayoutTest, CurrencyColumnOrPriceTableAsTheOptionSays)
 TEST_F(LayoutTest, TheRunsCaptionsGoIntoEveryLayout)
 {
     layouts_->writeCaptions(QStringLiteral("1 - 3"), QStringLiteral("10, 20"), QStringLiteral("001 - 002"));
-    ASSERT_EQ(layouts_->all().size(), 4u);
+    ASSERT_EQ(layouts_->all().size(), 7u);
     for (const auto& layout : layouts_->all()) {
         SCOPED_TRACE(layout->name().toStdString());
         report::Report& r = layout->report();

@@ -12,8 +12,6 @@ using korva::report::ItemKind;
 
 namespace {
 
-constexpr double kTolerance = 0.011;
-
 struct Placed {
     const char* text;
     char edge;  // 'L': left edge at x; 'R': right edge at x

@@ -14,19 +14,6 @@ using namespace korva::test;
 
 namespace {
 
-constexpr double kTolerance = 0.011;
-
-QString joined(const QStringList& texts)
-{
-    return texts.join(QStringLiteral(" | "));
-}
-
-double topOf(const report::Document& doc, const QString& text, std::size_t n = 0)
-{
-    const auto all = spotsOf(doc, text);
-    return n < all.size() ? all[n].rect.top() : -1;
-}
-
 struct ReturnsLayout {
     const char* layout;
     const char* source;

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace korva;
 using namespace korva::test;
 using namespace korva::formats;
@@ -34,7 +36,8 @@ void PrintTo(const Line& line, std::ostream* out)
 // The captions that end without a colon (the returns-only layouts').
 const QStringList kBareCaptions{"Total Motivo Devolução", "Total Devoluções/Bonificações", "Total Cliente"};
 
-// The total and percentage lines of a PDF's text, in reading order.
+// The total and percentage lines of a PDF's text, in reading order, and
+// the lines of sums that print under no caption.
 std::vector<Line> printedTotals(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -51,6 +54,12 @@ std::vector<Line> printedTotals(const QString& text)
             continue;
         }
         const QStringList tokens = t.split(blanks, Qt::SkipEmptyParts);
+        if (tokens.size() >= 10 && std::all_of(tokens.begin(), tokens.end(), [](const QString& token) {
+                return number.match(token).hasMatch();
+            })) {
+            lines.push_back({QStringLiteral("Σ"), tokens});  // the sums of a grid, under no caption
+            continue;
+        }
         if (tokens.isEmpty() || tokens.last() != QLatin1String("%"))
             continue;
         QStringList percentages;
@@ -155,12 +164,88 @@ void expectReturnsGroups(std::vector<Line>& out, const Rows& dev, bool colons, b
         for (const auto& [rFrom, rTo] : runs(dev, tFrom, tTo, "MOTIVO_DEVOLUCAO_BO")) {
             if (byClient)
                 for (const auto& [cFrom, cTo] : runs(dev, rFrom, rTo, "descricao_cliente"))
-                    out.push_back({QStringLiteral("Total Cliente"), returnsSums(dev, cFrom, cTo, kDetailFormats(quantity))});
+                    out.push_back({"Total Cliente" + colon, returnsSums(dev, cFrom, cTo, kDetailFormats(quantity))});
             out.push_back({"Total Motivo Devolução" + colon, returnsSums(dev, rFrom, rTo, kDetailFormats(quantity))});
         }
         out.push_back({"Total " + QString::fromStdString(dev.text(tFrom, "descricao_tipo")) + ":",
                        returnsSums(dev, tFrom, tTo, kDetailFormats(quantity))});
     }
+}
+
+// The returns' totals a net line deducts, with the sales column of each
+// (null: the sales figure prints as it is), in the net line's order.
+struct NetColumns {
+    const char* quantity;
+    const char* weight;
+    const char* gross;
+    const char* commission;
+    const char* icms;
+    const char* pisCofins;
+    const char* stipi;
+    const char* discount;
+    const char* expenses;
+    const char* sale;
+    const char* cost;
+};
+
+// Sales (row `row`) less the returns' totals (on their first row; none
+// count as zero): quantity, weight, the net weight over the net quantity,
+// the amounts, the margin and its percentage of the net gross sale.
+QStringList netLine(const Rows& sales, std::size_t row, const Rows& returns, const NetColumns& c)
+{
+    auto net = [&](const char* salesColumn, const char* returnsColumn) {
+        Decimal v = *sales.number(row, salesColumn);
+        if (returnsColumn && returns.size() > 0)
+            v -= returns.number(0, returnsColumn).value_or(Decimal());
+        return v;
+    };
+    const Decimal qty = net(c.quantity, "QUANTIDADE_GERAL");
+    const Decimal weight = net(c.weight, "PESO_GERAL");
+    const Decimal gross = net(c.gross, "VENDA_BRUTA_GERAL");
+    const Decimal sale = net(c.sale, "total_venda_liquida_geral");
+    const Decimal cost = net(c.cost, "CUSTO_TOTAL_GERAL");
+    const Decimal margin = sale - cost;
+    return {shown(qty, kWhole), shown(weight, kThree), shown(qty.isZero() ? Decimal() : weight.divided(qty), kTwo),
+            shown(gross, kTwo), shown(net(c.commission, "COMISSAO_GERAL"), kThree),
+            shown(net(c.icms, "ICMS_GERAL"), kTwo), shown(net(c.pisCofins, "PIS_COFINS_GERAL"), kTwo),
+            shown(net(c.stipi, "STIPI_GERAL"), kTwo), shown(net(c.discount, nullptr), kTwo),
+            shown(net(c.expenses, "DESPESAS_ACESSORIAS_GERAL"), kTwo), shown(sale, kTwo), shown(cost, kTwo),
+            shown(margin, kTwo),
+            shown(gross.isZero() ? Decimal() : margin.divided(gross) * Decimal::fromInteger(100), kTwo)};
+}
+
+// The period totals a summarised returns list prints from its first row,
+// BONIFICACAO among them by product.
+QStringList returnsPeriodTotals(const Rows& dev, bool bonificacao)
+{
+    std::vector<Cell> totals{{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree}, {"PESO_MEDIO_GERAL", kTwo},
+                             {"VENDA_BRUTA_GERAL", kTwo}, {"FRETE_GERAL", kThree}, {"COMISSAO_GERAL", kThree},
+                             {"ICMS_GERAL", kTwo}, {"PIS_COFINS_GERAL", kTwo}, {"STIPI_GERAL", kTwo}};
+    if (bonificacao)
+        totals.push_back({"BONIFICACAO", kTwo});
+    totals.insert(totals.end(), {{"DESPESAS_ACESSORIAS_GERAL", kTwo}, {"total_venda_liquida_geral", kTwo},
+                                 {"CUSTO_TOTAL_GERAL", kTwo}});
+    return cells(dev, 0, totals);
+}
+
+// The sums of a product-line grid over all its rows, and the overall
+// average gross price per kilogram.
+QStringList gridSums(const Rows& lines)
+{
+    const std::pair<const char*, QString> columns[] = {
+        {"QUANTIDADE_FAT", kWhole}, {"PESO_FAT", kThree}, {"TOTAL_VENDA_BRUTA_FAT", kTwo}, {"TOTAL_VENDA_FAT", kTwo},
+        {"QUANTIDADE_DEV", kWhole}, {"PESO_DEV", kThree}, {"TOTAL_VENDA_BRUTA_DEV", kTwo}, {"TOTAL_VENDA_DEV", kTwo},
+        {"QUANTIDADE_LIQUIDA", kWhole}, {"PESO_LIQUIDO", kThree}, {"TOTAL_VENDA_BRUTA", kTwo},
+        {"TOTAL_VENDA_LIQUIDA", kTwo}};
+    QStringList out;
+    for (const auto& [column, format] : columns) {
+        Decimal sum;
+        for (std::size_t r = 0; r < lines.size(); ++r)
+            sum += lines.number(r, column).value_or(Decimal());
+        out << shown(sum, format);
+    }
+    out << shown(lines.number(0, "TOTAL_MEDIO_BRUTO_GERAL"), kTwo);
+    return out;
 }
 
 class StatementPdfTest : public LayoutTest {
@@ -174,9 +259,9 @@ protected:
         return Rows(csvRecords(r.out));
     }
 
-    std::vector<Line> printToPdf(const QString& layout, const QString& source)
+    std::vector<Line> printToPdf(const QString& layout, const QString& source, const QStringList& companions = {})
     {
-        print(layout, source);  // opens the source, writes the captions, as the run does
+        print(layout, source, companions);  // opens the queries, writes the captions, as the run does
         const QString path = QString::fromStdString(outputDir()) + "/" + layout + ".pdf";
         report::Report& r = layouts_->find(layout)->report();
         report::exportPdf(r, path);
@@ -227,28 +312,13 @@ TEST_F(StatementPdfTest, DetailedStatementsTotalsAreKorvaQuerysFigures)
             expected.push_back({QStringLiteral("Total Devoluções/Bonificações:"),
                                 returnsSums(dev, 0, dev.size(), kTotalFormats(kSumTwo))});
         }
-        // The date's sales less its returns (their totals on the first row).
-        auto net = [&](const char* sales, const char* returns) {
-            Decimal v = *rel.number(last, sales);
-            if (returns && dev.size() > 0)
-                v -= dev.number(0, returns).value_or(Decimal());
-            return v;
-        };
-        const Decimal qty = net("QUANTIDADE_GERAL_DATA", "QUANTIDADE_GERAL");
-        const Decimal weight = net("PESO_GERAL_DATA", "PESO_GERAL");
-        const Decimal gross = net("VENDA_BRUTA_GERAL_DATA", "VENDA_BRUTA_GERAL");
-        const Decimal sale = net("total_venda_liquida_data", "total_venda_liquida_geral");
-        const Decimal cost = net("CUSTO_TOTAL_GERAL_DATA", "CUSTO_TOTAL_GERAL");
-        const Decimal margin = sale - cost;
-        expected.push_back(
-            {QStringLiteral("Total Líquido:"),
-             {shown(qty, kWhole), shown(weight, kThree), shown(qty.isZero() ? Decimal() : weight.divided(qty), kTwo),
-              shown(gross, kTwo), shown(net("COMISSAO_GERAL_DATA", "COMISSAO_GERAL"), kThree),
-              shown(net("ICMS_GERAL_DATA", "ICMS_GERAL"), kTwo), shown(net("PIS_COFINS_GERAL_DATA", "PIS_COFINS_GERAL"), kTwo),
-              shown(net("STIPI_GERAL_DATA", "STIPI_GERAL"), kTwo), shown(net("desconto_GERAL_DATA", nullptr), kTwo),
-              shown(net("desp_acessorias_GERAL_DATA", "DESPESAS_ACESSORIAS_GERAL"), kTwo), shown(sale, kTwo),
-              shown(cost, kTwo), shown(margin, kTwo),
-              shown(gross.isZero() ? Decimal() : margin.divided(gross) * Decimal::fromInteger(100), kTwo)}});
+        // The date's sales less its returns.
+        expected.push_back({QStringLiteral("Total Líquido:"),
+                            netLine(rel, last, dev,
+                                    {"QUANTIDADE_GERAL_DATA", "PESO_GERAL_DATA", "VENDA_BRUTA_GERAL_DATA",
+                                     "COMISSAO_GERAL_DATA", "ICMS_GERAL_DATA", "PIS_COFINS_GERAL_DATA",
+                                     "STIPI_GERAL_DATA", "desconto_GERAL_DATA", "desp_acessorias_GERAL_DATA",
+                                     "total_venda_liquida_data", "CUSTO_TOTAL_GERAL_DATA"})});
     }
 
     const std::size_t last = rel.size() - 1;
@@ -308,15 +378,84 @@ TEST_F(StatementPdfTest, ReturnsOnlyTotalsAreKorvaQuerysFigures)
             expected.push_back({QStringLiteral("Total Devoluções/Bonificações"),
                                 returnsSums(dev, 0, dev.size(), kTotalFormats(kWhole))});
         } else {
-            std::vector<Cell> totals{{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree}, {"PESO_MEDIO_GERAL", kTwo},
-                                     {"VENDA_BRUTA_GERAL", kTwo}, {"FRETE_GERAL", kThree}, {"COMISSAO_GERAL", kThree},
-                                     {"ICMS_GERAL", kTwo}, {"PIS_COFINS_GERAL", kTwo}, {"STIPI_GERAL", kTwo}};
-            if (!l.byClient)
-                totals.push_back({"BONIFICACAO", kTwo});
-            totals.insert(totals.end(), {{"DESPESAS_ACESSORIAS_GERAL", kTwo}, {"total_venda_liquida_geral", kTwo},
-                                         {"CUSTO_TOTAL_GERAL", kTwo}});
-            expected.push_back({QStringLiteral("Total Devoluções/Bonificações"), cells(dev, 0, totals)});
+            expected.push_back({QStringLiteral("Total Devoluções/Bonificações"), returnsPeriodTotals(dev, !l.byClient)});
         }
         EXPECT_EQ(printed, expected);
     }
+}
+
+// July: the by-client statement's client groups, each summarised
+// statement's period totals, its returns block (reason, client and type
+// totals, the returns' own period totals) and the net line under it; the
+// sums of the product-line grid by product and in the summary-only layout.
+TEST_F(StatementPdfTest, SummarisedTotalsAreKorvaQuerysFigures)
+{
+    const QString from = QStringLiteral("01/07/2026");
+    const QString to = QStringLiteral("31/07/2026");
+    period("01/07/2026", "31/07/2026");
+    const struct {
+        const char* layout;
+        const char* sales;
+        const char* returns;
+        bool byClient;
+    } layouts[] = {
+        {"PPR_ResultadoVendaSintetico", "Q_RelatorioSintetico", "Q_DevolucaoSintetico", false},
+        {"PPR_ResultadoVendaSinteticoCliente", "Q_RelatorioSinteticoCliente", "Q_DevolucaoSinteticoCliente", true},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        const QStringList companions =
+            l.byClient ? QStringList() : QStringList{QStringLiteral("Q_ResumoFaturamento")};
+        const std::vector<Line> printed = printToPdf(QLatin1String(l.layout), QLatin1String(l.sales), companions);
+        const Rows rel = korvaQuery(l.sales, from, to);
+        const Rows dev = korvaQuery(l.returns, from, to);
+        ASSERT_GT(rel.size(), 0u);
+        ASSERT_GT(dev.size(), 0u);
+
+        std::vector<Line> expected;
+        if (l.byClient)
+            for (const auto& [cFrom, cTo] : runs(rel, 0, rel.size(), "descricao_cliente")) {
+                expected.push_back(
+                    {QStringLiteral("Total Cliente:"),
+                     cells(rel, cTo - 1,
+                           {{"QUANTIDADE_CLIENTE", kWhole}, {"PESO_CLIENTE", kThree}, {"PESO_MEDIO_CLIENTE", kTwo},
+                            {"PRECO_CLIENTE", kThree}, {"prazo_medio_geral_cliente", {}}, {"VENDA_BRUTA_CLIENTE", kTwo},
+                            {"FRETE_CLIENTE", kThree}, {"COMISSAO_CLIENTE", kThree}, {"ICMS_CLIENTE", kTwo},
+                            {"PIS_COFINS_CLIENTE", kTwo}, {"STIPI_CLIENTE", kTwo}, {"desconto_CLIENTE", kTwo},
+                            {"despesas_acessorias_CLIENTE", kTwo}, {"total_venda_liquida_cliente", kTwo},
+                            {"CUSTO_CLIENTE", kThree}, {"CUSTO_TOTAL_CLIENTE", kTwo}, {"APURACAO_CLIENTE", kTwo},
+                            {"PERC_LIQUIDO_CLIENTE", kTwo}})});
+                expected.push_back({QStringLiteral("%"), cells(rel, cTo - 1, {{"perc_liquida_cliente", kPercent},
+                                                                               {"PORCENTAGEM_CUSTO_CLIENTE", kPercent}})});
+            }
+        const std::size_t last = rel.size() - 1;
+        const char* expenses = l.byClient ? "despesas_acessorias_GERAL" : "desp_acessorias_GERAL";
+        expected.push_back(
+            {QStringLiteral("Total Geral:"),
+             cells(rel, last,
+                   {{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree}, {"PESO_MEDIO_GERAL", kTwo},
+                    {"PRECO_GERAL", kThree}, {"prazo_medio_geral", {}}, {"VENDA_BRUTA_GERAL", kTwo},
+                    {"FRETE_GERAL", kThree}, {"COMISSAO_GERAL", kThree}, {"ICMS_GERAL", kTwo},
+                    {"PIS_COFINS_GERAL", kTwo}, {"STIPI_GERAL", kTwo}, {"desconto_GERAL", kTwo}, {expenses, kTwo},
+                    {"total_venda_liquida_geral", kTwo}, {"CUSTO_GERAL", kThree}, {"CUSTO_TOTAL_GERAL", kTwo},
+                    {"APURACAO_GERAL", kTwo}, {l.byClient ? "PERC_LIQUIDO_GERAL" : "PERC_APURACAO_GERAL", kTwo}})});
+        expected.push_back(
+            {QStringLiteral("%"), cells(rel, last, {{"perc_liquida", kPercent}, {"PORCENTAGEM_CUSTO", kPercent}})});
+        expectReturnsGroups(expected, dev, true, l.byClient, kWhole);
+        expected.push_back({QStringLiteral("Total Devoluções/Bonificações:"), returnsPeriodTotals(dev, !l.byClient)});
+        expected.push_back({QStringLiteral("Total Líquido:"),
+                            netLine(rel, last, dev,
+                                    {"QUANTIDADE_GERAL", "PESO_GERAL", "VENDA_BRUTA_GERAL", "COMISSAO_GERAL",
+                                     "ICMS_GERAL", "PIS_COFINS_GERAL", "STIPI_GERAL", "desconto_GERAL", expenses,
+                                     "total_venda_liquida_geral", "CUSTO_TOTAL_GERAL"})});
+        if (!l.byClient)
+            expected.push_back({QStringLiteral("Σ"), gridSums(korvaQuery("Q_ResumoFaturamento", from, to))});
+        EXPECT_EQ(printed, expected);
+    }
+
+    const std::vector<Line> summary =
+        printToPdf(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
+    const Rows lines = korvaQuery("Q_RelatorioSomenteResumo", from, to);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(summary, (std::vector<Line>{{QStringLiteral("Σ"), gridSums(lines)}}));
 }

@@ -2,6 +2,8 @@
 
 #include "reports/sales_result/layouts/detailed_layout.h"
 #include "reports/sales_result/layouts/returns_only_layouts.h"
+#include "reports/sales_result/layouts/summarised_layout.h"
+#include "reports/sales_result/layouts/summary_only_layout.h"
 
 namespace korva {
 
@@ -10,6 +12,9 @@ using namespace report;
 StatementLayouts::StatementLayouts(const LayoutContext& context)
 {
     layouts_.push_back(std::make_unique<DetailedLayout>(context));
+    layouts_.push_back(std::make_unique<SummarisedLayout>(context, summarised::Statement::ByProduct));
+    layouts_.push_back(std::make_unique<SummarisedLayout>(context, summarised::Statement::ByClient));
+    layouts_.push_back(std::make_unique<SummaryOnlyLayout>(context));
     layouts_.push_back(std::make_unique<ReturnsOnlyLayout>(context, ReturnsOnly::Analitico));
     layouts_.push_back(std::make_unique<ReturnsOnlyLayout>(context, ReturnsOnly::Sintetico));
     layouts_.push_back(std::make_unique<ReturnsOnlyLayout>(context, ReturnsOnly::SinteticoCliente));
