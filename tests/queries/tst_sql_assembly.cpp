@@ -69,11 +69,15 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
     for (const QString& name : korva::reportQueryNames()) {
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();
-        EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT"))) << name.toStdString();
+        // One read: a SELECT, or a WITH whose main SELECT starts a line of its own.
+        EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT")) || sql.startsWith(QLatin1String("WITH ")))
+            << name.toStdString();
         const bool statement = !name.startsWith(QLatin1String("Q_Empresa")) &&
                                !name.startsWith(QLatin1String("Q_TabelaPreco")) &&
                                !name.startsWith(QLatin1String("Q_PermissaoUsuario"));
-        EXPECT_EQ(sql.startsWith(QLatin1String("SELECT /*+ RULE*/")), statement) << name.toStdString();
+        const bool hinted = sql.startsWith(QLatin1String("SELECT /*+ RULE*/")) ||
+                            (sql.startsWith(QLatin1String("WITH ")) && sql.contains(QLatin1String("\nSELECT /*+ RULE*/")));
+        EXPECT_EQ(hinted, statement) << name.toStdString();
     }
     // The statement queries reach every filter of a run.
     for (const char* name : {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes",
