@@ -65,7 +65,7 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
         "sequencial_regiao_venda", "categoria_saida", "sequencial_tipo_cliente", "vendas", "transferencia",
         "empresa", "tabelapreco", "filtra_moeda", "codigo_moeda", "data_cotacao", "valor_cotacao",
         "lista_tabela_preco"};
-    ASSERT_EQ(korva::reportQueryNames().size(), 12);
+    ASSERT_EQ(korva::reportQueryNames().size(), 13);
     for (const QString& name : korva::reportQueryNames()) {
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();
@@ -81,7 +81,7 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
     }
     // The statement queries reach every filter of a run.
     for (const char* name : {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes",
-                             "Q_DevolucaoSintetico", "Q_DevolucaoSinteticoCliente", "Q_ResumoFaturamento",
+                             "Q_DevolucoesPorData", "Q_DevolucaoSintetico", "Q_DevolucaoSinteticoCliente", "Q_ResumoFaturamento",
                              "Q_RelatorioSomenteResumo"}) {
         const QString sql = korva::sqlOf(QLatin1String(name)).join(QLatin1Char('\n')).toLower();
         for (const QString& p : standard)
