@@ -39,6 +39,10 @@ WITH g AS (
           FROM g
          GROUP BY GROUPING SETS ((g.data_faturamento, g.codigo_representante), (g.data_faturamento), ())
      ),
+     geral AS MATERIALIZED (
+        -- The whole report's row, kept apart: read once per agent.
+        SELECT * FROM janelas WHERE nivel = 3
+     ),
      somas AS MATERIALIZED (
         -- Every figure that depends only on the sums of an agent on a date,
         -- of its date and of the whole report, computed once per agent and
@@ -150,7 +154,7 @@ WITH g AS (
                        {{janela_venda:geral}}
                   FROM janelas agente
                   JOIN janelas data ON data.nivel = 1 AND data.data_faturamento = agente.data_faturamento
-                  JOIN janelas geral ON geral.nivel = 3
+                 CROSS JOIN geral
                  CROSS JOIN (VALUES (true, 'KG'), (false, '')) u (por_peso, unidade)
                  WHERE agente.nivel = 0
                ) t

@@ -33,6 +33,10 @@ WITH g AS (
           FROM g
          GROUP BY GROUPING SETS ((g.descricao_cliente), ())
      ),
+     geral AS MATERIALIZED (
+        -- The whole report's row, kept apart: read once per client.
+        SELECT * FROM janelas WHERE nivel = 1
+     ),
      somas AS MATERIALIZED (
         -- Every figure that depends only on the sums of a client and of the
         -- whole report, computed once per client; twice, as a row's divisor
@@ -95,7 +99,7 @@ WITH g AS (
                        {{janela_venda:cliente}},
                        {{janela_venda:geral}}
                   FROM janelas cliente
-                  JOIN janelas geral ON geral.nivel = 1
+                 CROSS JOIN geral
                  CROSS JOIN (VALUES (true, 'KG'), (false, '')) u (por_peso, unidade)
                  WHERE cliente.nivel = 0
                ) t
