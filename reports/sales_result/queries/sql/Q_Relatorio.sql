@@ -5,25 +5,31 @@
 WITH g AS (
         -- Level 3: one row per invoice, product and client, grouped in the
         -- order of the payment term's rows (same company, date, agent,
-        -- product, unit and client), whose average then needs no sort.
+        -- product, unit and client), whose average then needs no sort. The
+        -- groups compare their text keys byte by byte, which any collation of
+        -- the database does too, so they are sorted in the C collation, the
+        -- cheapest; the statement's order below uses the database's.
         SELECT g.*,
                round(sum(g.prazo_soma) OVER prazo / nullif(sum(g.prazo_conta) OVER prazo, 0)) AS prazo_medio
-          FROM (SELECT data_faturamento, codigo_representante, empresa, nome_representante,
-                       codigo_produto, descricao_produto, unidade, descricao_cliente,
-                       numero_nota_fiscal, serie_nota_fiscal, cifra_conversao,
+          FROM (SELECT data_faturamento, nome_representante COLLATE "C" AS nome_representante, codigo_representante,
+                       descricao_produto COLLATE "C" AS descricao_produto, codigo_produto COLLATE "C" AS codigo_produto,
+                       descricao_cliente COLLATE "C" AS descricao_cliente, empresa COLLATE "C" AS empresa,
+                       unidade COLLATE "C" AS unidade, numero_nota_fiscal,
+                       serie_nota_fiscal COLLATE "C" AS serie_nota_fiscal, cifra_conversao,
                        codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
                        {{casas_a}} AS casas_a,
                        {{casas_c}} AS casas_c,
                        {{casas_p}} AS casas_p,
                        {{grupo_venda}}
                   FROM ({{itens_venda:filtro_cliente_nvl}}) itens
-                 GROUP BY data_faturamento, codigo_representante, empresa, nome_representante,
-                          codigo_produto, descricao_produto, unidade, descricao_cliente,
-                          numero_nota_fiscal, serie_nota_fiscal, cifra_conversao,
+                 GROUP BY data_faturamento, nome_representante COLLATE "C", codigo_representante,
+                          descricao_produto COLLATE "C", codigo_produto COLLATE "C",
+                          descricao_cliente COLLATE "C", empresa COLLATE "C", unidade COLLATE "C",
+                          numero_nota_fiscal, serie_nota_fiscal COLLATE "C", cifra_conversao,
                           codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
                ) g
-        WINDOW prazo AS (PARTITION BY g.data_faturamento, g.codigo_representante, g.empresa, g.nome_representante,
-                                      g.codigo_produto, g.descricao_produto, g.unidade, g.descricao_cliente)
+        WINDOW prazo AS (PARTITION BY g.data_faturamento, g.nome_representante, g.codigo_representante,
+                                      g.descricao_produto, g.codigo_produto, g.descricao_cliente, g.empresa, g.unidade)
      ),
      janelas AS (
         -- Sums of the group rows per agent on a date (nivel 0), per date
@@ -283,6 +289,7 @@ SELECT /*+ RULE*/
            AND s.representante = coalesce(g.codigo_representante, 0)
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
        ) t
- ORDER BY t.data_faturamento, t.nome_representante, t.numero_tabela, t.descricao_produto,
-          t.codigo_representante, t.codigo_produto, t.numero_nota_fiscal, t.serie_nota_fiscal,
-          t.descricao_cliente, t.empresa, t.codigo_indice
+ ORDER BY t.data_faturamento, t.nome_representante COLLATE "default", t.numero_tabela,
+          t.descricao_produto COLLATE "default", t.codigo_representante, t.codigo_produto COLLATE "default",
+          t.numero_nota_fiscal, t.serie_nota_fiscal COLLATE "default", t.descricao_cliente COLLATE "default",
+          t.empresa COLLATE "default", t.codigo_indice

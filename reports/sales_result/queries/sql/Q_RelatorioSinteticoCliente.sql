@@ -6,18 +6,21 @@
 WITH g AS (
         -- One row per client and product, grouped in the order of the
         -- payment term's rows (same client, product and unit), whose average
-        -- then needs no sort.
+        -- then needs no sort; the text keys sorted in the C collation, as in
+        -- Q_Relatorio (the statement's order below uses the database's).
         SELECT g.*,
                round(sum(g.prazo_soma) OVER prazo / nullif(sum(g.prazo_conta) OVER prazo, 0)) AS prazo_medio
-          FROM (SELECT descricao_cliente, codigo_produto, descricao_produto, unidade, cifra_conversao,
-                       codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
+          FROM (SELECT descricao_cliente COLLATE "C" AS descricao_cliente, codigo_produto COLLATE "C" AS codigo_produto,
+                       descricao_produto COLLATE "C" AS descricao_produto, unidade COLLATE "C" AS unidade,
+                       cifra_conversao, codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
                        {{casas_a}} AS casas_a,
                        {{casas_c}} AS casas_c,
                        {{casas_p}} AS casas_p,
                        {{grupo_venda}}
                   FROM ({{itens_venda:filtro_cliente}}) itens
-                 GROUP BY descricao_cliente, codigo_produto, descricao_produto, unidade, cifra_conversao,
-                          codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
+                 GROUP BY descricao_cliente COLLATE "C", codigo_produto COLLATE "C", descricao_produto COLLATE "C",
+                          unidade COLLATE "C", cifra_conversao, codigo_pais_empresa, moeda_nacional, codigo_indice,
+                          numero_tabela
                ) g
         WINDOW prazo AS (PARTITION BY g.descricao_cliente, g.codigo_produto, g.descricao_produto, g.unidade)
      ),
@@ -195,5 +198,5 @@ SELECT /*+ RULE*/
             ON s.descricao_cliente_somas = g.descricao_cliente
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
        ) t
- ORDER BY t.descricao_cliente, "CODIGO_PRODUTO", t.numero_tabela, t.descricao_produto, t.codigo_indice,
-          t.cifra_conversao, t.unidade
+ ORDER BY t.descricao_cliente COLLATE "default", "CODIGO_PRODUTO", t.numero_tabela,
+          t.descricao_produto COLLATE "default", t.codigo_indice, t.cifra_conversao, t.unidade COLLATE "default"
