@@ -15,37 +15,26 @@ const QStringList kPeriodItems{
                    " + interval '86399.136 seconds'"),
 };
 
-// The sales of the run a statement lists: its currency, operations and
-// statuses (the bench's run filters the currency and lists no other filter).
-const QStringList kSalesOfTheRun{
-    QStringLiteral("   AND rvf.codigo_indice = :codigo_moeda"),
-    QStringLiteral("   AND rvf.operacao_categoria IN (:vendas::varchar, :transferencia::varchar)"),
-    QStringLiteral("   AND rvf.situacao_nota NOT IN ('C', 'R')"),
-};
-
 struct Grain {
     const char* statement;
-    const char* keys;          // the statement's group keys, as expressions of the item
-    const char* extraFilter;   // what else keeps an item out of it
+    const char* keys;  // the statement's group keys, as expressions of the item
 };
 
-// The company and the client are text keys, as in the statements; the keys
-// that are the same on every row (currency symbol, country, national
-// currency, price table when not listed) are left out.
+// Every item of the period, grouped by the statement's keys: the company and
+// the client are text keys, as in the statements; the keys that are the same
+// on every row (currency symbol, country, national currency, price table
+// when not listed) are left out.
 const Grain kGrains[] = {
     {"Q_Relatorio",
      "concat(rvf.codigo_empresa, ' - ', rvf.razao_social_empresa), date_trunc('day', rvf.data_faturamento), "
      "rvf.codigo_representante, rvf.razao_social_representante, rvf.codigo_produto, rvf.descricao_produto, "
      "rvf.codigo_unidade_medida, concat(rvf.codigo_cliente, ' - ', rvf.nome_fantasia_cliente), "
-     "rvf.numero_nota_fiscal, rvf.serie_nota_fiscal, rvf.codigo_indice",
-     nullptr},
+     "rvf.numero_nota_fiscal, rvf.serie_nota_fiscal, rvf.codigo_indice"},
     {"Q_RelatorioSintetico",
-     "rvf.codigo_produto, rvf.descricao_produto, rvf.codigo_unidade_medida, rvf.codigo_indice",
-     "   AND rvf.codigo_cliente IS NOT NULL"},
+     "rvf.codigo_produto, rvf.descricao_produto, rvf.codigo_unidade_medida, rvf.codigo_indice"},
     {"Q_RelatorioSinteticoCliente",
      "concat(rvf.codigo_cliente, ' - ', rvf.nome_fantasia_cliente), rvf.codigo_produto, rvf.descricao_produto, "
-     "rvf.codigo_unidade_medida, rvf.codigo_indice",
-     "   AND rvf.codigo_cliente IS NOT NULL"},
+     "rvf.codigo_unidade_medida, rvf.codigo_indice"},
 };
 
 } // namespace
@@ -73,10 +62,7 @@ QStringList grainFloorSql(const QString& statement)
             continue;
         const QString keys = QLatin1String(g.keys);
         QStringList sql{QStringLiteral("SELECT %1, sum(rvf.valor_produto_item)").arg(keys)};
-        sql << kPeriodItems << kSalesOfTheRun;
-        if (g.extraFilter)
-            sql << QLatin1String(g.extraFilter);
-        sql << QStringLiteral(" GROUP BY %1").arg(keys);
+        sql << kPeriodItems << QStringLiteral(" GROUP BY %1").arg(keys);
         return sql;
     }
     throw std::invalid_argument("no grain floor for " + statement.toStdString());

@@ -4,6 +4,7 @@
 //   count floor     a count and a sum over the period's items of the view;
 //   grain floor     a bare GROUP BY of those items at a statement's own grain
 //                   (its group keys, one sum), every group sent to the client;
+//                   it groups every item of the period, as the count does;
 //   read-back floor the statement's own result, stored once in a table and
 //                   read back with all its columns.
 // A statement's floor is grain + read-back: nothing returns the same rows
