@@ -9,7 +9,8 @@ WITH g AS (
                {{casas_a}} AS casas_a,
                {{casas_c}} AS casas_c,
                {{casas_p}} AS casas_p,
-               {{grupo_venda}}
+               {{grupo_venda}},
+               {{venda_liquida3}}
           FROM ({{itens_venda:filtro_cliente}}) itens
          GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade,
                   codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
