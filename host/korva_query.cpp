@@ -1,18 +1,19 @@
 // korva_query: runs one report query of the sales result statement for the
 // filters given as options, filling the key lists and checking the filters
 // as the report run does, and writes its rows as CSV on standard output. It
-// is how the statement's figures are checked outside the program.
+// is how the statement's figures are checked outside the program; with
+// --sql it prints the statement assembled from the SQL files instead.
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "host/korva_query_csv.h"
 #include "host/korva_query_options.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/key_lists.h"
 #include "reports/sales_result/queries/query_texts.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -44,16 +45,6 @@ QString demoConninfo()
     return QString::fromLocal8Bit(pg.readAllStandardOutput()).trimmed();
 }
 
-void prepareSession(korva::Database& db, double empresaAtual)
-{
-    korva::Query q(db);
-    q.setSql(QStringLiteral("CALL korva.set_nls_parameters()"));
-    q.execSql();
-    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresaAtual);
-    q.execSql();
-}
-
 // Registration number of the head office whose client code is given, as the
 // window's head-office field finds it.
 QString cnpjDaMatriz(korva::Database& db, double codigoCliente)
@@ -76,11 +67,11 @@ QString cnpjDaMatriz(korva::Database& db, double codigoCliente)
 
 // The filters of the options, checked in the run's order: cost warehouse,
 // period, currency.
-korva::FiltrosRelatorio filtros(korva::Database& db, const QueryToolOptions& o)
+korva::ReportFilters filtros(korva::Database& db, const QueryToolOptions& o)
 {
     using korva::BuscaCampo;
     using korva::Variant;
-    korva::FiltrosRelatorio f;
+    korva::ReportFilters f;
     f.codigoAlmoxarifado = o.almoxarifado.value_or(0);
     if (BuscaCampo(QStringLiteral("korva_mat.almoxarifado"), QStringLiteral("nome"), QStringLiteral("codigo_almoxarifado"),
                    QString(), Variant::fromDouble(f.codigoAlmoxarifado))
@@ -149,20 +140,20 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         return true;
     }
 
-    korva::FiltrosRelatorio f = filtros(db, o);
+    korva::ReportFilters f = filtros(db, o);
     korva::Query qEmpresa(db);
     korva::Query qTabelaPreco(db);
-    korva::ListasFiltro listas;
+    korva::KeyListFlags listas;
     bool recusada = false;
-    const korva::AvisoLista aviso = [&recusada](korva::FalhaLista falha, const QString& mensagem) {
-        if (falha == korva::FalhaLista::CampoInvalido) {
+    const korva::KeyListWarning aviso = [&recusada](korva::KeyListFailure falha, const QString& mensagem) {
+        if (falha == korva::KeyListFailure::InvalidProductLine) {
             std::fprintf(stderr, "korva_query: aviso: %s\n", mensagem.toLocal8Bit().constData());
         } else {
             fail(mensagem);
             recusada = true;
         }
     };
-    if (!korva::MontaListas(qEmpresa, qTabelaPreco, {o.empresas, o.linhas, o.tabelas}, listas, aviso) || recusada)
+    if (!korva::buildKeyLists(qEmpresa, qTabelaPreco, {o.empresas, o.linhas, o.tabelas}, listas, aviso) || recusada)
         return false;
     f.Empresa = listas.Empresa;
     f.vFiltraLinhaProduto = listas.vFiltraLinhaProduto;
@@ -175,7 +166,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         qRelatorio.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
         korva::AbrirConsulta(qRelatorio, f);
         qRelatorio.last();
-        korva::AbrirTotal(query, f, qRelatorio);
+        korva::openTotals(query, f, qRelatorio);
     } else {
         korva::AbrirConsulta(query, f);
     }
@@ -184,32 +175,16 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
 
 int run(const QueryToolOptions& o)
 {
-    const QString conninfo = o.conninfo.isEmpty() ? demoConninfo() : o.conninfo;
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(conn));
-        PQfinish(conn);
-        return fail(QStringLiteral("não foi possível conectar ao banco de dados: %1").arg(reason));
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    int status = 0;
-    {
-        korva::Database db(QStringLiteral("Data_Base"));
-        db.attach(conn);
-        try {
-            prepareSession(db, o.empresaAtual);
-            korva::Query query(db);
-            if (!openQuery(db, query, o))
-                status = 1;
-            else if (!writeCsv(query, stdout))
-                status = fail(QStringLiteral("não foi possível escrever a saída"));
-        } catch (const std::exception& e) {
-            status = fail(QString::fromUtf8(e.what()));
-        }
-        db.detach();
-    }
-    PQfinish(conn);
-    return status;
+    const korva::Connection conn = korva::Connection::open(o.conninfo.isEmpty() ? demoConninfo() : o.conninfo);
+    korva::Database db(QStringLiteral("Data_Base"));
+    db.attach(conn.get());
+    korva::prepareSession(db, {std::nullopt, o.empresaAtual});
+    korva::Query query(db);
+    if (!openQuery(db, query, o))
+        return 1;
+    if (!writeCsv(query, stdout))
+        return fail(QStringLiteral("não foi possível escrever a saída"));
+    return 0;
 }
 
 } // namespace
@@ -223,6 +198,10 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(queryToolUsage().toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (options.printSql) {
+        const QByteArray sql = korva::sqlOf(options.query).join(QLatin1Char('\n')).toUtf8() + '\n';
+        return std::fputs(sql.constData(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     }
     try {
         return run(options);

@@ -4,7 +4,7 @@
 
 std::vector<FilterSet> filterSets(const QDate& from, const QDate& to)
 {
-    korva::FiltrosRelatorio base;
+    korva::ReportFilters base;
     base.dataInicial = from;
     base.dataFinal = to;
     base.codigoAlmoxarifado = 1;

@@ -18,7 +18,7 @@ struct KeyList {
 struct FilterSet {
     QString name;
     int currentCompany = 1;     // pkg_korva.set_empresa
-    korva::FiltrosRelatorio filters;
+    korva::ReportFilters filters;
     std::vector<KeyList> lists; // their flags are set in filters
 };
 

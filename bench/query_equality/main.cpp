@@ -12,15 +12,15 @@
 
 #include "filter_sets.h"
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/queries/sql_assembly.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -116,10 +116,7 @@ public:
 
     void prepare(const FilterSet& s)
     {
-        korva::Query q(db_);
-        q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-        q.paramByName(QStringLiteral("empresa")).setAsFloat(s.currentCompany);
-        q.execSql();
+        korva::setCurrentCompany(db_, s.currentCompany);
         for (int key : {2, 4, 5})
             korva::ExcluiClausulaIn(key);
         for (const KeyList& list : s.lists)
@@ -129,7 +126,7 @@ public:
 
     // This tree's query against the reference one; Q_Total takes each
     // side's own Q_Relatorio totals.
-    bool compareQuery(const QString& name, const korva::FiltrosRelatorio& f)
+    bool compareQuery(const QString& name, const korva::ReportFilters& f)
     {
         korva::Query current(db_), reference(db_);
         current.setSql(korva::sqlOf(name));
@@ -140,8 +137,8 @@ public:
             referenceRows.setSql(referenceSql(options_.referenceSql, QStringLiteral("Q_Relatorio")));
             korva::AbrirConsulta(currentRows, f).last();
             korva::AbrirConsulta(referenceRows, f).last();
-            korva::AbrirTotal(current, f, currentRows);
-            korva::AbrirTotal(reference, f, referenceRows);
+            korva::openTotals(current, f, currentRows);
+            korva::openTotals(reference, f, referenceRows);
         } else {
             korva::AbrirConsulta(current, f);
             korva::AbrirConsulta(reference, f);
@@ -150,7 +147,7 @@ public:
     }
 
     // Q_DevolucoesPorData on every date against Q_Devolucoes of that date.
-    bool compareReturnsByDate(const korva::FiltrosRelatorio& f)
+    bool compareReturnsByDate(const korva::ReportFilters& f)
     {
         korva::Query period(db_), day(db_);
         korva::ReturnsByDate byDate(period);
@@ -188,17 +185,12 @@ private:
 
 int run(const Options& o)
 {
-    PGconn* conn = PQconnectdb(o.conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::fprintf(stderr, "query_equality: cannot connect: %s", PQerrorMessage(conn));
-        PQfinish(conn);
-        return 1;
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    const korva::Connection conn = korva::Connection::open(o.conninfo);
     bool equal = true;
     {
         korva::Database db(QStringLiteral("Data_Base"));
-        db.attach(conn);
+        db.attach(conn.get());
+        korva::prepareSession(db, {std::nullopt, 1});
         Check check(db, o);
         for (const FilterSet& s : filterSets(o.from, o.to)) {
             std::printf("%s\n", s.name.toLocal8Bit().constData());
@@ -207,9 +199,7 @@ int run(const Options& o)
                 equal = check.compareQuery(q, s.filters) && equal;
             equal = check.compareReturnsByDate(s.filters) && equal;
         }
-        db.detach();
     }
-    PQfinish(conn);
     std::printf("%s\n", equal ? "all identical" : "DIFFERENCES FOUND");
     return equal ? 0 : 1;
 }

@@ -68,7 +68,7 @@ QStringList grainFloorSql(const QString& statement)
     throw std::invalid_argument("no grain floor for " + statement.toStdString());
 }
 
-StoredRows::StoredRows(korva::Database& db, const QString& statement, const korva::FiltrosRelatorio& filtros,
+StoredRows::StoredRows(korva::Database& db, const QString& statement, const korva::ReportFilters& filtros,
                        const QString& table)
     : readBack_(db)
 {
@@ -86,7 +86,7 @@ StoredRows::StoredRows(korva::Database& db, const QString& statement, const korv
     QStringList sql = korva::sqlOf(statement);
     sql.prepend(QStringLiteral("CREATE TEMP TABLE %1 (%2) AS").arg(table, columns.join(QStringLiteral(", "))));
     store.setSql(sql);
-    korva::BindParametrosPadrao(store, filtros, filtros.dataInicial, filtros.dataFinal);
+    korva::bindStandardParameters(store, filtros, filtros.dataInicial, filtros.dataFinal);
     store.execSql();
     readBack_.setSql(QStringLiteral("SELECT * FROM pg_temp.%1").arg(table));
 }

@@ -26,13 +26,13 @@
 #include "demo_database.h"
 #include "floors.h"
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,6 +43,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -131,7 +132,7 @@ public:
         }
     }
 
-    const korva::FiltrosRelatorio& filtros() const { return filtros_; }
+    const korva::ReportFilters& filtros() const { return filtros_; }
 
     double countFloorMs()
     {
@@ -184,7 +185,7 @@ public:
         if (n == QLatin1String("Q_Total")) {
             korva::Query& relatorio = query(QStringLiteral("Q_Relatorio"));
             relatorio.last();
-            return millis([&] { korva::AbrirTotal(q, filtros_, relatorio); });
+            return millis([&] { korva::openTotals(q, filtros_, relatorio); });
         }
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
     }
@@ -212,7 +213,7 @@ public:
 
 private:
     korva::Database& db_;
-    korva::FiltrosRelatorio filtros_;
+    korva::ReportFilters filtros_;
     korva::Query count_{db_};
     std::map<QString, std::unique_ptr<korva::Query>> grains_;
     std::map<QString, std::unique_ptr<StoredRows>> stored_;
@@ -275,20 +276,12 @@ void printReportTypes(const Runs& runs, double countFloor)
 
 SizeResult measure(long long size, int repeat)
 {
-    const QString conninfo = demoDatabase(size);
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const std::string reason = PQerrorMessage(conn);
-        PQfinish(conn);
-        throw std::runtime_error("cannot connect: " + reason);
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    PQclear(PQexec(conn, "CALL pkg_korva.set_empresa(1)"));
-
+    const korva::Connection conn = korva::Connection::open(demoDatabase(size));
     SizeResult result;
     {
         korva::Database db(QStringLiteral("Data_Base"));
-        db.attach(conn);
+        db.attach(conn.get());
+        korva::prepareSession(db, {std::nullopt, 1});
         Bench bench(db);
         const QString loadBefore = loadAverage();
         Runs runs;
@@ -334,9 +327,7 @@ SizeResult measure(long long size, int repeat)
                     withoutCost, result.costFunction, result.statementsMsPerItem * 1000, rows.textBytes(),
                     rows.memoryBytes());
         std::fflush(stdout);
-        db.detach();
     }
-    PQfinish(conn);
     return result;
 }
 

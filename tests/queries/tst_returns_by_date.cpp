@@ -19,7 +19,7 @@ class DevolucoesPorData : public ReportQueryTest {
 protected:
     // Every row of the period query on `date` against Q_Devolucoes opened for
     // that date alone: same count, column names, values and NULLs, in order.
-    void expectSameAsTheDayAlone(korva::ReturnsByDate& porData, const korva::FiltrosRelatorio& f, const QDate& date)
+    void expectSameAsTheDayAlone(korva::ReturnsByDate& porData, const korva::ReportFilters& f, const QDate& date)
     {
         SCOPED_TRACE(date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
         korva::Query& dia = korva::AbrirConsulta(diaSozinho(), f, date, date);
@@ -38,7 +38,7 @@ protected:
 
     // Opens the period query and compares every date of the period; returns
     // the dates that have rows.
-    std::vector<QDate> compareEveryDate(const korva::FiltrosRelatorio& f)
+    std::vector<QDate> compareEveryDate(const korva::ReportFilters& f)
     {
         korva::ReturnsByDate porData(consulta("Q_DevolucoesPorData"));
         porData.open(f);
@@ -70,33 +70,33 @@ private:
 
 struct Caso {
     const char* nome;
-    std::function<void(korva::FiltrosRelatorio&)> ajuste;
+    std::function<void(korva::ReportFilters&)> ajuste;
 };
 
 // Filter sets that change the rows, their grouping, their figures or their
 // captions; each is compared on every date of March, May and July.
 const Caso kCasos[] = {
-    {"reasons split, filtering the real", [](korva::FiltrosRelatorio&) {}},
-    {"reasons merged", [](korva::FiltrosRelatorio& f) { f.quebraMotivoDevolucao = false; }},
-    {"price tables listed", [](korva::FiltrosRelatorio& f) { f.exibirTabelaPreco = true; }},
+    {"reasons split, filtering the real", [](korva::ReportFilters&) {}},
+    {"reasons merged", [](korva::ReportFilters& f) { f.quebraMotivoDevolucao = false; }},
+    {"price tables listed", [](korva::ReportFilters& f) { f.exibirTabelaPreco = true; }},
     {"converted to dollars at a quote date",
-     [](korva::FiltrosRelatorio& f) {
+     [](korva::ReportFilters& f) {
          f.moeda = 1;
          f.converterPara = 2;
          f.converterParaModo = 0;
          f.dataCotacao = QDate(2026, 3, 25);
      }},
     {"converted to reais at a typed rate",
-     [](korva::FiltrosRelatorio& f) {
+     [](korva::ReportFilters& f) {
          f.moeda = 1;
          f.converterPara = 1;
          f.converterParaModo = 1;
          f.valorCotacao = 2.5;
      }},
-    {"filtering the dollar", [](korva::FiltrosRelatorio& f) { f.filtrarMoeda = 2; }},
-    {"region 1", [](korva::FiltrosRelatorio& f) { f.sequencialRegiaoVenda = 1; }},
-    {"client 100 and its captions", [](korva::FiltrosRelatorio& f) { f.codigoCliente = 100; }},
-    {"agent 2, sales and transfers", [](korva::FiltrosRelatorio& f) {
+    {"filtering the dollar", [](korva::ReportFilters& f) { f.filtrarMoeda = 2; }},
+    {"region 1", [](korva::ReportFilters& f) { f.sequencialRegiaoVenda = 1; }},
+    {"client 100 and its captions", [](korva::ReportFilters& f) { f.codigoCliente = 100; }},
+    {"agent 2, sales and transfers", [](korva::ReportFilters& f) {
          f.codigoRepresentante = 2;
          f.vendas = 2;
      }},

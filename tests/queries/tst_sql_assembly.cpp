@@ -70,14 +70,11 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();
         // One read: a SELECT, or a WITH whose main SELECT starts a line of its own.
-        EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT")) || sql.startsWith(QLatin1String("WITH ")))
+        EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT")) ||
+                    (sql.startsWith(QLatin1String("WITH ")) && sql.contains(QLatin1String("\nSELECT\n"))))
             << name.toStdString();
-        const bool statement = !name.startsWith(QLatin1String("Q_Empresa")) &&
-                               !name.startsWith(QLatin1String("Q_TabelaPreco")) &&
-                               !name.startsWith(QLatin1String("Q_PermissaoUsuario"));
-        const bool hinted = sql.startsWith(QLatin1String("SELECT /*+ RULE*/")) ||
-                            (sql.startsWith(QLatin1String("WITH ")) && sql.contains(QLatin1String("\nSELECT /*+ RULE*/")));
-        EXPECT_EQ(hinted, statement) << name.toStdString();
+        // Oracle's optimiser hints mean nothing to PostgreSQL.
+        EXPECT_FALSE(sql.contains(QLatin1String("/*+"))) << name.toStdString();
     }
     // The statement queries reach every filter of a run.
     for (const char* name : {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes",

@@ -20,7 +20,7 @@ ReturnsByDate::ReturnsByDate(Query& query) : query_(&query)
     query_->setSql(sqlOf(QStringLiteral("Q_DevolucoesPorData")));
 }
 
-void ReturnsByDate::open(const FiltrosRelatorio& filtros)
+void ReturnsByDate::open(const ReportFilters& filtros)
 {
     dates_.clear();
     AbrirConsulta(*query_, filtros);

@@ -30,7 +30,7 @@ public:
 
     // Opens the query for the filters' period and finds where each date's
     // rows are. Throws DatabaseError when the statement fails.
-    void open(const FiltrosRelatorio& filtros);
+    void open(const ReportFilters& filtros);
 
     // The rows of a date; none when it had no returns or bonus sales, or lies
     // outside the period opened.

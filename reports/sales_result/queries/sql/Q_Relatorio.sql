@@ -165,7 +165,7 @@ WITH g AS (
                  WHERE agente.nivel = 0
                ) t
      )
-SELECT /*+ RULE*/
+SELECT
        t.empresa AS "EMPRESA",
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",

@@ -15,7 +15,7 @@ WITH g AS (
          GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade,
                   codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
      )
-SELECT /*+ RULE*/
+SELECT
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",
        t.codigo_produto::numeric AS "CODIGO_PRODUTO",

@@ -107,7 +107,7 @@ WITH g AS (
                  WHERE cliente.nivel = 0
                ) t
      )
-SELECT /*+ RULE*/
+SELECT
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",
        t.descricao_cliente AS "descricao_cliente",

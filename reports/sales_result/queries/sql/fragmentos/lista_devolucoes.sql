@@ -4,7 +4,7 @@
 -- (and invoice currency, and price table when listed) with the totals of the
 -- list, or of the day. A repeated column name shows a second form of a
 -- total; readers by name get the first.
-SELECT /*+ RULE*/
+SELECT
        t.motivo_devolucao_bo AS "MOTIVO_DEVOLUCAO_BO",
        t.codigo_produto::numeric AS "CODIGO_PRODUTO",
        t.descricao_produto AS "DESCRICAO_PRODUTO",
