@@ -3,6 +3,7 @@
 #include "data/database_error.h"
 #include "data/date_text.h"
 #include "data/named_parameters.h"
+#include "data/result_wait.h"
 
 #include <QLocale>
 
@@ -350,7 +351,7 @@ void Query::open()
     // Rows arrive one at a time and go straight into the compact row set.
     ResultPtr error;
     bool haveColumns = false;
-    while (PGresult* raw = PQgetResult(conn)) {
+    while (PGresult* raw = nextResult(conn)) {
         ResultPtr r(raw);
         const ExecStatusType status = PQresultStatus(r.get());
         if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && !haveColumns)) {
