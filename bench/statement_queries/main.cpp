@@ -23,6 +23,7 @@
 #include "data/query.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/run/report_types.h"
 
 #include <libpq-fe.h>
 
@@ -78,20 +79,30 @@ double millis(const std::function<void()>& work)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The queries of one report type: those its run opens and those its layout
-// opens while printing.
-struct ReportType {
-    const char* name;
-    std::vector<const char*> run;
-    std::vector<const char*> layout;
+// The queries of one report type, from the run's own table: those its run
+// opens when the sales query has rows, and those its layout opens while
+// printing (the detailed layout reopens its returns for each day).
+struct TypeQueries {
+    QString name;
+    QStringList run;
+    QStringList layout;
 };
 
-const ReportType kTypes[] = {
-    {"Analitico", {"Q_Relatorio"}, {"Q_Devolucoes (por dia)", "Q_Total"}},
-    {"Sintetico", {"Q_RelatorioSintetico", "Q_ResumoFaturamento"}, {"Q_DevolucaoSintetico"}},
-    {"SinteticoCliente", {"Q_RelatorioSinteticoCliente"}, {"Q_DevolucaoSinteticoCliente"}},
-    {"SomenteResumo", {"Q_RelatorioSomenteResumo"}, {}},
-};
+std::vector<TypeQueries> typeQueries()
+{
+    std::vector<TypeQueries> types;
+    for (const korva::ReportTypeEntry& t : korva::reportTypes()) {
+        TypeQueries q{t.caption, {t.sales.query}, {}};
+        for (const korva::QueryStep& with : t.with)
+            q.run << with.query;
+        for (const QString& printing : t.printing)
+            q.layout << (t.type == korva::ReportType::Analitico && printing == QLatin1String("Q_Devolucoes")
+                             ? printing + QStringLiteral(" (por dia)")
+                             : printing);
+        types.push_back(q);
+    }
+    return types;
+}
 
 struct SizeResult {
     double floorMs = 0;
@@ -122,9 +133,8 @@ public:
 
     // Opens a query by name; "(por dia)" reopens it for each day, as the
     // detailed layout does; Q_Total takes Q_Relatorio's totals.
-    double openMs(const char* name)
+    double openMs(const QString& n)
     {
-        const QString n = QString::fromLatin1(name);
         if (n.endsWith(QLatin1String("(por dia)"))) {
             korva::Query& q = query(n.section(QLatin1Char(' '), 0, 0));
             return millis([&] {
@@ -209,14 +219,15 @@ SizeResult measure(long long size, int repeat)
         korva::Database db(QStringLiteral("Data_Base"));
         db.attach(conn);
         Bench bench(db);
+        const std::vector<TypeQueries> types = typeQueries();
         std::vector<double> floors, semCusto, linhas;
-        std::map<std::string, std::vector<double>> times;
+        std::map<QString, std::vector<double>> times;
         for (int r = 0; r < repeat; ++r) {
             floors.push_back(bench.floorMs());
-            for (const ReportType& t : kTypes) {
-                for (const char* q : t.run)
+            for (const TypeQueries& t : types) {
+                for (const QString& q : t.run)
                     times[q].push_back(bench.openMs(q));
-                for (const char* q : t.layout)
+                for (const QString& q : t.layout)
                     times[q].push_back(bench.openMs(q));
                 floors.push_back(bench.floorMs());
             }
@@ -224,24 +235,22 @@ SizeResult measure(long long size, int repeat)
             linhas.push_back(bench.linhasMs());
         }
         result.floorMs = median(floors);
-        result.analiticoMs = median(times["Q_Relatorio"]);
+        result.analiticoMs = median(times[QStringLiteral("Q_Relatorio")]);
         result.semCustoMs = median(semCusto);
         const korva::RowSet& rows = bench.query(QStringLiteral("Q_Relatorio")).rows();
         result.memoryRatio = rows.textBytes() ? static_cast<double>(rows.memoryBytes()) / rows.textBytes() : 0;
 
         std::printf("size=%lld items_in_period=%zu floor_ms=%.1f\n", size, bench.floorRows(), result.floorMs);
-        for (const ReportType& t : kTypes) {
+        for (const TypeQueries& t : types) {
             double runMs = 0, layoutMs = 0;
-            for (const char* q : t.run)
+            for (const QString& q : t.run)
                 runMs += median(times[q]);
-            for (const char* q : t.layout)
+            for (const QString& q : t.layout)
                 layoutMs += median(times[q]);
-            std::printf("  %-17s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", t.name, runMs,
+            std::printf("  %-22s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", qPrintable(t.name), runMs,
                         runMs / result.floorMs, layoutMs, layoutMs / result.floorMs);
-            for (const char* q : t.run)
-                std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
-            for (const char* q : t.layout)
-                std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
+            for (const QString& q : t.run + t.layout)
+                std::printf("      %-30s %9.1f ms\n", qPrintable(q), median(times[q]));
         }
         std::printf("  Q_Relatorio: %zu rows; without the cost function %.1f ms; its rows read back from a table"
                     " %.1f ms (x%.1f); text %zu bytes, held in %zu bytes\n",
