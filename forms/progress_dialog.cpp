@@ -94,7 +94,6 @@ void ProgressDialog::appear()
     if (!running_)
         return;
     show();
-    raise();
     waiter_.setUserInput(true);
 }
 
