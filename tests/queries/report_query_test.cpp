@@ -12,7 +12,8 @@ namespace korva::test {
 const TestDatabase& salesDatabase()
 {
     static const TestDatabase db("queries");
-    static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"), true);
+    static const bool loaded =
+        (db.execFile("tests/queries/fixtures/vendas.sql"), db.execFile("tests/queries/fixtures/maio.sql"), true);
     (void)loaded;
     return db;
 }

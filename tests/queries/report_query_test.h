@@ -1,7 +1,8 @@
 #pragma once
 // Ground of the report query tests: one database for the program, copied
 // from the template and loaded with fixtures/vendas.sql (hand-made sales of
-// March 2026), and a fixture that runs queries on it as the report does.
+// March 2026) and fixtures/maio.sql (May 2026, companies from 100), and a
+// fixture that runs queries on it as the report does.
 
 #include "data/database.h"
 #include "data/query.h"

@@ -2,6 +2,8 @@
 // "Filtrar Moeda" against "Converter Para" at a day's quote or a typed rate.
 #include "tests/queries/report_query_test.h"
 
+#include "reports/sales_result/queries/abrir_consulta.h"
+
 namespace {
 
 using korva::test::coluna;
@@ -10,7 +12,24 @@ using korva::test::ReportQueryTest;
 using korva::test::valor;
 using Strings = std::vector<std::string>;
 
-class Moeda : public ReportQueryTest {};
+class Moeda : public ReportQueryTest {
+protected:
+    // Every column whose name holds GERAL: the totals a layout reads from
+    // whichever row is current, so each must be the same on every row.
+    static void totaisIguaisEmTodasAsLinhas(korva::Query& q, const char* consulta)
+    {
+        ASSERT_GT(q.recordCount(), 1u) << consulta;
+        const QStringList nomes = q.fieldNames();
+        for (qsizetype c = 0; c < nomes.size(); ++c) {
+            if (!nomes[c].contains(QLatin1String("GERAL"), Qt::CaseInsensitive))
+                continue;
+            for (std::size_t r = 1; r < q.recordCount(); ++r)
+                EXPECT_EQ(std::string(q.rows().value(r, static_cast<int>(c))),
+                          std::string(q.rows().value(0, static_cast<int>(c))))
+                    << consulta << ' ' << nomes[c].toStdString() << " row " << r;
+        }
+    }
+};
 
 // The 12th: company 3 sells 3 kg of PICANHA in guaranis (value 100000,
 // commission 1234.5, discount 1500.4) and 3 kg in dollars (value 100.00,
@@ -111,6 +130,88 @@ TEST_F(Moeda, conversionKeepsTheInvoiceCurrencyAsAGroupKey)
     EXPECT_EQ(coluna(q, "CIFRA_CONVERSAO"), (Strings{"R$", "R$"}));
     EXPECT_EQ(coluna(q, "VENDA_BRUTA_GERAL"), (Strings{"850.00", "850.00"}));
     EXPECT_NEAR(numero(q, 1, "FRETE"), 50.0, 1e-12);
+}
+
+// May 6th (fixtures/maio.sql): company 250, of country 5860 (national
+// currency the guarani), sells 2 kg of PICANHA for G$ 123457 (commission
+// 1234) and 1 kg for US$ 10.01 (commission 0.50); returns come back for
+// G$ 61729 (commission 617) and US$ 5.01 (commission 0.25). The dollar is
+// quoted 5.50 reais and the guarani 0.0008: US$ 1 is G$ 6875. No cost.
+TEST_F(Moeda, underConversionEveryRowTakesThePrecisionsOfTheTargetCurrency)
+{
+    const struct {
+        const char* caso;
+        int alvo;
+        // Q_Relatorio, rows of invoices 8001 (guaranis) and 8002 (dollars)
+        Strings vendaBruta, preco, comissao;
+        const char* vendaBrutaGeral;
+        const char* comissaoGeral;
+        const char* liquidaGeral;
+        // Q_Devolucoes, rows in dollars then guaranis, and its totals
+        Strings devolucaoBruta;
+        const char* devolucaoBrutaGeral;  // second form: rows as printed
+        const char* devolucaoLiquidaGeral;
+        // Q_Total
+        const char* brutaD;
+        const char* comissaoD;
+        const char* liquidaD;
+        const char* brutaL;
+        const char* liquidaL;
+    } cases[] = {
+        // All in whole guaranis: US$ 10.01 is 68818.75 -> 68819, its
+        // commission 3437.5 -> 3438; the period 192275.75 -> 192276 and the
+        // nets 122223 + 65381. The dollar return: 34443.75 -> 34444, its
+        // commission 1718.75 -> 1719, its net 32724.75 -> 32725.
+        {"para guaranis", 3, {"123457", "68819"}, {"61729", "68819"}, {"1234", "3438"}, "192276", "4672", "187604",
+         {"34444", "61729"}, "96173", "93837", "96173", "2336.000", "93837", "96103", "93767"},
+        // All in dollars, cents and prices to 3 decimals: G$ 123457 is
+        // 17.9573818... -> 17.96 (8.979 a kg), its commission 0.179; the
+        // period 27.97, the nets 17.78 + 9.51. The guarani return: 8.98,
+        // commission 0.090, net 8.889 in the totals.
+        {"para dólares", 2, {"17.96", "10.01"}, {"8.979", "10.010"}, {"0.179", "0.500"}, "27.97", "0.679", "27.29",
+         {"5.01", "8.98"}, "13.99", "13.65", "13.99", "0.340", "13.649", "13.98", "13.641"},
+    };
+    empresaAtual(250);
+    for (const auto& k : cases) {
+        auto f = periodo("06/05/2026", "06/05/2026");
+        f.moeda = 1;
+        f.converterPara = k.alvo;
+        f.dataCotacao = QDate(2026, 5, 6);
+
+        korva::Query& r = abre("Q_Relatorio", f);
+        EXPECT_EQ(coluna(r, "Numero_nota_fiscal"), (Strings{"8001", "8002"})) << k.caso;
+        EXPECT_EQ(coluna(r, "VENDA_BRUTA"), k.vendaBruta) << k.caso;
+        EXPECT_EQ(coluna(r, "PRECO"), k.preco) << k.caso;
+        EXPECT_EQ(coluna(r, "COMISSAO"), k.comissao) << k.caso;
+        EXPECT_EQ(valor(r, 0, "VENDA_BRUTA_GERAL"), k.vendaBrutaGeral) << k.caso;
+        EXPECT_EQ(valor(r, 0, "COMISSAO_GERAL"), k.comissaoGeral) << k.caso;
+        EXPECT_EQ(valor(r, 0, "total_venda_liquida_geral"), k.liquidaGeral) << k.caso;
+        totaisIguaisEmTodasAsLinhas(r, "Q_Relatorio");
+        totaisIguaisEmTodasAsLinhas(abre("Q_RelatorioSintetico", f), "Q_RelatorioSintetico");
+        totaisIguaisEmTodasAsLinhas(abre("Q_RelatorioSinteticoCliente", f), "Q_RelatorioSinteticoCliente");
+
+        korva::Query& d = abre("Q_Devolucoes", f);
+        EXPECT_EQ(coluna(d, "VENDA_BRUTA"), k.devolucaoBruta) << k.caso;
+        const int segunda = static_cast<int>(d.fieldNames().lastIndexOf(QStringLiteral("VENDA_BRUTA_GERAL")));
+        EXPECT_EQ(std::string(d.rows().value(0, segunda)), k.devolucaoBrutaGeral) << k.caso;
+        EXPECT_EQ(valor(d, 0, "total_venda_liquida_geral"), k.devolucaoLiquidaGeral) << k.caso;
+        totaisIguaisEmTodasAsLinhas(d, "Q_Devolucoes");
+        totaisIguaisEmTodasAsLinhas(abre("Q_DevolucaoSintetico", f), "Q_DevolucaoSintetico");
+
+        // The period's totals come out the same whichever sales row is current.
+        for (std::size_t linha = 0; linha < r.recordCount(); ++linha) {
+            r.first();
+            for (std::size_t i = 0; i < linha; ++i)
+                r.next();
+            korva::Query& t = korva::AbrirTotal(consulta("Q_Total"), f, r);
+            const std::string caso = std::string(k.caso) + ", linha " + std::to_string(linha);
+            EXPECT_EQ(valor(t, 0, "VENDA_BRUTA_GERAL_D"), k.brutaD) << caso;
+            EXPECT_EQ(valor(t, 0, "COMISSAO_GERAL_D"), k.comissaoD) << caso;
+            EXPECT_EQ(valor(t, 0, "TOTAL_VENDA_LIQUIDA_GERAL_D"), k.liquidaD) << caso;
+            EXPECT_EQ(valor(t, 0, "VENDA_BRUTA_GERAL_L"), k.brutaL) << caso;
+            EXPECT_EQ(valor(t, 0, "TOTAL_VENDA_LIQUIDA_GERAL_L"), k.liquidaL) << caso;
+        }
+    }
 }
 
 } // namespace

@@ -207,4 +207,37 @@ TEST_F(Filtros, captionsNameTheChosenFilters)
     EXPECT_EQ(coluna(p, "VISUALIZAR_REGIOES"), Strings{"1"});  // the login's employee only
 }
 
+// A company code prints as the number format '09' gives it below 100 (a sign
+// blank before two digits), and with all its digits from 100 up, where that
+// format has room for none: in the company caption and in EMPRESA.
+TEST_F(Filtros, companyCodesFrom100ArePrintedInFull)
+{
+    const struct {
+        const char* linhas;
+        const char* cabecalho;
+    } cases[] = {
+        {"1", "( 01) ALFA CARNES LTDA"},
+        {"3", "( 03) GAMA PARAGUAY S.A."},
+        {"100", "(100) OMEGA FRIGORIFICO LTDA"},
+        {"250", "(250) SIGMA PARAGUAY S.A."},
+        {"999", "(999) ZETA ALIMENTOS LTDA"},
+        {"3\n100\n250", "3 - 100 - 250"},  // several: the codes as stored
+    };
+    korva::Query& qEmpresa = consulta("Q_Empresa");
+    for (const auto& k : cases) {
+        korva::ListasFiltro listas;
+        ASSERT_TRUE(korva::MontaListaEmpresas(qEmpresa, QString::fromLatin1(k.linhas), listas, aviso)) << k.linhas;
+        EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), k.cabecalho);
+    }
+    EXPECT_TRUE(avisos.empty());
+
+    EXPECT_EQ(coluna(abre("Q_Relatorio", periodo("03/03/2026", "03/03/2026")), "EMPRESA"),
+              (Strings{" 01 - ALFA CARNES LTDA", " 01 - ALFA CARNES LTDA"}));
+    EXPECT_EQ(coluna(abre("Q_Relatorio", periodo("04/05/2026", "04/05/2026")), "EMPRESA"),
+              (Strings{"100 - OMEGA FRIGORIFICO LTDA", "100 - OMEGA FRIGORIFICO LTDA", "100 - OMEGA FRIGORIFICO LTDA"}));
+    auto guaranis = periodo("06/05/2026", "06/05/2026");
+    guaranis.filtrarMoeda = 3;
+    EXPECT_EQ(coluna(abre("Q_Relatorio", guaranis), "EMPRESA"), Strings{"250 - SIGMA PARAGUAY S.A."});
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "reports/sales_result/queries/abrir_consulta.h"
 
+#include <functional>
+
 namespace {
 
 using korva::test::coluna;
@@ -176,6 +178,53 @@ TEST_F(Devolucoes, salesAndReturnsOfALineMeetInOneSummaryRow)
     ASSERT_EQ(so10.recordCount(), 1u);
     EXPECT_NEAR(numero(so10, 0, "TOTAL_MEDIO_BRUTO"), 580.0 / 15, 1e-12);
     EXPECT_NEAR(numero(so10, 0, "TOTAL_MEDIO_BRUTO_GERAL"), 580.0 / 15, 1e-12);
+}
+
+// May (fixtures/maio.sql), company 100, 10 kg of PICANHA sold to each client
+// on the 4th: 100 (region 1, type 11) for 500.00, 101 (region 2, type 11)
+// for 600.00, 102 (region 1, type 12) for 700.00. Returned the same day:
+// 1 kg by 100 (50.00), 2 kg by 101 (100.00 with discount 10.00, commission
+// 3 and ICMS 12, so 90.00 gross and 65.00 net in the totals) and 4 kg by 102
+// under the second returns category (200.00); a bonus sale of 8 kg to 101
+// (400.00). On the 5th 100 returns 16 kg (800.00). A weight total names the
+// returns and bonus sales it holds.
+TEST_F(Devolucoes, periodTotalsDeductOnlyTheReturnsOfTheChosenRegionCustomerTypeAndOrderCategory)
+{
+    const struct {
+        const char* caso;
+        std::function<void(korva::FiltrosRelatorio&)> ajusta;
+        const char* peso;        // returns and bonus sales, in both lists
+        const char* vendaBruta;  // their gross sale net of discount (_D)
+        const char* liquida;     // their net sale (_D)
+        const char* vendaBrutaLiquida;  // the sales' gross less theirs (_L)
+        const char* liquidaLiquida;     // the sales' net less theirs (_L)
+    } cases[] = {
+        {"sem filtro", [](auto&) {}, "31.000", "1540.00", "1515.00", "260.00", "285.00"},
+        // Clients 100 and 102: sales 1200.00; 1 + 4 + 16 kg.
+        {"região 1", [](auto& f) { f.sequencialRegiaoVenda = 1; }, "21.000", "1050.00", "1050.00", "150.00",
+         "150.00"},
+        // Client 101: sales 600.00; 2 + 8 kg.
+        {"região 2", [](auto& f) { f.sequencialRegiaoVenda = 2; }, "10.000", "490.00", "465.00", "110.00", "135.00"},
+        // Clients 100 and 101: sales 1100.00; 1 + 2 + 8 + 16 kg.
+        {"tipo de cliente 11", [](auto& f) { f.vSequencialTipoCliente = 11; }, "27.000", "1340.00", "1315.00",
+         "-240.00", "-215.00"},
+        // The returns of category 4 (1 + 2 + 16 kg); no sale has it.
+        {"categoria 4", [](auto& f) { f.categoriaPedido = 4; }, "19.000", "940.00", "915.00", "-940.00", "-915.00"},
+    };
+    for (const auto& k : cases) {
+        auto f = periodo("04/05/2026", "05/05/2026");
+        k.ajusta(f);
+        EXPECT_EQ(valor(abre("Q_Devolucoes", f), 0, "PESO_GERAL"), k.peso) << k.caso;
+        korva::Query& relatorio = abre("Q_Relatorio", f);
+        relatorio.last();
+        korva::Query& t = korva::AbrirTotal(consulta("Q_Total"), f, relatorio);
+        ASSERT_EQ(t.recordCount(), 1u) << k.caso;
+        EXPECT_EQ(valor(t, 0, "PESO_GERAL_D"), k.peso) << k.caso;
+        EXPECT_EQ(valor(t, 0, "VENDA_BRUTA_GERAL_D"), k.vendaBruta) << k.caso;
+        EXPECT_EQ(valor(t, 0, "TOTAL_VENDA_LIQUIDA_GERAL_D"), k.liquida) << k.caso;
+        EXPECT_EQ(valor(t, 0, "VENDA_BRUTA_GERAL_L"), k.vendaBrutaLiquida) << k.caso;
+        EXPECT_EQ(valor(t, 0, "TOTAL_VENDA_LIQUIDA_GERAL_L"), k.liquidaLiquida) << k.caso;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 -- Q_Total: one row with the period's returns and bonus-sales totals of the
 -- detailed statement (_D, NULL when there are none) and the sales totals net
 -- of them (_L): each _L is the bound sales total X_V of Q_Relatorio less X_D.
--- No region, customer-type, order-category or status filter applies.
+-- Its items are those of the returns lists under the same filters (region,
+-- customer type and order category too; no status filter), so that a chosen
+-- region deducts only that region's returns.
 SELECT /*+ RULE*/
        l.custo_total_d AS "CUSTO_TOTAL_GERAL_D",
        l.quantidade_d AS "QUANTIDADE_GERAL_D",
@@ -80,16 +82,11 @@ SELECT /*+ RULE*/
                                 -- the gross sale is net of the discount.
                                 SELECT i.unidade, i.quantidade, i.peso, i.frete, i.icms, i.stipi, i.pis_cofins,
                                        i.despesas_acessorias, i.codigo_pais_empresa, i.moeda_nacional,
-                                       i.codigo_indice,
+                                       i.codigo_indice, i.custo_total,
                                        round(i.comissao, {{casas_c}}) AS comissao,
                                        round(i.desconto, {{casas_a}}) AS desconto,
-                                       {{custo_total}} AS custo_total,
-                                       {{venda_bruta}} - round(i.desconto, {{casas_a}}) AS venda_bruta
-                                  FROM (SELECT *
-                                          FROM ({{devolucoes:quantidade_devolvida}}
-                                                UNION ALL
-                                                {{bonificacoes}}) u
-                                        OFFSET 0) i
+                                       i.venda_bruta - round(i.desconto, {{casas_a}}) AS venda_bruta
+                                  FROM ({{itens_deducao:quantidade_devolvida}}) i
                                ) r
                        ) d
                ) s

@@ -2,7 +2,7 @@
 -- standard filters applied. It ends inside its WHERE clause so that the
 -- query adds its client filter. A complementary invoice (category with
 -- nota_complemento 1) without quantity or weight counts one of each.
-SELECT concat(to_char(rvf.codigo_empresa, '09'), ' - ', rvf.razao_social_empresa) AS empresa,
+SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) AS empresa,
        date_trunc('day', rvf.data_faturamento) AS data_faturamento,
        rvf.codigo_representante,
        rvf.razao_social_representante AS nome_representante,
