@@ -110,8 +110,10 @@ LookupStatement customerTypeLookup()
 
 LookupStatement companyLookup()
 {
+    // The code printed as the statement prints it: " 01", and "100" from 100 up.
     return statement({QStringLiteral("SELECT /*PRG # 8906*/ e.codigo_empresa AS \"Código\","),
-                      QStringLiteral("       concat(to_char(e.codigo_empresa, '09'), ' - ', e.razao_social) AS \"Empresa\""),
+                      QStringLiteral("       concat(CASE WHEN e.codigo_empresa < 100 THEN to_char(e.codigo_empresa, '09')"),
+                      QStringLiteral("                   ELSE e.codigo_empresa::text END, ' - ', e.razao_social) AS \"Empresa\""),
                       QStringLiteral("  FROM korva_fis.empresa e"),
                       QStringLiteral(" WHERE korva.permissao_empresa(e.codigo_empresa) = 1"),
                       QStringLiteral(" ORDER BY \"Empresa\"")},

@@ -169,7 +169,9 @@ private slots:
         {  // Companies are appended, those already listed still offered.
             LookupPick pick(QStringLiteral("2"));
             openLookup(w.dbeEmpresa, w.B_Empresa);
-            QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2", "3"}));  // 4 is not the login's
+            QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2", "3", "100"}));  // 4 is not the login's
+            QCOMPARE(pick.seen().secondColumn.first(), QStringLiteral(" 01 - ALFA CARNES LTDA"));
+            QCOMPARE(pick.seen().secondColumn.last(), QStringLiteral("100 - CEM ALIMENTOS LTDA"));
             QCOMPARE(w.dbeEmpresa->toPlainText(), QStringLiteral("1\n2"));
         }
         {  // Product lines: "0" goes, listed lines are left out.

@@ -82,6 +82,7 @@ LookupPick::LookupPick(const QString& pick, const QString& dialog)
           for (int row = 0; row < model->rowCount(); ++row) {
               const QString first = model->index(row, firstShown).data().toString();
               seen_.firstColumn << first;
+              seen_.secondColumn << model->index(row, firstShown + 1).data().toString();
               if (first == pick)
                   chosen = row;
           }

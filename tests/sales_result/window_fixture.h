@@ -42,6 +42,7 @@ void typeDate(QWidget* field, const QString& digits);
 struct LookupSeen {
     bool opened = false;
     QStringList firstColumn;  // its rows
+    QStringList secondColumn;
     QStringList titles;
 };
 // When TF_PesquisaGlobal5 opens: notes its rows, then confirms the row whose
