@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,9 @@ ProgressDialog::ProgressDialog(QWidget* parent, int showAfterMs) : QDialog(paren
     lblEtapa = new QLabel(this);
     lblEtapa->setObjectName(QStringLiteral("lblEtapa"));
     lblEtapa->setMinimumWidth(300);
+    auto* busy = new QProgressBar(this);
+    busy->setRange(0, 0);  // no end known: the bar moves while the server works
+    busy->setTextVisible(false);
     lblTempo = new QLabel(this);
     lblTempo->setObjectName(QStringLiteral("lblTempo"));
     B_Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -29,6 +33,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, int showAfterMs) : QDialog(paren
     buttons->addWidget(B_Cancelar);
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblEtapa);
+    column->addWidget(busy);
     column->addWidget(lblTempo);
     column->addLayout(buttons);
 

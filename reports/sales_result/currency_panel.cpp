@@ -95,23 +95,20 @@ void TF_RDemonstrativoResultadoVendaFaturamento::rgMoedaPropertiesChange()
     const double nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble();
     const bool converte = rgMoeda->itemIndex() == 1;
     panel_2B->setVisible(converte);  // the window's layout grows or shrinks by it
+    // The inactive mode's code is emptied; the active one starts on the
+    // national currency, checked at once.
+    TNumEdit* off = converte ? edtFiltrarMoeda : edtConverterPara;
+    setCurrencyEditActive(off, converte ? btnFiltrarMoeda : btnConverterPara, false);
+    off->clear();
+    (converte ? txtFiltrarMoeda : txtConverterPara)->clear();
+    TNumEdit* on = converte ? edtConverterPara : edtFiltrarMoeda;
+    setCurrencyEditActive(on, converte ? btnConverterPara : btnFiltrarMoeda, true);
+    on->setValue(nacional);
+    exitCheckOf(on)->run();
     if (converte) {
-        setCurrencyEditActive(edtFiltrarMoeda, btnFiltrarMoeda, false);
-        edtFiltrarMoeda->clear();
-        txtFiltrarMoeda->clear();
-        setCurrencyEditActive(edtConverterPara, btnConverterPara, true);
-        edtConverterPara->setValue(nacional);
-        exitCheckOf(edtConverterPara)->run();
         const QDate hoje = DataHoraServidor().date();
         edtDataCotacao->setDate(hoje);
         edtDataCotacao->setToday(hoje);
-    } else {
-        setCurrencyEditActive(edtFiltrarMoeda, btnFiltrarMoeda, true);
-        edtConverterPara->clear();
-        txtConverterPara->clear();
-        setCurrencyEditActive(edtConverterPara, btnConverterPara, false);
-        edtFiltrarMoeda->setValue(nacional);
-        exitCheckOf(edtFiltrarMoeda)->run();
     }
 }
 

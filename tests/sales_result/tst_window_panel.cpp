@@ -406,6 +406,7 @@ private slots:
         QCOMPARE(w.edtValorCotacao->value(), 1.0);
         QCOMPARE(w.edtDataCotacao->maskText(), today());
         QVERIFY(w.edtFiltrarMoeda->palette().color(QPalette::Base) != w.edtConverterPara->palette().color(QPalette::Base));
+        QVERIFY(w.grab().save(QString::fromStdString(outputDir()) + QStringLiteral("/janela_conversao.png")));
 
         // Today's quote of the dollar (5.50 since the 20th of March) ready to be changed.
         typeAndLeave(w.edtConverterPara, QStringLiteral("2"));

@@ -308,6 +308,7 @@ private slots:
         ModalDriver cancel(QStringLiteral("F_Progresso"), [&step](QDialog& d) {
             auto& progress = static_cast<ProgressDialog&>(d);
             step = progress.lblEtapa->text();
+            progress.grab().save(QString::fromStdString(outputDir()) + QStringLiteral("/janela_progresso.png"));
             QTest::mouseClick(progress.B_Cancelar, Qt::LeftButton);
         });
         MessageLog log;
