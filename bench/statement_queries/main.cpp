@@ -7,7 +7,10 @@
 //   cost_function:   Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
 //   client_memory:   memory holding Q_Relatorio's rows against their text
-//                   (goal: at most 2).
+//                   (goal: at most 2);
+//   event_loop_wait: Q_Relatorio waited for with the event loop running, as
+//                   the report window waits behind its progress window,
+//                   against the blocking wait.
 // For scale it also reads Q_Relatorio's rows back from a table: the part of
 // the time that only ships them to the client.
 // Usage: statement_queries [--sizes 100000,1000000] [--repeat N]
@@ -15,12 +18,14 @@
 // first use. The period is October 2026, the last month of the demo data;
 // cost warehouse 1, the national currency, no lists. Times are the median of
 // N runs (default 3), the floor taken between them. The last line is
-// "ratio_analitico=R1 cost_function=R2 client_memory=R3" for the largest size.
+// "ratio_analitico=R1 cost_function=R2 client_memory=R3 event_loop_wait=R4"
+// for the largest size.
 
 #include "demo_database.h"
 
 #include "data/database.h"
 #include "data/query.h"
+#include "data/result_wait.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/report_types.h"
@@ -109,6 +114,7 @@ struct SizeResult {
     double analiticoMs = 0;
     double semCustoMs = 0;
     double memoryRatio = 0;
+    double eventLoopMs = 0;
 };
 
 class Bench {
@@ -167,6 +173,13 @@ public:
         return millis([&] { q.open(); });
     }
 
+    double eventLoopMs()
+    {
+        korva::EventLoopWaiter waiter;
+        const korva::ScopedResultWaiter waiting(waiter);
+        return openMs(QStringLiteral("Q_Relatorio"));
+    }
+
     double semCustoMs()
     {
         korva::Query& q = query(QStringLiteral("Q_Relatorio sem custo"));
@@ -220,7 +233,7 @@ SizeResult measure(long long size, int repeat)
         db.attach(conn);
         Bench bench(db);
         const std::vector<TypeQueries> types = typeQueries();
-        std::vector<double> floors, semCusto, linhas;
+        std::vector<double> floors, semCusto, linhas, eventLoop;
         std::map<QString, std::vector<double>> times;
         for (int r = 0; r < repeat; ++r) {
             floors.push_back(bench.floorMs());
@@ -232,11 +245,13 @@ SizeResult measure(long long size, int repeat)
                 floors.push_back(bench.floorMs());
             }
             semCusto.push_back(bench.semCustoMs());
+            eventLoop.push_back(bench.eventLoopMs());
             linhas.push_back(bench.linhasMs());
         }
         result.floorMs = median(floors);
         result.analiticoMs = median(times[QStringLiteral("Q_Relatorio")]);
         result.semCustoMs = median(semCusto);
+        result.eventLoopMs = median(eventLoop);
         const korva::RowSet& rows = bench.query(QStringLiteral("Q_Relatorio")).rows();
         result.memoryRatio = rows.textBytes() ? static_cast<double>(rows.memoryBytes()) / rows.textBytes() : 0;
 
@@ -256,6 +271,7 @@ SizeResult measure(long long size, int repeat)
                     " %.1f ms (x%.1f); text %zu bytes, held in %zu bytes\n",
                     rows.rowCount(), result.semCustoMs, median(linhas), median(linhas) / result.floorMs,
                     rows.textBytes(), rows.memoryBytes());
+        std::printf("  Q_Relatorio waited for with the event loop running: %.1f ms\n", result.eventLoopMs);
         std::fflush(stdout);
         db.detach();
     }
@@ -273,8 +289,9 @@ int main(int argc, char** argv)
         SizeResult last;
         for (long long size : options.sizes)
             last = measure(size, options.repeat);
-        std::printf("ratio_analitico=%.2f cost_function=%.2f client_memory=%.2f\n", last.analiticoMs / last.floorMs,
-                    last.analiticoMs / last.semCustoMs, last.memoryRatio);
+        std::printf("ratio_analitico=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
+                    last.analiticoMs / last.floorMs, last.analiticoMs / last.semCustoMs, last.memoryRatio,
+                    last.eventLoopMs / last.analiticoMs);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());
