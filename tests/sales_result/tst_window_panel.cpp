@@ -388,6 +388,22 @@ private slots:
         setMessageHandler(previous);
     }
 
+    // A lookup first takes the focus to its own field: a field that refuses
+    // to let it go keeps it, and no lookup opens over its message.
+    void aLookupWaitsForTheFieldThatHasTheFocus()
+    {
+        Window& w = *window_;
+        MessageLog log;
+        typeInto(w.edtRegiaoVendas, QStringLiteral("999"));
+        LookupPick none{QString()};
+        QTest::mouseClick(w.B_Empresa, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(!none.seen().opened);
+        QCOMPARE(log.texts(), QStringList{"Região de Venda não Encontrada!"});
+        QCOMPARE(w.focusWidget(), w.edtRegiaoVendas);
+        QCOMPARE(w.dbeEmpresa->toPlainText(), QStringLiteral("1"));
+    }
+
     void currencyModes()
     {
         Window& w = *window_;
