@@ -106,7 +106,7 @@ korva::StatementRequest request(const QueryToolOptions& o)
         r.dataCotacao = o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date())
                                                 : dateEntry(o.dataCotacao);
     } else {
-        r.filtrarMoeda = o.moeda ? *o.moeda : korva::ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble();
+        r.filtrarMoeda = o.moeda ? *o.moeda : korva::nationalCurrency();
     }
     return r;
 }

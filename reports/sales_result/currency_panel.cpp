@@ -11,6 +11,7 @@
 #include "forms/messages.h"
 #include "reports/sales_result/panel_statements.h"
 #include "reports/sales_result/panel_widgets.h"
+#include "reports/sales_result/run/filter_records.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -92,7 +93,8 @@ void TF_RDemonstrativoResultadoVendaFaturamento::setCurrencyEditActive(TNumEdit*
 
 void TF_RDemonstrativoResultadoVendaFaturamento::rgMoedaPropertiesChange()
 {
-    const double nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble();
+    // Without a configured national currency the code stays 0 and the run asks for one.
+    const double nacional = nationalCurrency();
     const bool converte = rgMoeda->itemIndex() == 1;
     panel_2B->setVisible(converte);  // the window's layout grows or shrinks by it
     // The inactive mode's code is emptied; the active one starts on the

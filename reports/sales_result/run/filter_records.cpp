@@ -34,6 +34,12 @@ QString notAHeadOfficeMessage(const QString& registrationName)
     return QStringLiteral("Este \"%1\" não pertence a uma matriz!").arg(registrationName);
 }
 
+double nationalCurrency()
+{
+    const Variant moeda = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    return moeda.isNull() ? 0 : moeda.toDouble();
+}
+
 std::optional<double> customerTypeSequence(double codigoTipoCliente)
 {
     const Variant seq = BuscaCampo(QStringLiteral("KORVA_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"),

@@ -1,7 +1,8 @@
 #pragma once
 // The records some filter codes stand for, read as the statement window and
 // korva_query both need them: the head office of a client code, the
-// sequence of a customer type, the name of the registration number.
+// sequence of a customer type, the name of the registration number, the
+// national currency.
 
 #include <QString>
 
@@ -24,6 +25,9 @@ struct HeadOffice {
 
 // "Este "CNPJ" não pertence a uma matriz!" with the country's name.
 [[nodiscard]] QString notAHeadOfficeMessage(const QString& registrationName);
+
+// The national currency (MOEDA_NACIONAL); 0 when none is configured.
+[[nodiscard]] double nationalCurrency();
 
 // The sequence of the customer type with that code; nothing when none.
 [[nodiscard]] std::optional<double> customerTypeSequence(double codigoTipoCliente);
