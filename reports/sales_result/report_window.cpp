@@ -90,7 +90,15 @@ TF_RDemonstrativoResultadoVendaFaturamento::TF_RDemonstrativoResultadoVendaFatur
         setTabOrder(order[i - 1], order[i]);
 }
 
-TF_RDemonstrativoResultadoVendaFaturamento::~TF_RDemonstrativoResultadoVendaFaturamento() = default;
+TF_RDemonstrativoResultadoVendaFaturamento::~TF_RDemonstrativoResultadoVendaFaturamento()
+{
+    // The fields go after this part of the window; the focus leaving them
+    // then must not run checks of a window that is no longer here.
+    for (const auto& [field, check] : exitChecks_)
+        delete check;
+    exitChecks_.clear();
+    rgMoeda->disconnect(this);
+}
 
 void TF_RDemonstrativoResultadoVendaFaturamento::buildOptionPanels()
 {

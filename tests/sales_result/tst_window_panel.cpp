@@ -404,6 +404,20 @@ private slots:
         QCOMPARE(w.dbeEmpresa->toPlainText(), QStringLiteral("1"));
     }
 
+    // Sair works while a field holds a code it refuses; closing and
+    // destroying the window run no check.
+    void sairAndClosingRunNoCheck()
+    {
+        MessageLog log;
+        typeInto(window_->dbeAgente, QStringLiteral("99"));
+        QTest::mouseClick(window_->B_Sair, Qt::LeftButton);
+        QVERIFY(!window_->isVisible());
+        window_ = harness_->open();
+        typeInto(window_->dbeMemoLinhaProdutos, QString());
+        window_.reset();
+        QCOMPARE(log.texts(), QStringList());
+    }
+
     void currencyModes()
     {
         Window& w = *window_;
