@@ -5,7 +5,6 @@
 #include "data/settings.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace korva {
 
@@ -15,27 +14,6 @@ std::vector<Database*>& registry()
 {
     static std::vector<Database*> databases;
     return databases;
-}
-
-// "host=/run/x port=5432 dbname=korva" from a connection string, without
-// anything secret, for messages.
-QString describeServer(const QString& server)
-{
-    char* err = nullptr;
-    PQconninfoOption* opts = PQconninfoParse(server.toUtf8().constData(), &err);
-    if (!opts) {
-        PQfreemem(err);
-        return QStringLiteral("dbname=%1").arg(server);
-    }
-    QStringList parts;
-    for (PQconninfoOption* o = opts; o->keyword; ++o) {
-        const QString key = QString::fromLatin1(o->keyword);
-        if (o->val && *o->val && (key == QLatin1String("host") || key == QLatin1String("port") ||
-                                  key == QLatin1String("dbname") || key == QLatin1String("service")))
-            parts << key + QLatin1Char('=') + QString::fromUtf8(o->val);
-    }
-    PQconninfoFree(opts);
-    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -79,8 +57,7 @@ void Database::attach(PGconn* handle)
 {
     if (own_) {
         closeDatasets();
-        PQfinish(own_);
-        own_ = nullptr;
+        own_.close();
     }
     attached_ = handle;
 }
@@ -103,30 +80,13 @@ void Database::openOwnConnection()
         server = requireSetting(settings, QStringLiteral("server"));
     if (user.isEmpty())
         user = requireSetting(settings, QStringLiteral("user"));
-    const QByteArray serverUtf8 = server.toUtf8();
-    const QByteArray userUtf8 = user.toUtf8();
-    const QByteArray passwordUtf8 = param(QStringLiteral("PASSWORD")).toUtf8();
-    // The server setting may be a whole connection string; login and password
-    // travel as separate keywords so that nothing in them is parsed.
-    const char* keywords[] = {"dbname", "user", "password", "application_name", nullptr};
-    const char* values[] = {serverUtf8.constData(), userUtf8.constData(),
-                            passwordUtf8.isEmpty() ? nullptr : passwordUtf8.constData(), "resultado_vendas", nullptr};
-    PGconn* conn = PQconnectdbParams(keywords, values, 1);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        PQfinish(conn);
-        throw DatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados (%1, usuário %2): %3")
-                                .arg(describeServer(server), user, reason));
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    own_ = conn;
+    own_ = Connection::open(server, user, param(QStringLiteral("PASSWORD")));
     if (afterConnect) {
         try {
             afterConnect(*this);
         } catch (...) {
             // A connection whose set-up failed is not kept half ready.
-            PQfinish(own_);
-            own_ = nullptr;
+            own_.close();
             throw;
         }
     }
@@ -142,10 +102,7 @@ void Database::closeDatasets()
 void Database::close()
 {
     closeDatasets();
-    if (own_) {
-        PQfinish(own_);
-        own_ = nullptr;
-    }
+    own_.close();
     attached_ = nullptr;
 }
 

@@ -5,6 +5,8 @@
 // here) or, when a query needs it before any attach, opens a connection of
 // its own from its parameters and runs its connect handling.
 
+#include "data/connection.h"
+
 #include <libpq-fe.h>
 
 #include <QString>
@@ -39,7 +41,7 @@ public:
     void detach();
     bool isAttached() const { return attached_ != nullptr; }
     bool connected() const { return handle() != nullptr; }
-    PGconn* handle() const { return attached_ ? attached_ : own_; }
+    PGconn* handle() const { return attached_ ? attached_ : own_.get(); }
 
     // The connection to run a statement on: the attached one, or one opened
     // now from the parameters (then afterConnect runs). Throws DatabaseError
@@ -61,7 +63,7 @@ private:
     QString aliasName_;
     QStringList params_;
     PGconn* attached_ = nullptr;
-    PGconn* own_ = nullptr;
+    Connection own_;
     std::vector<Query*> queries_;
 };
 

@@ -29,7 +29,7 @@ QString NomeEmpresa(double codigo)
     return q.isEmpty() ? QString() : upperAsciiLetters(q.fieldByName(QStringLiteral("NOME")).asString());
 }
 
-std::optional<QImage> LogotipoEmpresa()
+std::optional<QByteArray> LogotipoEmpresa()
 {
     try {
         Query q(kAlias);
@@ -38,10 +38,7 @@ std::optional<QImage> LogotipoEmpresa()
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("LOGOTIPO")).isNull())
             return std::nullopt;
-        QImage image;
-        if (!image.loadFromData(q.fieldByName(QStringLiteral("LOGOTIPO")).asBytes()))
-            return std::nullopt;
-        return image;
+        return q.fieldByName(QStringLiteral("LOGOTIPO")).asBytes();
     } catch (...) {
         return std::nullopt;
     }

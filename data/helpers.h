@@ -7,8 +7,8 @@
 
 #include "data/variant.h"
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -25,8 +25,9 @@ public:
 // "<Todas>" for codes <= 0; the company's name upper-cased for a to z only;
 // "" when no company has the code.
 QString NomeEmpresa(double codigo);
-// The current company's logo, or nothing; never fails.
-std::optional<QImage> LogotipoEmpresa();
+// The current company's logo as its image file's bytes (what the report
+// engine's ImageItem::setImageData takes), or nothing; never fails.
+std::optional<QByteArray> LogotipoEmpresa();
 // First column of the row whose keyColumn equals the key (bound as text), or
 // null. column may be any expression; condition, when not empty, is added
 // as "AND (condition)". Names and condition come from code, never from users.

@@ -1,11 +1,11 @@
 #include "data/query.h"
 
 #include "data/database_error.h"
-#include "data/date_text.h"
 #include "data/named_parameters.h"
 #include "data/result_wait.h"
-
-#include <QLocale>
+#include "numbers/date_text.h"
+#include "numbers/number_symbols.h"
+#include "numbers/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,18 +32,6 @@ double parseDouble(std::string_view s)
     if (res.ec != std::errc())
         throw DatabaseError(QStringLiteral("Valor numérico inválido: %1").arg(fromRaw(s)));
     return v;
-}
-
-// "1234.5000" -> "1234,5" with the locale's decimal separator.
-QString numberForPeople(QString text)
-{
-    if (text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
@@ -159,7 +147,7 @@ QString Field::asString() const
     if (isNull())
         return {};
     switch (type()) {
-    case FieldType::Float: return numberForPeople(fromRaw(raw()));
+    case FieldType::Float: return plainNumberText(fromRaw(raw()), NumberSymbols::of().decimal);
     case FieldType::Date:
     case FieldType::DateTime: return dateTimeToShortText(asDateTime());
     case FieldType::Boolean: return raw() == "t" ? QStringLiteral("True") : QStringLiteral("False");
@@ -173,14 +161,10 @@ double Field::asFloat() const
     if (isNull())
         return 0.0;
     if (type() == FieldType::String) {
-        bool ok = false;
         const QString t = fromRaw(raw()).trimmed();
-        double v = QLocale().toDouble(t, &ok);
-        if (!ok)
-            v = t.toDouble(&ok);
-        if (!ok)
-            throw DatabaseError(QStringLiteral("\"%1\" não é um valor numérico válido (campo %2)").arg(t, name()));
-        return v;
+        if (const auto v = readNumber(t))
+            return *v;
+        throw DatabaseError(QStringLiteral("\"%1\" não é um valor numérico válido (campo %2)").arg(t, name()));
     }
     if (type() == FieldType::Boolean)
         return raw() == "t" ? 1.0 : 0.0;

@@ -1,12 +1,10 @@
 #include "data/variant.h"
 
-#include "data/date_text.h"
+#include "numbers/date_text.h"
+#include "numbers/decimal.h"
+#include "numbers/number_symbols.h"
+#include "numbers/number_text.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 namespace korva {
@@ -20,31 +18,13 @@ std::invalid_argument cannotConvert(const char* to, const QString& from)
                                      .toStdString());
 }
 
+// A currency amount (four decimals kept as ten-thousandths) as plain text.
 QString currencyText(std::int64_t tenThousandths, QChar point)
 {
-    const bool negative = tenThousandths < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(tenThousandths)
-                                             : static_cast<std::uint64_t>(tenThousandths);
-    QString text = QString::number(magnitude / 10000);
-    if (const auto fraction = magnitude % 10000) {
-        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        text += point + digits;
-    }
-    return negative ? QLatin1Char('-') + text : text;
+    return plainNumberText(Decimal::fromUnits(tenThousandths, 4).toString(), point);
 }
 
 } // namespace
-
-QString doubleToSqlText(double v)
-{
-    if (!std::isfinite(v))
-        throw std::invalid_argument("número inválido (infinito ou NaN)");
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
-}
 
 Variant Variant::null() { return Variant(Null, std::monostate{}); }
 Variant Variant::fromInt(std::int64_t v, Tag tag) { return Variant(tag, v); }
@@ -69,13 +49,8 @@ double Variant::toDouble() const
     if (const auto* dt = std::get_if<QDateTime>(&payload_))
         return dateTimeToDays(*dt);
     if (const auto* s = std::get_if<QString>(&payload_)) {
-        bool ok = false;
-        const QString t = s->trimmed();
-        double v = QLocale().toDouble(t, &ok);
-        if (!ok)
-            v = t.toDouble(&ok);
-        if (ok)
-            return v;
+        if (const auto v = readNumber(*s))
+            return *v;
         throw cannotConvert("número", *s);
     }
     throw cannotConvert("número", tag_ == Null ? QStringLiteral("Null") : QString());
@@ -127,24 +102,20 @@ QDateTime Variant::toDateTime() const
 
 QString Variant::toString() const
 {
-    const QLocale locale;
+    const QChar decimal = NumberSymbols::of().decimal;
     if (tag_ == Currency)
-        return currencyText(std::get<std::int64_t>(payload_), locale.decimalPoint().at(0));
+        return currencyText(std::get<std::int64_t>(payload_), decimal);
     if (const auto* i = std::get_if<std::int64_t>(&payload_))
         return QString::number(*i);
-    if (const auto* d = std::get_if<double>(&payload_)) {
-        QString text = doubleToSqlText(*d);
-        if (text.contains(QLatin1Char('e')))
-            text = QString::number(*d, 'f', 15).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-        return text.replace(QLatin1Char('.'), locale.decimalPoint());
-    }
+    if (const auto* d = std::get_if<double>(&payload_))
+        return plainDoubleText(*d, decimal);
     if (const auto* b = std::get_if<bool>(&payload_))
         return *b ? QStringLiteral("True") : QStringLiteral("False");
     if (const auto* dt = std::get_if<QDateTime>(&payload_))
         return dateTimeToShortText(*dt);
     if (const auto* s = std::get_if<QString>(&payload_)) {
         if (tag_ == Decimal)
-            return QString(*s).replace(QLatin1Char('.'), locale.decimalPoint());
+            return plainNumberText(*s, decimal);
         return *s;
     }
     return {};

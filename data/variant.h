@@ -64,8 +64,8 @@ public:
     std::int64_t toInt() const;
     bool toBool() const;
     QDateTime toDateTime() const;
-    // Text form for people: numbers with the locale's decimal separator,
-    // dates as dd/mm/yyyy with the time when it is not midnight; null and
+    // Text form for people: numbers with the locale's decimal separator and
+    // no trailing zeros, dates as dd/mm/yyyy with the time when it is not midnight; null and
     // empty give "".
     QString toString() const;
     // Text form a PostgreSQL server reads under any locale: numbers with a
@@ -81,8 +81,5 @@ private:
     std::uint16_t tag_ = Empty;
     Payload payload_;
 };
-
-// Shortest text of a double that reads back to the same value, with a point.
-QString doubleToSqlText(double v);
 
 } // namespace korva

@@ -4,8 +4,8 @@
 #include "errors/inconsistency_window.h"
 #include "errors/technical_text.h"
 
-#include "forms/exception_handler.h"
 #include "forms/window_font.h"
+#include "messages/exception_handler.h"
 
 #include "data/query.h"
 
@@ -128,7 +128,7 @@ void TF_Erro::Translate(QObject*, const std::exception& error)
         processaInconsistenciasContabeis();
         return;
     }
-    sMensagemTecnica = mensagemTecnica(error);
+    sMensagemTecnica = technicalMessage(error);
     mostraMensagem(message);
     exec();
 }
@@ -141,7 +141,7 @@ void TF_Erro::mostraMensagem(const QString& mensagem)
     q.paramByName(QStringLiteral("1")).setAsString(mensagem);
     q.open();
     const QString text = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("mensagem")).asString();
-    Memo1->setPlainText(linhasDoTexto(text).join(QLatin1Char('\n')));
+    Memo1->setPlainText(textLines(text).join(QLatin1Char('\n')));
 }
 
 void TF_Erro::processaInconsistenciasContabeis()
@@ -166,7 +166,7 @@ void TF_Erro::SpeedButton1Click(QObject*) { done(QDialog::Accepted); }
 
 void TF_Erro::Copiarinformaestcnicas1Click(QObject*)
 {
-    QApplication::clipboard()->setText(textoInformacoesTecnicas(linhasDoTexto(Memo1->toPlainText()), sMensagemTecnica));
+    QApplication::clipboard()->setText(technicalInformationText(textLines(Memo1->toPlainText()), sMensagemTecnica));
 }
 
 } // namespace korva

@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-RelatorioInconsistencias::RelatorioInconsistencias(TF_ProcessarContabilizacaoInconsistencia& window)
+InconsistencyReport::InconsistencyReport(TF_ProcessarContabilizacaoInconsistencia& window)
     : Relatorio(kPage), Q_Relatorio(window.Q_Inconsistencia), window_(window)
 {
     Relatorio.setDataSource(&Q_Relatorio);
@@ -42,7 +42,7 @@ RelatorioInconsistencias::RelatorioInconsistencias(TF_ProcessarContabilizacaoInc
     buildFooter();
 }
 
-void RelatorioInconsistencias::buildHeader()
+void InconsistencyReport::buildHeader()
 {
     const Font caption = Font::arial(9);
     const Font heading = Font::arial(8);
@@ -71,7 +71,7 @@ void RelatorioInconsistencias::buildHeader()
         labels.add(h.left, 33.338, QString::fromUtf8(h.text), heading);
 }
 
-void RelatorioInconsistencias::buildDetail()
+void InconsistencyReport::buildDetail()
 {
     const Font font = Font::arial(8);
     Band& detail = Relatorio.detail();
@@ -89,7 +89,7 @@ void RelatorioInconsistencias::buildDetail()
         .setStretch(true);
 }
 
-void RelatorioInconsistencias::buildFooter()
+void InconsistencyReport::buildFooter()
 {
     const Font font = Font::arial(9);
     Band& footer = Relatorio.pageFooter();
@@ -107,15 +107,15 @@ void RelatorioInconsistencias::buildFooter()
     footer.addSystem({194.998, 0.529, kWidth - 194.998, height}, SystemValue::PageNumber, font, Align::Right);
 }
 
-void RelatorioInconsistencias::RelatorioBeforePrint()
+void InconsistencyReport::RelatorioBeforePrint()
 {
     pplbEmpresa->setText(window_.sEmpresaContabil);
     pplbPeriodo->setText(window_.sPeriodoContabil);
 }
 
-void imprimeInconsistencias(TF_ProcessarContabilizacaoInconsistencia& window)
+void printInconsistencies(TF_ProcessarContabilizacaoInconsistencia& window)
 {
-    RelatorioInconsistencias list(window);
+    InconsistencyReport list(window);
     printWithDialog(list.Relatorio, &window);
 }
 

@@ -2,9 +2,9 @@
 // "Relação Inconsistências Contabilização": the printed list of the
 // inconsistency window's rows (A4 portrait), with the window's company and
 // period in its header. Tests generate it or write it to PDF through
-// Relatorio; the window prints it with imprimeInconsistencias.
+// Relatorio; the window prints it with printInconsistencies.
 
-#include "forms/query_data_source.h"
+#include "query_views/query_data_source.h"
 
 #include "report/report.h"
 
@@ -12,12 +12,12 @@ namespace korva {
 
 class TF_ProcessarContabilizacaoInconsistencia;
 
-class RelatorioInconsistencias {
+class InconsistencyReport {
 public:
     // Reads the rows of the window's Q_Inconsistencia; the window outlives it.
-    explicit RelatorioInconsistencias(TF_ProcessarContabilizacaoInconsistencia& window);
-    RelatorioInconsistencias(const RelatorioInconsistencias&) = delete;
-    RelatorioInconsistencias& operator=(const RelatorioInconsistencias&) = delete;
+    explicit InconsistencyReport(TF_ProcessarContabilizacaoInconsistencia& window);
+    InconsistencyReport(const InconsistencyReport&) = delete;
+    InconsistencyReport& operator=(const InconsistencyReport&) = delete;
 
     report::Report Relatorio;
     QueryDataSource Q_Relatorio;
@@ -35,6 +35,6 @@ private:
 };
 
 // B_Imprime of the window: the print dialog, then the printer.
-void imprimeInconsistencias(TF_ProcessarContabilizacaoInconsistencia& window);
+void printInconsistencies(TF_ProcessarContabilizacaoInconsistencia& window);
 
 } // namespace korva

@@ -1,12 +1,12 @@
 #include "errors/inconsistency_window.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
+#include "query_views/query_model.h"
 
-#include "data/date_text.h"
 #include "data/helpers.h"
+#include "numbers/date_text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,9 +16,9 @@ namespace korva {
 
 namespace {
 
-ImpressaoInconsistencias& impressao()
+InconsistencyPrinter& printer()
 {
-    static ImpressaoInconsistencias print;
+    static InconsistencyPrinter print;
     return print;
 }
 
@@ -49,7 +49,7 @@ const std::vector<GridColumn>& gridColumns()
 
 } // namespace
 
-void setImpressaoInconsistencias(ImpressaoInconsistencias print) { impressao() = std::move(print); }
+void setInconsistencyPrinter(InconsistencyPrinter print) { printer() = std::move(print); }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : TF_Single_Form5(parent)
@@ -138,12 +138,12 @@ void TF_ProcessarContabilizacaoInconsistencia::showTotal()
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*)
 {
-    if (!impressao()) {
+    if (!printer()) {
         mensagem(MessageKind::Information, QStringLiteral("A impressão da relação de inconsistências não está disponível."),
                  windowTitle());
         return;
     }
-    impressao()(*this);
+    printer()(*this);
 }
 
 } // namespace korva

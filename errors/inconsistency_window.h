@@ -49,7 +49,7 @@ private:
 // Prints the list of `window` on the printer (its report engine layout, with
 // sEmpresaContabil and sPeriodoContabil in the header). Set by the code of the
 // printed list; until then B_Imprime tells the user the list cannot be printed.
-using ImpressaoInconsistencias = std::function<void(TF_ProcessarContabilizacaoInconsistencia& window)>;
-void setImpressaoInconsistencias(ImpressaoInconsistencias print);
+using InconsistencyPrinter = std::function<void(TF_ProcessarContabilizacaoInconsistencia& window)>;
+void setInconsistencyPrinter(InconsistencyPrinter print);
 
 } // namespace korva

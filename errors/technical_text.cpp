@@ -10,7 +10,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-QStringList linhasDoTexto(const QString& text)
+QStringList textLines(const QString& text)
 {
     QString normal = text;
     normal.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -22,27 +22,27 @@ QStringList linhasDoTexto(const QString& text)
     return lines;
 }
 
-QString mensagemTecnica(const std::exception& error)
+QString technicalMessage(const std::exception& error)
 {
-    QStringList lines = linhasDoTexto(QString::fromUtf8(error.what()));
+    QStringList lines = textLines(QString::fromUtf8(error.what()));
     if (const auto* db = dynamic_cast<const DatabaseError*>(&error)) {
         if (!db->sqlState().isEmpty())
             lines << QStringLiteral("SQLSTATE: ") + db->sqlState();
         if (!db->statement().trimmed().isEmpty())
-            lines << QStringLiteral("Instrução SQL:") << linhasDoTexto(db->statement());
+            lines << QStringLiteral("Instrução SQL:") << textLines(db->statement());
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString textoInformacoesTecnicas(const QStringList& linhasExibidas, const QString& mensagemTecnica)
+QString technicalInformationText(const QStringList& shownLines, const QString& technical)
 {
     QString text = QStringLiteral("****** Mensagem Exibida ******") + kCrLf;
-    for (const QString& line : linhasExibidas)
+    for (const QString& line : shownLines)
         text += line + kCrLf;
     text += kCrLf;  // the shown message's own item
     text += kCrLf;  // the empty item
     text += QStringLiteral("****** Mensagem Técnica ******") + kCrLf;
-    text += linhasDoTexto(mensagemTecnica).join(kCrLf) + kCrLf;
+    text += textLines(technical).join(kCrLf) + kCrLf;
     return text;
 }
 

@@ -11,15 +11,15 @@ namespace korva {
 
 // The lines of a text as a memo holds them: any line break (CR LF, LF, CR)
 // ends a line; a final break adds no empty line; an empty text has no lines.
-QStringList linhasDoTexto(const QString& text);
+QStringList textLines(const QString& text);
 
 // The error's message and, for a database error, its SQLSTATE and the
 // statement that failed, one item a line.
-QString mensagemTecnica(const std::exception& error);
+QString technicalMessage(const std::exception& error);
 
 // What the copy command puts on the clipboard: the header of the shown
 // message, its lines, an empty line, the header of the technical message and
 // that message; every line ends with CR LF.
-QString textoInformacoesTecnicas(const QStringList& linhasExibidas, const QString& mensagemTecnica);
+QString technicalInformationText(const QStringList& shownLines, const QString& technical);
 
 } // namespace korva

@@ -1,8 +1,8 @@
 #include "forms/consult_form5.h"
 
-#include "forms/exception_handler.h"
 #include "forms/leave_field.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
 
 namespace korva {
 

@@ -1,7 +1,7 @@
 #include "forms/exit_check.h"
 
 #include "controls/numedit.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 
 #include <QFocusEvent>
 #include <QWidget>

@@ -1,13 +1,13 @@
 #include "forms/print_form5.h"
 
 #include "forms/enter_key_rule.h"
-#include "forms/exception_handler.h"
 #include "forms/leave_field.h"
-#include "forms/preview_window.h"
 #include "forms/toolbar_icons.h"
 #include "forms/window_font.h"
+#include "messages/exception_handler.h"
+#include "preview/preview_window.h"
 
-#include "data/data_module.h"
+#include "data_module/data_module.h"
 
 #include <QKeyEvent>
 #include <QPointer>

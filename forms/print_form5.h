@@ -4,7 +4,7 @@
 // from being started twice.
 
 #include "forms/toolbar.h"
-#include "forms/translation_table.h"
+#include "language/translation_table.h"
 
 #include <QDialog>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 #include "forms/progress_dialog.h"
 
 #include "data/database_error.h"
-#include "forms/silent_abort.h"
+#include "messages/silent_abort.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

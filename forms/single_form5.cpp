@@ -1,8 +1,8 @@
 #include "forms/single_form5.h"
 
 #include "forms/enter_key_rule.h"
-#include "forms/exception_handler.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
 
 namespace korva {
 

@@ -1,7 +1,5 @@
 #include "host/host_options.h"
 
-#include <libpq-fe.h>
-
 #include <QFileInfo>
 
 QString hostUsage()
@@ -75,25 +73,4 @@ bool parseHostOptions(const QStringList& arguments, HostOptions& options, QStrin
         return false;
     }
     return true;
-}
-
-QString describeConninfo(const QString& conninfo)
-{
-    char* err = nullptr;
-    PQconninfoOption* opts = PQconninfoParse(conninfo.toUtf8().constData(), &err);
-    if (!opts) {
-        QString reason = QString::fromUtf8(err ? err : "").trimmed();
-        PQfreemem(err);
-        return QStringLiteral("conexão inválida: %1").arg(reason);
-    }
-    QStringList parts;
-    for (PQconninfoOption* o = opts; o->keyword; ++o) {
-        const QString key = QString::fromLatin1(o->keyword);
-        if (o->val && *o->val &&
-            (key == QLatin1String("host") || key == QLatin1String("port") || key == QLatin1String("dbname") ||
-             key == QLatin1String("user") || key == QLatin1String("service")))
-            parts << key + QLatin1Char('=') + QString::fromUtf8(o->val);
-    }
-    PQconninfoFree(opts);
-    return parts.join(QLatin1Char(' '));
 }

@@ -17,5 +17,3 @@ struct HostOptions {
 
 bool parseHostOptions(const QStringList& arguments, HostOptions& options, QString& error);
 QString hostUsage();
-// host, port and dbname of a connection string, for messages (never a password).
-QString describeConninfo(const QString& conninfo);

@@ -1,11 +1,12 @@
 // A small ERP host: loads libresultado_vendas.so, connects to the database,
 // writes the session rows, hands the connection over with DBSync, opens the
-// report window and releases the module with LibExit.
+// report window and releases the module with LibExit. The module sees what a
+// foreign host gives it: a PGconn* and the three C exports; the host opens
+// and prepares that connection with the project's data layer.
 
+#include "data/connection.h"
 #include "host/host_options.h"
 #include "host/session_rows.h"
-
-#include <libpq-fe.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -25,7 +27,7 @@ using ExitFn = void (*)();
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "korva_host: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "korva_host: %s\n", message.simplified().toLocal8Bit().constData());
     return 1;
 }
 
@@ -53,6 +55,13 @@ void scheduleScreenshot(const QString& path)
     timer->start(200);
 }
 
+// The loaded module, closed on every way out.
+struct Library {
+    void* handle;
+    ~Library() { dlclose(handle); }
+    template <class Fn> Fn symbol(const char* name) const { return reinterpret_cast<Fn>(dlsym(handle, name)); }
+};
+
 bool haveDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -76,51 +85,44 @@ int main(int argc, char** argv)
     if (!haveDisplay())
         return fail(QStringLiteral("não há tela (DISPLAY); para desenhar a janela sem tela use QT_QPA_PLATFORM=offscreen"));
 
-    PGconn* conn = PQconnectdb(options.conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        PQfinish(conn);
-        return fail(QStringLiteral("não foi possível conectar ao banco de dados (%1): %2")
-                        .arg(describeConninfo(options.conninfo), reason));
+    korva::Connection conn;
+    try {
+        conn = korva::Connection::open(options.conninfo);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
     }
     QApplication app(argc, argv);
 
-    void* library = dlopen(options.library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        PQfinish(conn);
+    void* handle = dlopen(options.library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
         return fail(QStringLiteral("não foi possível carregar a biblioteca: %1").arg(QString::fromLocal8Bit(dlerror())));
-    }
-    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(library, "DBSync"));
-    auto show = reinterpret_cast<ShowFn>(dlsym(library, "Ex_F_RDemonstrativoResultadoVendaFaturamento"));
-    auto libExit = reinterpret_cast<ExitFn>(dlsym(library, "LibExit"));
-    if (!dbSync || !show || !libExit) {
-        dlclose(library);
-        PQfinish(conn);
+    const Library library{handle};
+    const auto dbSync = library.symbol<DBSyncFn>("DBSync");
+    const auto show = library.symbol<ShowFn>("Ex_F_RDemonstrativoResultadoVendaFaturamento");
+    const auto libExit = library.symbol<ExitFn>("LibExit");
+    if (!dbSync || !show || !libExit)
         return fail(QStringLiteral("a biblioteca %1 não exporta DBSync, Ex_F_RDemonstrativoResultadoVendaFaturamento e LibExit")
                         .arg(options.library));
+    try {
+        prepareHostSession(conn.get(), options);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
     }
 
-    int status = 0;
-    if (QString error; !prepareHostSession(conn, options, error)) {
-        status = fail(error);
-    } else {
-        dbSync(0, conn, 0);
-        if (!options.screenshot.isEmpty())
-            scheduleScreenshot(options.screenshot);
-        show(0, options.modal ? 1 : 0);
-        if (!options.modal) {
-            // A modeless window returns at once: keep the host running until it closes.
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, [] {
-                if (!reportWindow())
-                    QApplication::quit();
-            });
-            poll.start(200);
-            app.exec();
-        }
-        libExit();
+    dbSync(0, conn.get(), 0);
+    if (!options.screenshot.isEmpty())
+        scheduleScreenshot(options.screenshot);
+    show(0, options.modal ? 1 : 0);
+    if (!options.modal) {
+        // A modeless window returns at once: keep the host running until it closes.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            if (!reportWindow())
+                QApplication::quit();
+        });
+        poll.start(200);
+        app.exec();
     }
-    dlclose(library);
-    PQfinish(conn);
-    return status;
+    libExit();
+    return 0;
 }

@@ -1,19 +1,20 @@
 // korva_query: runs one report query of the sales result statement for the
 // filters given as options, through the report window's own run (its checks,
 // messages and key lists), and writes its rows as CSV on standard output. It
-// is how the statement's figures are checked outside the program.
+// is how the statement's figures are checked outside the program; with
+// --sql it prints the statement assembled from the SQL files instead.
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "host/korva_query_csv.h"
 #include "host/korva_query_options.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/filter_records.h"
 #include "reports/sales_result/run/statement_run.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -43,16 +44,6 @@ QString demoConninfo()
     if (!pg.waitForFinished(30000) || pg.exitStatus() != QProcess::NormalExit || pg.exitCode() != 0)
         throw ToolError(QStringLiteral("não foi possível saber o banco de demonstração (scripts/pg url); informe --db"));
     return QString::fromLocal8Bit(pg.readAllStandardOutput()).trimmed();
-}
-
-void prepareSession(korva::Database& db, double empresaAtual)
-{
-    korva::Query q(db);
-    q.setSql(QStringLiteral("CALL korva.set_nls_parameters()"));
-    q.execSql();
-    q.setSql(QStringLiteral("CALL pkg_korva.set_empresa(:empresa)"));
-    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresaAtual);
-    q.execSql();
 }
 
 // A date option as the run reads a date field.
@@ -151,7 +142,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         korva::Query& qRelatorio = queries.byName(QStringLiteral("Q_Relatorio"));
         korva::AbrirConsulta(qRelatorio, state.filtros);
         qRelatorio.last();
-        korva::AbrirTotal(query, state.filtros, qRelatorio);
+        korva::openTotals(query, state.filtros, qRelatorio);
     } else {
         korva::AbrirConsulta(query, state.filtros);
     }
@@ -160,32 +151,16 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
 
 int run(const QueryToolOptions& o)
 {
-    const QString conninfo = o.conninfo.isEmpty() ? demoConninfo() : o.conninfo;
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const QString reason = QString::fromUtf8(PQerrorMessage(conn));
-        PQfinish(conn);
-        return fail(QStringLiteral("não foi possível conectar ao banco de dados: %1").arg(reason));
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    int status = 0;
-    {
-        korva::Database db(QStringLiteral("Data_Base"));
-        db.attach(conn);
-        try {
-            prepareSession(db, o.empresaAtual);
-            korva::Query query(db);
-            if (!openQuery(db, query, o))
-                status = 1;
-            else if (!writeCsv(query, stdout))
-                status = fail(QStringLiteral("não foi possível escrever a saída"));
-        } catch (const std::exception& e) {
-            status = fail(QString::fromUtf8(e.what()));
-        }
-        db.detach();
-    }
-    PQfinish(conn);
-    return status;
+    const korva::Connection conn = korva::Connection::open(o.conninfo.isEmpty() ? demoConninfo() : o.conninfo);
+    korva::Database db(QStringLiteral("Data_Base"));
+    db.attach(conn.get());
+    korva::prepareSession(db, {std::nullopt, o.empresaAtual});
+    korva::Query query(db);
+    if (!openQuery(db, query, o))
+        return 1;
+    if (!writeCsv(query, stdout))
+        return fail(QStringLiteral("não foi possível escrever a saída"));
+    return 0;
 }
 
 } // namespace
@@ -199,6 +174,10 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(queryToolUsage().toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (options.printSql) {
+        const QByteArray sql = korva::sqlOf(options.query).join(QLatin1Char('\n')).toUtf8() + '\n';
+        return std::fputs(sql.constData(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     }
     try {
         return run(options);

@@ -36,9 +36,11 @@ QString queryToolUsage()
 {
     return QStringLiteral(
         "usage: korva_query QUERY [options] > out.csv\n"
+        "       korva_query --sql QUERY\n"
         "Runs one report query of the sales result statement for the filters given and\n"
         "writes its rows as CSV (RFC 4180), the query's column names as header, numbers\n"
-        "exactly as the database gives them, NULL as an empty field.\n"
+        "exactly as the database gives them, NULL as an empty field. With --sql it\n"
+        "prints the query's statement as assembled from its SQL files, and stops.\n"
         "QUERY: %1\n"
         "\n"
         "Connection:\n"
@@ -75,6 +77,7 @@ QString queryToolUsage()
         "Single checks:\n"
         "  --codigo-empresa TEXT    Q_Empresa: the company line to look up\n"
         "  --numero-tabela TEXT     Q_TabelaPreco: the price-table number to look up\n"
+        "  --sql                    print the assembled statement instead (no database)\n"
         "  --help                   this text\n")
         .arg(korva::reportQueryNames().join(QLatin1String(", ")));
 }
@@ -139,6 +142,8 @@ bool parseQueryToolOptions(const QStringList& arguments, QueryToolOptions& o, QS
         const QString& a = arguments.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
+        } else if (a == QLatin1String("--sql")) {
+            o.printSql = true;
         } else if (a == QLatin1String("--sem-quebra-motivo")) {
             o.quebraMotivo = false;
         } else if (a == QLatin1String("--exibir-tabela-preco")) {

@@ -35,6 +35,7 @@ struct QueryToolOptions {
     std::optional<double> valorCotacao;    // --valor-cotacao
     QString codigoEmpresa;         // --codigo-empresa (Q_Empresa)
     QString numeroTabela;          // --numero-tabela (Q_TabelaPreco)
+    bool printSql = false;         // --sql: the assembled statement, no database
     bool help = false;
 };
 

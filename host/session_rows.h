@@ -6,4 +6,5 @@
 
 #include <libpq-fe.h>
 
-bool prepareHostSession(PGconn* conn, const HostOptions& options, QString& error);
+// Throws korva::DatabaseError naming what the database lacks or refused.
+void prepareHostSession(PGconn* conn, const HostOptions& options);

@@ -1,9 +1,9 @@
 #include "lookup/lookup_dialog.h"
 
-#include "forms/exception_handler.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
 #include "forms/window_font.h"
+#include "messages/exception_handler.h"
+#include "query_views/query_model.h"
 
 #include "data/query.h"
 

@@ -2,176 +2,179 @@
 
 namespace korva {
 
-const QString kMarcadorWhere = QStringLiteral("/* Clausula WHERE */");
-const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
-const QString kParametroPesquisa = QStringLiteral("korva_pesquisa");
+const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
+const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
+const QString kSearchParameter = QStringLiteral("korva_pesquisa");
 
 namespace {
 
-struct OperadorTexto {
-    Operador operador;
-    const char* texto;
+struct OperatorText {
+    SearchOperator op;
+    const char* text;
 };
 
-constexpr OperadorTexto kOperadores[] = {
-    {Operador::Iniciado, "Iniciado"}, {Operador::Finalizado, "Finalizado"}, {Operador::Contendo, "Contendo"},
-    {Operador::Igual, "="},           {Operador::Menor, "<"},               {Operador::MenorIgual, "<="},
-    {Operador::Maior, ">"},           {Operador::MaiorIgual, ">="},         {Operador::Diferente, "<>"},
+constexpr OperatorText kOperators[] = {
+    {SearchOperator::StartsWith, "Iniciado"}, {SearchOperator::EndsWith, "Finalizado"},
+    {SearchOperator::Contains, "Contendo"},   {SearchOperator::Equal, "="},
+    {SearchOperator::Less, "<"},              {SearchOperator::LessOrEqual, "<="},
+    {SearchOperator::Greater, ">"},           {SearchOperator::GreaterOrEqual, ">="},
+    {SearchOperator::NotEqual, "<>"},
 };
 
-bool comparaTexto(Operador operador)
+bool matchesText(SearchOperator op)
 {
-    return operador == Operador::Iniciado || operador == Operador::Finalizado || operador == Operador::Contendo;
+    return op == SearchOperator::StartsWith || op == SearchOperator::EndsWith || op == SearchOperator::Contains;
 }
 
-qsizetype ultimaLinhaCom(const QStringList& linhas, const QString& marcador)
+qsizetype lastLineWith(const QStringList& lines, const QString& marker)
 {
-    for (qsizetype i = linhas.size() - 1; i >= 0; --i)
-        if (linhas.at(i).contains(marcador))
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (lines.at(i).contains(marker))
             return i;
     return -1;
 }
 
 } // namespace
 
-QString textoOperador(Operador operador)
+QString operatorCaption(SearchOperator op)
 {
-    for (const OperadorTexto& o : kOperadores)
-        if (o.operador == operador)
-            return QString::fromUtf8(o.texto);
+    for (const OperatorText& o : kOperators)
+        if (o.op == op)
+            return QString::fromUtf8(o.text);
     return {};
 }
 
-Operador operadorDoTexto(const QString& texto)
+SearchOperator operatorOfCaption(const QString& text)
 {
-    for (const OperadorTexto& o : kOperadores)
-        if (texto == QLatin1String(o.texto))
-            return o.operador;
-    return Operador::Contendo;
+    for (const OperatorText& o : kOperators)
+        if (text == QLatin1String(o.text))
+            return o.op;
+    return SearchOperator::Contains;
 }
 
-QString identificador(const QString& nome)
+QString quotedIdentifier(const QString& name)
 {
-    QString quoted = nome;
+    QString quoted = name;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QStringList instrucaoPesquisa(const QString& sql, const QString& orderField)
+QStringList lookupStatement(const QString& sql, const QString& orderField)
 {
     // PostgreSQL wants a name for a sub-select in FROM.
-    QStringList linhas{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") pesquisa"), kMarcadorWhere,
-                       kMarcadorOrderBy};
+    QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") pesquisa"), kWhereMarker,
+                      kOrderByMarker};
     if (!orderField.trimmed().isEmpty())
-        linhas << QStringLiteral("ORDER BY ") + identificador(orderField.trimmed());
-    return linhas;
+        lines << QStringLiteral("ORDER BY ") + quotedIdentifier(orderField.trimmed());
+    return lines;
 }
 
-QStringList instrucaoPesquisaReport(const QString& sql)
+QStringList reportLookupStatement(const QString& sql)
 {
-    return {QStringLiteral("SELECT T.*  FROM ("), sql, QStringLiteral(") T "), kMarcadorWhere, kMarcadorOrderBy};
+    return {QStringLiteral("SELECT T.*  FROM ("), sql, QStringLiteral(") T "), kWhereMarker, kOrderByMarker};
 }
 
-QString Predicado(Operador operador)
+QString searchPredicate(SearchOperator op)
 {
-    const QString parametro = QLatin1Char(':') + kParametroPesquisa;
-    return comparaTexto(operador) ? QStringLiteral("LIKE ") + parametro
-                                  : textoOperador(operador) + QLatin1Char(' ') + parametro;
+    const QString parameter = QLatin1Char(':') + kSearchParameter;
+    return matchesText(op) ? QStringLiteral("LIKE ") + parameter
+                           : operatorCaption(op) + QLatin1Char(' ') + parameter;
 }
 
-CondicaoPesquisa condicaoPesquisa(const QString& coluna, Operador operador, Caixa caixa, const QString& texto)
+SearchCondition searchCondition(const QString& column, SearchOperator op, LetterCase letterCase,
+                                const QString& text)
 {
-    QString valor = texto.trimmed();
-    const QString nome = identificador(coluna);
-    QString expressao;
-    switch (caixa) {
-    case Caixa::Maiusculas:
-        valor = valor.toUpper();
-        expressao = QStringLiteral("Upper(") + nome + QStringLiteral("::text)");
+    QString value = text.trimmed();
+    const QString name = quotedIdentifier(column);
+    QString expression;
+    switch (letterCase) {
+    case LetterCase::Upper:
+        value = value.toUpper();
+        expression = QStringLiteral("Upper(") + name + QStringLiteral("::text)");
         break;
-    case Caixa::Minusculas:
-        valor = valor.toLower();
-        expressao = QStringLiteral("Lower(") + nome + QStringLiteral("::text)");
+    case LetterCase::Lower:
+        value = value.toLower();
+        expression = QStringLiteral("Lower(") + name + QStringLiteral("::text)");
         break;
-    case Caixa::Identico:
-        expressao = comparaTexto(operador) ? nome + QStringLiteral("::text") : nome;
+    case LetterCase::AsTyped:
+        expression = matchesText(op) ? name + QStringLiteral("::text") : name;
         break;
     }
-    if (operador == Operador::Contendo)
-        valor = QLatin1Char('%') + valor + QLatin1Char('%');
-    else if (operador == Operador::Iniciado)
-        valor += QLatin1Char('%');
-    else if (operador == Operador::Finalizado)
-        valor.prepend(QLatin1Char('%'));
-    return {QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + Predicado(operador), valor};
+    if (op == SearchOperator::Contains)
+        value = QLatin1Char('%') + value + QLatin1Char('%');
+    else if (op == SearchOperator::StartsWith)
+        value += QLatin1Char('%');
+    else if (op == SearchOperator::EndsWith)
+        value.prepend(QLatin1Char('%'));
+    return {QStringLiteral("WHERE ") + expression + QLatin1Char(' ') + searchPredicate(op), value};
 }
 
-void substituiCondicao(QStringList& linhas, const QString& linhaCondicao)
+void replaceCondition(QStringList& lines, const QString& conditionLine)
 {
-    qsizetype where = ultimaLinhaCom(linhas, kMarcadorWhere);
-    const qsizetype orderBy = ultimaLinhaCom(linhas, kMarcadorOrderBy);
+    qsizetype where = lastLineWith(lines, kWhereMarker);
+    const qsizetype orderBy = lastLineWith(lines, kOrderByMarker);
     if (where < 0 || orderBy < where) {
         // A statement without its markers gets them back before its ordering.
-        where = orderBy < 0 ? linhas.size() : orderBy;
-        linhas.insert(where, kMarcadorWhere);
+        where = orderBy < 0 ? lines.size() : orderBy;
+        lines.insert(where, kWhereMarker);
         if (orderBy < 0)
-            linhas.append(kMarcadorOrderBy);
+            lines.append(kOrderByMarker);
     } else {
-        linhas.remove(where, orderBy - where);
-        linhas.insert(where, kMarcadorWhere);
+        lines.remove(where, orderBy - where);
+        lines.insert(where, kWhereMarker);
     }
-    if (!linhaCondicao.isEmpty())
-        linhas.insert(where + 1, linhaCondicao);
+    if (!conditionLine.isEmpty())
+        lines.insert(where + 1, conditionLine);
 }
 
-void substituiOrdem(QStringList& linhas, const QString& coluna)
+void replaceOrdering(QStringList& lines, const QString& column)
 {
-    substituiFinal(linhas, QStringLiteral("ORDER BY ") + identificador(coluna));
+    replaceTail(lines, QStringLiteral("ORDER BY ") + quotedIdentifier(column));
 }
 
-void substituiFinal(QStringList& linhas, const QString& linha)
+void replaceTail(QStringList& lines, const QString& line)
 {
-    const qsizetype orderBy = ultimaLinhaCom(linhas, kMarcadorOrderBy);
+    const qsizetype orderBy = lastLineWith(lines, kOrderByMarker);
     if (orderBy >= 0)
-        linhas.remove(orderBy, linhas.size() - orderBy);
-    linhas << kMarcadorOrderBy << linha;
+        lines.remove(orderBy, lines.size() - orderBy);
+    lines << kOrderByMarker << line;
 }
 
-QString linhaAtivo(const QString& coluna, bool ativos, bool inativos)
+QString activeFlagLine(const QString& column, bool active, bool inactive)
 {
-    if (ativos && !inativos)
-        return QStringLiteral(" AND ") + identificador(coluna) + QStringLiteral(" = 1 ");
-    if (inativos && !ativos)
-        return QStringLiteral(" AND ") + identificador(coluna) + QStringLiteral(" = 0 ");
+    if (active && !inactive)
+        return QStringLiteral(" AND ") + quotedIdentifier(column) + QStringLiteral(" = 1 ");
+    if (inactive && !active)
+        return QStringLiteral(" AND ") + quotedIdentifier(column) + QStringLiteral(" = 0 ");
     return QString();
 }
 
-QString valorPesquisaGlobal(const QString& texto, ModoPesquisa modo)
+QString wordSearchValue(const QString& text, WordSearchMode mode)
 {
-    const QString valor = texto.trimmed().toUpper();
-    switch (modo) {
-    case ModoPesquisa::Conteudo: return QLatin1Char('%') + valor + QLatin1Char('%');
-    case ModoPesquisa::IniciadoPor: return valor + QLatin1Char('%');
-    case ModoPesquisa::FinalizadoPor: return QLatin1Char('%') + valor;
+    const QString value = text.trimmed().toUpper();
+    switch (mode) {
+    case WordSearchMode::Contains: return QLatin1Char('%') + value + QLatin1Char('%');
+    case WordSearchMode::StartsWith: return value + QLatin1Char('%');
+    case WordSearchMode::EndsWith: return QLatin1Char('%') + value;
     }
-    return valor;
+    return value;
 }
 
-QString alternaOrdem(const QString& sql, const QString& coluna)
+QString toggledOrdering(const QString& sql, const QString& column)
 {
     const qsizetype where = sql.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
     const qsizetype orderBy = sql.indexOf(QLatin1String("order by"), where < 0 ? 0 : where, Qt::CaseInsensitive);
-    const QString cabeca = orderBy < 0 ? sql : sql.left(orderBy);
-    const QString ordemAtual = orderBy < 0 ? QString() : sql.mid(orderBy + 8).trimmed();
-    const QString nome = identificador(coluna);
-    if (ordemAtual == nome)
-        return cabeca;
-    QString base = cabeca;
+    const QString head = orderBy < 0 ? sql : sql.left(orderBy);
+    const QString currentOrdering = orderBy < 0 ? QString() : sql.mid(orderBy + 8).trimmed();
+    const QString name = quotedIdentifier(column);
+    if (currentOrdering == name)
+        return head;
+    QString base = head;
     while (base.endsWith(QLatin1Char(' ')) || base.endsWith(QLatin1Char('\n')))
         base.chop(1);
-    const bool eraAscendente = ordemAtual.contains(nome + QStringLiteral(" ASC"), Qt::CaseInsensitive);
-    return base + QStringLiteral("\nORDER BY ") + nome +
-           (eraAscendente ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */"));
+    const bool wasAscending = currentOrdering.contains(name + QStringLiteral(" ASC"), Qt::CaseInsensitive);
+    return base + QStringLiteral("\nORDER BY ") + name +
+           (wasAscending ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */"));
 }
 
 } // namespace korva

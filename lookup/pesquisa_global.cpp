@@ -2,10 +2,10 @@
 
 #include "lookup/wait_cursor.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
+#include "query_views/query_model.h"
 
 #include "data/query.h"
 
@@ -88,18 +88,18 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
             [this](int column) { guarded([this, column] { DBGrid1TitleClick(column); }); });
 }
 
-ModoPesquisa TF_PesquisaGlobal::modo() const
+WordSearchMode TF_PesquisaGlobal::modo() const
 {
     if (RadioIniciado->isChecked())
-        return ModoPesquisa::IniciadoPor;
+        return WordSearchMode::StartsWith;
     if (RadioFinalizado->isChecked())
-        return ModoPesquisa::FinalizadoPor;
-    return ModoPesquisa::Conteudo;
+        return WordSearchMode::EndsWith;
+    return WordSearchMode::Contains;
 }
 
 void TF_PesquisaGlobal::setSearchParameter()
 {
-    query().paramByName(kParametro).setAsString(valorPesquisaGlobal(Word_Search->text(), modo()));
+    query().paramByName(kParametro).setAsString(wordSearchValue(Word_Search->text(), modo()));
 }
 
 Variant TF_PesquisaGlobal::Open()
@@ -151,7 +151,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column)
     WaitCursor wait;
     Query& q = query();
     const QStringList before = q.sql();
-    q.setSql(alternaOrdem(before.join(QLatin1Char('\n')), q.fieldNames().at(field)));
+    q.setSql(toggledOrdering(before.join(QLatin1Char('\n')), q.fieldNames().at(field)));
     try {
         reopen();
     } catch (const std::exception&) {

@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ModoPesquisa modo() const;
+    WordSearchMode modo() const;
     void setSearchParameter();
 };
 

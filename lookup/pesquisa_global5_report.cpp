@@ -3,9 +3,9 @@
 #include "lookup/report_lookup_model.h"
 #include "lookup/wait_cursor.h"
 
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
 
 #include "data/query.h"
 
@@ -26,7 +26,7 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-const QStringList kOperadores{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+const QStringList kOperators{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                               QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
                               QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 
@@ -88,7 +88,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
                                         toolbarIcon(ToolbarGlyph::Tabela));
     B_Tabela->hide();
 
-    Panel1 = new SearchBar(this, kOperadores, 57);
+    Panel1 = new SearchBar(this, kOperators, 57);
     pnlAtivo = new QFrame(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     auto* ativoRow = new QHBoxLayout(pnlAtivo);
@@ -187,7 +187,7 @@ void TF_PesquisaGlobal5Report::prepara()
         ativoProcurado = QStringLiteral("ATIVO");
 
     Query& q = query();
-    q.setSql(instrucaoPesquisaReport(p.Sql));
+    q.setSql(reportLookupStatement(p.Sql));
     colunasPreparadas_ = false;
     model_->setSelectionField(-1);
     model_->setActiveField(-1, false);
@@ -280,14 +280,14 @@ void TF_PesquisaGlobal5Report::pesquisa(bool confirmaUnico)
     }
     {
         WaitCursor wait;
-        QStringList lines = instrucaoPesquisaReport(parametrosPesquisa.Sql);
-        const CondicaoPesquisa condicao = Panel1->condicao();
-        substituiCondicao(lines, condicao.linha);
+        QStringList lines = reportLookupStatement(parametrosPesquisa.Sql);
+        const SearchCondition condicao = Panel1->condicao();
+        replaceCondition(lines, condicao.line);
         if (filtraAtivo)
-            substituiFinal(lines, linhaAtivo(campoAtivo_, chkAtivos->isChecked(), chkInativos->isChecked()));
+            replaceTail(lines, activeFlagLine(campoAtivo_, chkAtivos->isChecked(), chkInativos->isChecked()));
         Query& q = query();
         q.setSql(lines);
-        q.paramByName(kParametroPesquisa).setAsString(condicao.valor);
+        q.paramByName(kSearchParameter).setAsString(condicao.value);
         reopen();
     }
     const int rows = model_->rowCount();

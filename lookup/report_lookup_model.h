@@ -4,7 +4,7 @@
 // ticks stay in the dialog and never reach the database. Rows of inactive
 // records are drawn in red while the active/inactive filter is offered.
 
-#include "forms/query_model.h"
+#include "query_views/query_model.h"
 
 #include <vector>
 

@@ -56,20 +56,20 @@ SearchBar::SearchBar(QWidget* parent, const QStringList& operators, int height) 
     secondRow_->addWidget(RadioIdentico);
 }
 
-Caixa SearchBar::caixa() const
+LetterCase SearchBar::caixa() const
 {
     if (RadioMinuscula->isChecked())
-        return Caixa::Minusculas;
+        return LetterCase::Lower;
     if (RadioIdentico->isChecked())
-        return Caixa::Identico;
-    return Caixa::Maiusculas;
+        return LetterCase::AsTyped;
+    return LetterCase::Upper;
 }
 
-Operador SearchBar::operador() const { return operadorDoTexto(ComboBox2->currentText()); }
+SearchOperator SearchBar::operador() const { return operatorOfCaption(ComboBox2->currentText()); }
 
-CondicaoPesquisa SearchBar::condicao() const
+SearchCondition SearchBar::condicao() const
 {
-    return condicaoPesquisa(ComboBox1->currentText(), operador(), caixa(), Word_Search->text());
+    return searchCondition(ComboBox1->currentText(), operador(), caixa(), Word_Search->text());
 }
 
 } // namespace korva

@@ -31,10 +31,10 @@ public:
     QHBoxLayout* fieldRow() const { return fieldRow_; }
     QHBoxLayout* secondRow() const { return secondRow_; }
 
-    Caixa caixa() const;
-    Operador operador() const;
+    LetterCase caixa() const;
+    SearchOperator operador() const;
     // The search condition for the chosen column, operator, case and text.
-    CondicaoPesquisa condicao() const;
+    SearchCondition condicao() const;
 
 private:
     QHBoxLayout* fieldRow_;

@@ -2,9 +2,9 @@
 
 #include "lookup/wait_cursor.h"
 
-#include "forms/exception_handler.h"
-#include "forms/query_model.h"
 #include "forms/toolbar_icons.h"
+#include "messages/exception_handler.h"
+#include "query_views/query_model.h"
 
 #include "data/query.h"
 
@@ -65,7 +65,7 @@ void WordSearchLookup::prepara(const QString& sql, int defaultField, int default
                                const QString& orderField, const LookupParams& params)
 {
     Query& q = query();
-    q.setSql(instrucaoPesquisa(sql, orderField));
+    q.setSql(lookupStatement(sql, orderField));
     for (const auto& [name, value] : params)
         q.paramByName(name).setValue(value);  // kept through later searches and orderings
     reopen();
@@ -125,10 +125,10 @@ void WordSearchLookup::search()
         WaitCursor wait;
         Query& q = query();
         QStringList lines = q.sql();
-        const CondicaoPesquisa condicao = Panel1->condicao();
-        substituiCondicao(lines, condicao.linha);
+        const SearchCondition condicao = Panel1->condicao();
+        replaceCondition(lines, condicao.line);
         q.setSql(lines);
-        q.paramByName(kParametroPesquisa).setAsString(condicao.valor);
+        q.paramByName(kSearchParameter).setAsString(condicao.value);
         reopen();
     }
     const int rows = model()->rowCount();
@@ -154,7 +154,7 @@ void WordSearchLookup::DBGrid1TitleClick(int column)
     Query& q = query();
     const QString name = q.fieldNames().at(field);
     QStringList lines = q.sql();
-    substituiOrdem(lines, name);
+    replaceOrdering(lines, name);
     q.setSql(lines);
     DBGrid1->horizontalHeader()->setSortIndicatorShown(true);
     DBGrid1->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);

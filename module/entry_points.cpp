@@ -1,10 +1,10 @@
 #include "module/entry_points.h"
 
-#include "data/data_module.h"
 #include "data/helpers.h"
+#include "data_module/data_module.h"
 #include "errors/erro_dialog.h"
-#include "forms/exception_handler.h"
-#include "forms/messages.h"
+#include "messages/exception_handler.h"
+#include "messages/messages.h"
 #include "module/module_state.h"
 #include "reports/sales_result/report_window.h"
 

@@ -1,6 +1,6 @@
 #include "module/exports.h"
 
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 

@@ -1,15 +1,15 @@
 #include "module/module_state.h"
 
-#include "data/data_module.h"
 #include "data/helpers.h"
+#include "data_module/data_module.h"
 #include "errors/erro_dialog.h"
 #include "errors/inconsistency_report.h"
 #include "errors/inconsistency_window.h"
-#include "forms/messages.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
+#include "messages/messages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -71,7 +71,7 @@ void ModuleState::load()
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
-    setImpressaoInconsistencias(&imprimeInconsistencias);
+    setInconsistencyPrinter(&printInconsistencies);
     DataModule_Library = new TDataModule_Library;
     loaded_ = true;
 }

@@ -17,7 +17,7 @@ Value CalcText::value() const
 
 QString CalcText::text(RenderContext& context) const
 {
-    return format_.format(value(), context.symbols());
+    return formatValue(value(), format_, context.symbols());
 }
 
 void CalcText::accumulate(const Value& value, const Decimal& number)

@@ -41,7 +41,8 @@ void Generation::startPass(int number)
     hooks.printHeader = [this](double top) { return printer_->printAt(report_.pageHeader(), report_.dataSource(), top); };
     hooks.printFooter = [this](double top) { printer_->printAt(report_.pageFooter(), report_.dataSource(), top); };
     hooks.deliver = [this](Page&& page) { deliver(std::move(page)); };
-    flow_ = std::make_unique<PageFlow>(report_, report_.pageFooter().height(), std::move(hooks));
+    hooks.pageChanged = [this](int pageNumber) { report_.pageNumber_ = pageNumber; };
+    flow_ = std::make_unique<PageFlow>(report_.pageSetup(), report_.pageFooter().height(), std::move(hooks));
     state_.flow = flow_.get();
     printer_ = std::make_unique<BandPrinter>(state_);
     run_ = std::make_unique<SectionRun>(state_, *printer_, report_);

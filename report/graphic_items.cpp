@@ -34,6 +34,12 @@ void BoxItem::render(RenderContext& context, QPointF origin) const
     context.page().addBox(placed(origin), style);
 }
 
+bool ImageItem::setImageData(const QByteArray& encoded)
+{
+    image_ = QImage::fromData(encoded);
+    return !image_.isNull();
+}
+
 void ImageItem::render(RenderContext& context, QPointF origin) const
 {
     if (image_.isNull())

@@ -51,6 +51,9 @@ public:
     ImageItem(const RectMm& geometry, const QImage& image) : Item(geometry), image_(image) {}
     const QImage& image() const { return image_; }
     void setImage(const QImage& image) { image_ = image; }
+    // An image file's bytes (PNG, JPEG, BMP...), as a database keeps a logo;
+    // false, leaving the item empty, when they hold no image.
+    bool setImageData(const QByteArray& encoded);
     ImageItem& setKeepAspect(bool on) { keepAspect_ = on; return *this; }
     void render(RenderContext& context, QPointF origin) const override;
 

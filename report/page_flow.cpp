@@ -1,7 +1,5 @@
 #include "report/page_flow.h"
 
-#include "report/report.h"
-
 #include <utility>
 
 namespace korva::report {
@@ -10,13 +8,18 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-PageFlow::PageFlow(Report& report, double footerHeight, Hooks hooks)
-    : report_(report),
-      hooks_(std::move(hooks)),
-      pageTop_(report.pageSetup().margins.top),
-      bodyBottom_(report.pageSetup().height - report.pageSetup().margins.bottom - footerHeight),
+PageFlow::PageFlow(const PageSetup& page, double footerHeight, Hooks hooks)
+    : hooks_(std::move(hooks)),
+      pageTop_(page.margins.top),
+      bodyBottom_(page.height - page.margins.bottom - footerHeight),
       footerTop_(bodyBottom_)
 {
+}
+
+void PageFlow::tellPage() const
+{
+    if (hooks_.pageChanged)
+        hooks_.pageChanged(pageNumber_);
 }
 
 double PageFlow::reserve(double height)
@@ -44,7 +47,7 @@ void PageFlow::breakPage()
 void PageFlow::openPage()
 {
     page_ = Page(++pageNumber_);
-    report_.pageNumber_ = pageNumber_;
+    tellPage();
     open_ = true;
     y_ = pageTop_;
     y_ += hooks_.printHeader(pageTop_);
@@ -53,7 +56,7 @@ void PageFlow::openPage()
 
 void PageFlow::closePage()
 {
-    report_.pageNumber_ = pageNumber_;
+    tellPage();
     hooks_.printFooter(footerTop_);
     open_ = false;
     if (depth_ > 0)
@@ -94,7 +97,7 @@ void PageFlow::rollBack(const Mark& m)
     page_.truncate(m.content);
     open_ = m.open;
     pageNumber_ = m.pageNumber;
-    report_.pageNumber_ = pageNumber_;
+    tellPage();
     y_ = m.y;
     bodyTop_ = m.bodyTop;
 }

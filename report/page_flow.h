@@ -2,7 +2,7 @@
 // Engine side: the run of pages bands are placed on. It opens a page (with
 // its header) when a band needs room, closes it (with its footer) when the
 // next band does not fit, and can take back everything placed since a mark,
-// for groups kept together.
+// for groups kept together. It knows the paper and its hooks, not the report.
 
 #include "report/display_list.h"
 #include "report/page_setup.h"
@@ -12,17 +12,17 @@
 
 namespace korva::report {
 
-class Report;
-
 class PageFlow {
 public:
     struct Hooks {
         std::function<double(double top)> printHeader;  // returns the height it took
         std::function<void(double top)> printFooter;
         std::function<void(Page&&)> deliver;            // a finished page
+        // The page being printed changed (opened, closed or taken back); optional.
+        std::function<void(int pageNumber)> pageChanged;
     };
 
-    PageFlow(Report& report, double footerHeight, Hooks hooks);
+    PageFlow(const PageSetup& page, double footerHeight, Hooks hooks);
 
     // Top of a strip of `height` mm: on the open page when it fits or the page
     // holds nothing but its header, else at the top of the next page.
@@ -58,8 +58,8 @@ public:
 private:
     void openPage();
     void closePage();
+    void tellPage() const;
 
-    Report& report_;
     Hooks hooks_;
     double pageTop_;
     double bodyBottom_;

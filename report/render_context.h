@@ -2,7 +2,7 @@
 // What an item sees while it prints: the page being built, the data, the
 // report's variables and page numbers. Only the engine makes one.
 
-#include "report/display_format.h"
+#include "report/value_text.h"
 
 #include <QDateTime>
 

@@ -63,7 +63,6 @@ public:
 
 private:
     friend class Generation;
-    friend class PageFlow;
 
     PageSetup setup_;
     Band pageHeader_;

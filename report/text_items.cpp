@@ -64,12 +64,12 @@ Value FieldText::value(RenderContext& context) const
 
 QString FieldText::text(RenderContext& context) const
 {
-    return format_.format(value(context), context.symbols());
+    return formatValue(value(context), format_, context.symbols());
 }
 
 QString VariableText::text(RenderContext& context) const
 {
-    return format_.format(context.report().variable(variable_), context.symbols());
+    return formatValue(context.report().variable(variable_), format_, context.symbols());
 }
 
 SystemText::SystemText(const RectMm& geometry, SystemValue what, const Font& font, Align align, const QString& format)
@@ -83,8 +83,9 @@ QString SystemText::text(RenderContext& context) const
 {
     const int count = context.pageCount();
     switch (what_) {
-    case SystemValue::PageNumber: return format_.format(Value::integer(context.pageNumber()), context.symbols());
-    case SystemValue::PageCount: return count > 0 ? format_.format(Value::integer(count), context.symbols()) : QString();
+    case SystemValue::PageNumber: return formatValue(Value::integer(context.pageNumber()), format_, context.symbols());
+    case SystemValue::PageCount:
+        return count > 0 ? formatValue(Value::integer(count), format_, context.symbols()) : QString();
     case SystemValue::PageOfPages:
         return count > 0 ? QStringLiteral("Página %1 de %2").arg(context.pageNumber()).arg(count)
                          : QStringLiteral("Página %1").arg(context.pageNumber());

@@ -4,11 +4,11 @@
 // alignment and, when asked, word wrap within its box or a box that grows
 // with its lines (and its band with it).
 
-#include "report/display_format.h"
 #include "report/display_list.h"
 #include "report/field_ref.h"
 #include "report/item.h"
 #include "report/style.h"
+#include "report/value_text.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "report/value.h"
 
-#include "report/display_format.h"
+#include "report/value_text.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 // A field value as data sources hand it to the engine: null, integer, float,
 // exact decimal, date-time, string or Boolean, with its type.
 
-#include "report/decimal.h"
+#include "numbers/decimal.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,8 +49,6 @@ public:
 private:
     using Storage = std::variant<std::monostate, long long, double, Decimal, QDateTime, QString, bool>;
     explicit Value(Storage s) : storage_(std::move(s)) {}
-    friend class DisplayFormat;
-    const Storage& storage() const { return storage_; }
 
     Storage storage_;
 };

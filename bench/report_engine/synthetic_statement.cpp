@@ -121,7 +121,7 @@ Value SyntheticRows::valueAt(int field) const
     const Column& c = columns().at(std::size_t(column));
     if (c.decimals < 0)
         return column == 1 ? Value::string(description(row_)) : Value::string(QStringLiteral("R$"));
-    return Value::decimal(Decimal::fromUnits(units(row_, column), c.decimals));
+    return Value::decimal(korva::Decimal::fromUnits(units(row_, column), c.decimals));
 }
 
 QImage logo()

@@ -1,6 +1,8 @@
 #include "demo_database.h"
 
-#include <libpq-fe.h>
+#include "data/connection.h"
+#include "data/database.h"
+#include "data/query.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -27,16 +29,17 @@ QString run(const QString& program, const QStringList& arguments, const QProcess
 // Invoice items in the database, or -1 when it cannot be read.
 long long itemCount(const QString& conninfo)
 {
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
-    long long n = -1;
-    if (PQstatus(conn) == CONNECTION_OK) {
-        PGresult* r = PQexec(conn, "SELECT count(*) FROM korva_ven.item_nota_saida");
-        if (PQresultStatus(r) == PGRES_TUPLES_OK)
-            n = std::atoll(PQgetvalue(r, 0, 0));
-        PQclear(r);
+    try {
+        const korva::Connection conn = korva::Connection::open(conninfo);
+        korva::Database db(QStringLiteral("contagem"));
+        db.attach(conn.get());
+        korva::Query q(db);
+        q.setSql(QStringLiteral("SELECT count(*) FROM korva_ven.item_nota_saida"));
+        q.open();
+        return q.field(0).asInteger();
+    } catch (const std::exception&) {
+        return -1;
     }
-    PQfinish(conn);
-    return n;
 }
 
 } // namespace

@@ -23,14 +23,14 @@
 
 #include "demo_database.h"
 
+#include "data/connection.h"
 #include "data/database.h"
 #include "data/query.h"
 #include "data/result_wait.h"
+#include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/report_types.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -152,7 +152,7 @@ public:
         if (n == QLatin1String("Q_Total")) {
             korva::Query& relatorio = query(QStringLiteral("Q_Relatorio"));
             relatorio.last();
-            return millis([&] { korva::AbrirTotal(q, filtros_, relatorio); });
+            return millis([&] { korva::openTotals(q, filtros_, relatorio); });
         }
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
     }
@@ -167,7 +167,7 @@ public:
         QStringList sql = korva::sqlOf(QStringLiteral("Q_Relatorio"));
         sql.prepend(QStringLiteral("CREATE TEMP TABLE bench_linhas AS"));
         copia.setSql(sql);
-        korva::BindParametrosPadrao(copia, filtros_, filtros_.dataInicial, filtros_.dataFinal);
+        korva::bindStandardParameters(copia, filtros_, filtros_.dataInicial, filtros_.dataFinal);
         copia.execSql();
         korva::Query& q = query(QStringLiteral("SELECT * FROM pg_temp.bench_linhas"));
         return millis([&] { q.open(); });
@@ -210,27 +210,19 @@ public:
 
 private:
     korva::Database& db_;
-    korva::FiltrosRelatorio filtros_;
+    korva::ReportFilters filtros_;
     korva::Query floor_{db_};
     std::map<QString, std::unique_ptr<korva::Query>> queries_;
 };
 
 SizeResult measure(long long size, int repeat)
 {
-    const QString conninfo = demoDatabase(size);
-    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const std::string reason = PQerrorMessage(conn);
-        PQfinish(conn);
-        throw std::runtime_error("cannot connect: " + reason);
-    }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    PQclear(PQexec(conn, "CALL pkg_korva.set_empresa(1)"));
-
+    const korva::Connection conn = korva::Connection::open(demoDatabase(size));
     SizeResult result;
     {
         korva::Database db(QStringLiteral("Data_Base"));
-        db.attach(conn);
+        db.attach(conn.get());
+        korva::prepareSession(db, {std::nullopt, 1});
         Bench bench(db);
         const std::vector<TypeQueries> types = typeQueries();
         std::vector<double> floors, semCusto, linhas, eventLoop;
@@ -273,9 +265,7 @@ SizeResult measure(long long size, int repeat)
                     rows.textBytes(), rows.memoryBytes());
         std::printf("  Q_Relatorio waited for with the event loop running: %.1f ms\n", result.eventLoopMs);
         std::fflush(stdout);
-        db.detach();
     }
-    PQfinish(conn);
     return result;
 }
 

@@ -4,7 +4,7 @@
 
 #include "controls/numedit.h"
 #include "data/helpers.h"
-#include "forms/messages.h"
+#include "messages/messages.h"
 #include "reports/sales_result/run/filter_records.h"
 
 #include <QLabel>

@@ -23,7 +23,7 @@ LookupStatement agentLookup()
 LookupStatement headOfficeLookup(const QString& registrationName)
 {
     return statement({QStringLiteral("SELECT /*PRG # 8906*/ DISTINCT C.CODIGO_CLIENTE AS \"Código\", E.NOME AS \"Matriz\","),
-                      QStringLiteral("       C.CGC_MATRIZ AS ") + identificador(registrationName),
+                      QStringLiteral("       C.CGC_MATRIZ AS ") + quotedIdentifier(registrationName),
                       QStringLiteral("  FROM KORVA_FIN.CLIENTE C"),
                       QStringLiteral("  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"),
                       QStringLiteral(" WHERE C.CGC = C.CGC_MATRIZ"),
@@ -35,7 +35,7 @@ LookupStatement clientLookup(const QString& registrationName, bool branchesOnly,
 {
     QStringList sql{QStringLiteral("SELECT /*PRG # 8906*/ DISTINCT CLI.CODIGO_CLIENTE AS \"Código\","),
                     QStringLiteral("       CLI.RAZAO_SOCIAL AS \"Razão Social\", CLI.NOME_FANTAZIA AS \"Nome Fantasia\","),
-                    QStringLiteral("       CLI.CGC AS ") + identificador(registrationName),
+                    QStringLiteral("       CLI.CGC AS ") + quotedIdentifier(registrationName),
                     QStringLiteral("  FROM KORVA_FIN.CLIENTE CLI")};
     LookupParams params;
     if (branchesOnly) {

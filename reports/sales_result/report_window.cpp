@@ -4,7 +4,7 @@
 #include "controls/numedit.h"
 #include "controls/radio_group.h"
 #include "data/helpers.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 #include "reports/sales_result/panel_widgets.h"
 #include "reports/sales_result/run/filter_records.h"
 

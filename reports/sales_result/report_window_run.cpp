@@ -5,9 +5,9 @@
 #include "controls/date_edit.h"
 #include "controls/numedit.h"
 #include "controls/radio_group.h"
-#include "forms/messages.h"
+#include "messages/messages.h"
 #include "forms/progress_dialog.h"
-#include "forms/silent_abort.h"
+#include "messages/silent_abort.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -3,9 +3,10 @@
 #include "tst_numedit_focus.h"
 #include "tst_numedit_keys.h"
 
+#include "tests/support/locale.h"
+
 #include <QApplication>
 #include <QList>
-#include <QLocale>
 #include <QTest>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ QStringList namedFunctions(int argc, char** argv, const QList<QObject*>& tests)
 
 int main(int argc, char** argv)
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    korva::test::useBrazilianLocale();
     QApplication app(argc, argv);
     NumEditKeysTest keys;
     NumEditFocusTest focus;

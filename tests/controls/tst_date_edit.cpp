@@ -1,11 +1,11 @@
 // The date edit typed and picked as a person does, offscreen: the mask, the
 // empty state, the editor's own validation, the calendar pop-up.
 #include "controls/date_edit.h"
+#include "tests/support/ui_test_support.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -108,12 +108,6 @@ private:
     std::unique_ptr<DateEdit> edit_;
 };
 
-int main(int argc, char** argv)
-{
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QApplication app(argc, argv);
-    DateEditTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORVA_UI_TEST_MAIN(DateEditTest)
 
 #include "tst_date_edit.moc"

@@ -20,18 +20,16 @@ TestDatabase& sharedDatabase()
     return db;
 }
 
-void AttachedDataModule::SetUp()
+void AttachedDataBase::SetUp()
 {
     host_ = std::make_unique<Connection>(sharedDatabase().conninfo());
-    dataModule_ = std::make_unique<TDataModule_Library>();
-    DataModule_Library = dataModule_.get();
-    dataModule_->Database1.attach(host_->get());
+    dataBase_ = std::make_unique<Database>(QStringLiteral("Data_Base"));
+    dataBase_->attach(host_->get());
 }
 
-void AttachedDataModule::TearDown()
+void AttachedDataBase::TearDown()
 {
-    DataModule_Library = nullptr;
-    dataModule_.reset();
+    dataBase_.reset();
     host_.reset();
 }
 

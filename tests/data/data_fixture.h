@@ -1,8 +1,8 @@
 #pragma once
-// A fresh database per test program and the module's data module attached to
-// a connection of it, as DBSync leaves it.
+// A fresh database per test program and the alias "Data_Base" attached to a
+// connection of it, as DBSync leaves the module's database.
 
-#include "data/data_module.h"
+#include "data/database.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/test_database.h"
 
@@ -14,17 +14,17 @@ namespace korva::test {
 
 TestDatabase& sharedDatabase();
 
-class AttachedDataModule : public ::testing::Test {
+class AttachedDataBase : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     Connection& host() { return *host_; }
-    TDataModule_Library& dataModule() { return *dataModule_; }
+    Database& dataBase() { return *dataBase_; }
 
 private:
     std::unique_ptr<Connection> host_;
-    std::unique_ptr<TDataModule_Library> dataModule_;
+    std::unique_ptr<Database> dataBase_;
 };
 
 } // namespace korva::test

@@ -1,15 +1,16 @@
 #include "data/database_error.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/session.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/png_bytes.h"
 
-#include <QBuffer>
 
 using namespace korva;
-using korva::test::AttachedDataModule;
+using korva::test::AttachedDataBase;
 using korva::test::Connection;
 
-using HelperTest = AttachedDataModule;
+using HelperTest = AttachedDataBase;
 
 TEST_F(HelperTest, NomeEmpresaUpperCasesAToZOnly)
 {
@@ -52,7 +53,7 @@ TEST_F(HelperTest, ConfigurationCurrentCompanyAndServerClock)
     EXPECT_EQ(ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toInt(), 1);
     EXPECT_THROW(ValorConfiguracao(QStringLiteral("NAO_EXISTE")), DatabaseError);
     EXPECT_EQ(EmpresaAtual().toInt(), 1);
-    dataModule().SetEmpresa(2);
+    setCurrentCompany(dataBase(), 2);
     EXPECT_EQ(EmpresaAtual().toInt(), 2);
     EXPECT_EQ(EmpresaAtual().tag(), Variant::Integer);
     const QDateTime server = DataHoraServidor();
@@ -132,7 +133,7 @@ TEST_F(HelperTest, ExcluiClausulaInEmptiesOneKeyInEveryColumn)
 
 TEST_F(HelperTest, KeyListsOfTwoSessionsStayApart)
 {
-    Connection other(korva::test::sharedDatabase().conninfo());
+    korva::test::Connection other(korva::test::sharedDatabase().conninfo());
     other.exec("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 77)");
     ExcluiClausulaIn(2);
     InsereClausulaIn(2, Variant::fromInt(1));
@@ -159,20 +160,17 @@ TEST_F(HelperTest, SessionParametersInOrderWithThePrefixOnlyAtTheStart)
 TEST_F(HelperTest, LogotipoOfTheCurrentCompanyOrNothing)
 {
     EXPECT_FALSE(LogotipoEmpresa().has_value());
-    QImage logo(8, 4, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
+    const QByteArray png = korva::test::pngBytes(8, 4);
     host().exec("UPDATE korva_fis.empresa SET logotipo = decode('" + png.toHex().toStdString() +
                 "', 'hex') WHERE codigo_empresa = 1");
     host().exec("UPDATE korva_fis.empresa SET logotipo = 'não é imagem'::bytea WHERE codigo_empresa = 2");
-    dataModule().SetEmpresa(1);
-    const auto image = LogotipoEmpresa();
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->size(), QSize(8, 4));
-    dataModule().SetEmpresa(2);
+    setCurrentCompany(dataBase(), 1);
+    EXPECT_EQ(LogotipoEmpresa(), png);
+    // Bytes that hold no image come as they are: the engine draws nothing
+    // for them (ImageItem::setImageData).
+    setCurrentCompany(dataBase(), 2);
+    EXPECT_EQ(LogotipoEmpresa(), QByteArray("não é imagem"));
+    setCurrentCompany(dataBase(), 3);  // no such company
     EXPECT_FALSE(LogotipoEmpresa().has_value());
     host().exec("UPDATE korva_fis.empresa SET logotipo = NULL");
 }

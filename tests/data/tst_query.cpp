@@ -3,9 +3,9 @@
 #include "tests/data/data_fixture.h"
 
 using namespace korva;
-using korva::test::AttachedDataModule;
+using korva::test::AttachedDataBase;
 
-using QueryTest = AttachedDataModule;
+using QueryTest = AttachedDataBase;
 
 TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
 {
@@ -102,6 +102,6 @@ TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueries)
     Query q;
     q.setSql(QStringLiteral("select 1"));
     q.open();
-    dataModule().Database1.closeDatasets();
+    dataBase().closeDatasets();
     EXPECT_FALSE(q.active());
 }

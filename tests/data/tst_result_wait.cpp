@@ -13,7 +13,7 @@ namespace korva::test {
 
 namespace {
 
-using ResultWaitTest = AttachedDataModule;
+using ResultWaitTest = AttachedDataBase;
 
 // Every row's text in one string, to compare whole results.
 std::string allRows(Query& q)

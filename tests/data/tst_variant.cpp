@@ -1,5 +1,5 @@
-#include "data/date_text.h"
 #include "data/variant.h"
+#include "numbers/date_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,9 @@ TEST(Variant, TextForPeopleUsesTheLocaleAndForTheServerAPoint)
         {"double with fraction", Variant::fromDouble(1234.5), "1234,5", "1234.5"},
         {"double shortest form", Variant::fromDouble(0.1), "0,1", "0.1"},
         {"currency keeps four decimals at most", Variant::fromCurrency(-12345678), "-1234,5678", "-1234.5678"},
+        {"currency drops trailing zeros", Variant::fromCurrency(125000), "12,5", "12.5"},
+        {"exact decimal drops trailing zeros for people", Variant::fromDecimal(QStringLiteral("30.50")), "30,5", "30.50"},
+        {"double beyond the exponent form", Variant::fromDouble(1e20), "100000000000000000000", "1e+20"},
         {"date at midnight has no time", Variant::fromDateTime(midnight), "15/03/2026", "2026-03-15 00:00:00"},
         {"date with time", Variant::fromDateTime(noon), "15/03/2026 12:30:05", "2026-03-15 12:30:05"},
         {"string", Variant::fromString(QStringLiteral("abc")), "abc", "abc"},

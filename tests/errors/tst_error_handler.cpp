@@ -1,16 +1,16 @@
 // The module's own lifecycle around the exception dialog: the dialogs made
 // hidden at load, DBSync handing every escaped error to F_Erro, silent aborts
 // never reaching it, and the plain message box again after LibExit.
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
-#include "data/data_module.h"
 #include "data/database_error.h"
+#include "data_module/data_module.h"
 #include "errors/erro_dialog.h"
-#include "forms/exception_handler.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
+#include "messages/exception_handler.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 
@@ -29,7 +29,7 @@ private slots:
     void dbSyncInstallsTheExceptionDialog()
     {
         TestDatabase database("error_handler");
-        Connection host(database.conninfo());
+        korva::test::Connection host(database.conninfo());
         ModuleState::instance().load();
         const QList<QWidget*> dialogs{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
                                       F_Erro};

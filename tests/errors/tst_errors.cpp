@@ -1,20 +1,27 @@
 // The exception dialog on the real database: the message the server gives
 // for an error, the copy command, two errors in a row, the accounting road
-// with its inconsistency window, and a failure inside the handler itself.
-#include "tests/forms/ui_test_support.h"
+// with its inconsistency window and its printing, and a failure inside the
+// handler itself.
+#include "tests/support/ui_test_support.h"
 
-#include "data/data_module.h"
 #include "data/database_error.h"
 #include "data/query.h"
+#include "data_module/data_module.h"
 #include "errors/erro_dialog.h"
+#include "errors/inconsistency_report.h"
 #include "errors/inconsistency_window.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
+#include "report/printer_device.h"
+#include "tests/support/pdf_text.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTableView>
 #include <QToolButton>
 
@@ -68,7 +75,7 @@ private slots:
     void init() { useBrazilianLocale(); }
     void cleanup()
     {
-        setImpressaoInconsistencias({});
+        setInconsistencyPrinter({});
         QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' ')));
     }
 
@@ -218,11 +225,51 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"A impressão da relação de inconsistências não está disponível."});
 
         QString printedCompany;
-        setImpressaoInconsistencias(
+        setInconsistencyPrinter(
             [&](TF_ProcessarContabilizacaoInconsistencia& w) { printedCompany = w.sEmpresaContabil; });
         QTest::mouseClick(window.B_Imprime, Qt::LeftButton);
         QCOMPARE(printedCompany, QStringLiteral("FRIGORIFICO UNIAO LTDA"));
         window.close();
+    }
+
+    void imprimeGoesThroughThePrintDialog_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("printer chosen: the list printed") << true;
+        QTest::newRow("dialog cancelled: nothing printed") << false;
+    }
+    void imprimeGoesThroughThePrintDialog()
+    {
+        QFETCH(bool, confirmed);
+        db_->host().exec("INSERT INTO korva_fis.inconsistencia_contabilizacao "
+                         "(codigo_empresa, data, chave, especie, documento, descricao_erro) VALUES "
+                         "(1, '2026-03-02', 101, 'NF-e', 'DOC101', 'Conta contábil não informada')");
+        const QString path =
+            QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("inconsistencias-impressora.pdf"));
+        QFile::remove(path);
+        int asked = 0;
+        korva::report::setPrintDialog([&](QPrinter& printer, int, QWidget*) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return confirmed;
+        });
+        setInconsistencyPrinter(&printInconsistencies);
+        TF_ProcessarContabilizacaoInconsistencia window;
+        window.show();
+        QTest::mouseClick(window.B_Imprime, Qt::LeftButton);
+        window.close();
+        korva::report::setPrintDialog({});
+        db_->host().exec("DELETE FROM korva_fis.inconsistencia_contabilizacao");
+
+        QCOMPARE(asked, 1);
+        QCOMPARE(QFile::exists(path), confirmed);
+        if (confirmed) {
+            const QString text = pdfText(path).simplified();
+            QVERIFY2(text.contains(QStringLiteral("Relação Inconsistências Contabilização")) &&
+                         text.contains(QStringLiteral("DOC101")),
+                     qPrintable(text));
+        }
     }
 
     // The message lookup itself fails: the new error leaves the handler and

@@ -1,20 +1,19 @@
 // The printed list of accounting inconsistencies on the real database: where
 // its texts and lines stand (millimetres from the paper's corner), the
 // window's company and period in its header, a long description wrapping and
-// pushing the next line down, page breaks, the PDF read back, and the window's
-// Imprime going through the print dialog to the printer.
-#include "tests/forms/ui_test_support.h"
+// pushing the next line down, page breaks and the PDF read back. (The
+// window's Imprime through the print dialog is in tst_errors.)
+#include "tests/support/ui_test_support.h"
 #include "tests/report/display_list_reader.h"
 #include "tests/support/pdf_text.h"
 
 #include "errors/inconsistency_report.h"
 #include "errors/inconsistency_window.h"
 #include "report/pdf_device.h"
-#include "report/printer_device.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QPrinter>
 
 using namespace korva;
 using namespace korva::test;
@@ -50,222 +49,23 @@ std::optional<PlacedText> placedAt(const Document& doc, const QString& text, dou
 
 } // namespace
 
-class InconsistencyReportTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase()
+class InconsistencyReportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
     {
         db_ = std::make_unique<AttachedDatabase>("inconsistency_report", kSetup);
-        const auto today = db_->host().scalar("select to_char(localtimestamp, 'DD/MM/YYYY')");
-        period_ = QString::fromStdString(today.value_or("")) + QStringLiteral(" a ") + QString::fromStdString(today.value_or(""));
+        const QString today = QString::fromStdString(
+            db_->host().scalar("select to_char(localtimestamp, 'DD/MM/YYYY')").value_or(""));
+        period_ = today + QStringLiteral(" a ") + today;
     }
-    void cleanupTestCase() { db_.reset(); }
-    void init()
+    static void TearDownTestSuite() { db_.reset(); }
+    void SetUp() override { db_->host().exec("DELETE FROM korva_fis.inconsistencia_contabilizacao"); }
+    void TearDown() override
     {
-        useBrazilianLocale();
-        db_->host().exec("DELETE FROM korva_fis.inconsistencia_contabilizacao");
-    }
-    void cleanup()
-    {
-        setImpressaoInconsistencias({});
-        setPrintDialog({});
-        QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' ')));
+        EXPECT_TRUE(visibleTopLevels().isEmpty()) << visibleTopLevels().join(u' ').toStdString();
     }
 
-    void headerAndFooterStandWhereTheLayoutPutsThem()
-    {
-        addRows();
-        TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
-        list.Relatorio.setPrintDateTime(QDateTime(QDate(2024, 5, 2), QTime(8, 30)));
-        const auto doc = list.Relatorio.generate();
-        QCOMPARE(doc->pageCount(), 1);
-        QCOMPARE(doc->pageSetup().width, 210.0);
-        QCOMPARE(doc->pageSetup().height, 297.0);
-
-        const struct {
-            QString text;
-            double left, top;
-            double size;
-            bool bold;
-            Align align;
-        } expected[] = {
-            {kTitle, 99.748, 11.377, 14, true, Align::Right},
-            {"Empresa:", 0.794, 20.638, 9, false, Align::Left},
-            {"FRIGORIFICO UNIAO LTDA", 15.61, 20.638, 9, false, Align::Left},
-            {"Período:", 2.117, 25.4, 9, false, Align::Left},
-            {period_, 15.61, 25.4, 9, false, Align::Left},
-            {"Empresa", 0.794, 33.338, 8, false, Align::Left},
-            {"Data", 13.229, 33.338, 8, false, Align::Left},
-            {"Chave", 40.217, 33.338, 8, false, Align::Left},
-            {"Espécie", 49.477, 33.338, 8, false, Align::Left},
-            {"Documento", 86.519, 33.338, 8, false, Align::Left},
-            {"Descrição", 107.95, 33.338, 8, false, Align::Left},
-            {"Korva - Sistemas Corporativos - RB", 0, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
-            {"Emissão:", 138.377, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
-            {"02/05/2024", 153.723, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
-            {"Pag.:", 178.859, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
-        };
-        for (const auto& e : expected) {
-            const auto placed = findOne(*doc, e.text);
-            QVERIFY2(placed, qPrintable(e.text));
-            QVERIFY2(near(placed->rect.left(), kMargin + e.left), qPrintable(e.text));
-            QVERIFY2(near(placed->rect.top(), kMargin + e.top), qPrintable(e.text));
-            QCOMPARE(placed->style.font.family, QStringLiteral("Arial"));
-            QCOMPARE(placed->style.font.size, e.size);
-            QCOMPARE(placed->style.font.bold, e.bold);
-            QVERIFY2(placed->style.align == e.align, qPrintable(e.text));
-        }
-        QVERIFY(near(findOne(*doc, kTitle)->rect.width(), 97.102));
-        QVERIFY(near(findOne(*doc, "FRIGORIFICO UNIAO LTDA")->rect.width(), 113.242));
-        // The page number ends on the right margin.
-        const auto page = placedAt(*doc, "1", kFooterTop + 0.529);
-        QVERIFY(page);
-        QVERIFY(page->style.align == Align::Right);
-        QVERIFY(near(page->rect.right(), 210 - kMargin));
-        QVERIFY(near(page->rect.left(), kMargin + 194.998));
-
-        QList<double> lineTops;
-        for (const DisplayItem& line : itemsOfKind(*doc, 0, ItemKind::Line)) {
-            const QRectF r = Page::rectMm(line);
-            QVERIFY(near(r.left(), kMargin));
-            QVERIFY(near(r.width(), 210 - 2 * kMargin));
-            QVERIFY(near(r.height(), 0));
-            lineTops << r.top() - kMargin;
-        }
-        QCOMPARE(lineTops.size(), 4);
-        for (int i = 0; i < 4; ++i)
-            QVERIFY2(near(lineTops[i], QList<double>{18.256, 32.808, 37.306, kFooterTop - kMargin}[i]),
-                     qPrintable(QString::number(lineTops[i])));
-    }
-
-    void detailLinesAndALongDescription()
-    {
-        addRows();
-        TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
-        const auto doc = list.Relatorio.generate();
-
-        // Ordered by date: NF-e, the long one, CT-e.
-        const struct {
-            QString text;
-            double left, width;
-            Align align;
-        } first[] = {
-            {"1", 0.529, 11.113, Align::Right},     {"02/03/2026", 13.229, 16.933, Align::Left},
-            {"101", 30.956, 17.463, Align::Right},  {"NF-e", 49.213, 35.983, Align::Left},
-            {"DOC101", 86.519, 20.638, Align::Left}, {"Conta contábil não informada", 107.95, 85.461, Align::Left},
-        };
-        for (const auto& e : first) {
-            const auto placed = placedAt(*doc, e.text, kBodyTop);
-            QVERIFY2(placed, qPrintable(e.text));
-            QVERIFY2(near(placed->rect.left(), kMargin + e.left), qPrintable(e.text));
-            QVERIFY2(near(placed->rect.width(), e.width), qPrintable(e.text));
-            QCOMPARE(placed->style.font.size, 8.0);
-            QVERIFY2(placed->style.align == e.align, qPrintable(e.text));
-        }
-
-        const auto second = findOne(*doc, "98765");
-        QVERIFY(second);
-        QVERIFY(near(second->rect.top(), kBodyTop + 3.704));
-        std::vector<PlacedText> description;
-        for (const PlacedText& t : placedTexts(*doc))
-            if (near(t.rect.left(), kMargin + 107.95) && t.rect.top() >= second->rect.top() - kTolerance &&
-                t.text != "Centro de custo inativo")
-                description.push_back(t);
-        QVERIFY2(description.size() >= 3, "the description wraps onto several lines");
-        QStringList lines;
-        for (std::size_t i = 0; i < description.size(); ++i) {
-            lines << description[i].text;
-            QVERIFY(near(description[i].rect.width(), 85.461));
-            if (i > 0)
-                QVERIFY(near(description[i].rect.top(), description[i - 1].rect.bottom()));
-        }
-        QCOMPARE(lines.join(u' '), kLongDescription);
-        // The line stretched: the next one starts below its last line.
-        const auto third = findOne(*doc, "CT-e");
-        QVERIFY(third);
-        QVERIFY(near(third->rect.top(), description.back().rect.bottom()));
-        QVERIFY(third->rect.top() > second->rect.top() + 3.704 + 3);
-        // A long kind keeps to one line of its column.
-        QVERIFY(placedAt(*doc, "Nota Fiscal de Devolução", second->rect.top()));
-        QVERIFY(find(*doc, "Complementar").empty());
-    }
-
-    void longListRunsOnTheNextPage()
-    {
-        db_->host().exec("INSERT INTO korva_fis.inconsistencia_contabilizacao "
-                         "SELECT 1, timestamp '2026-03-01' + i * interval '1 minute', i, 'NF-e', 'DOC' || i, "
-                         "'Item ' || i FROM generate_series(1, 70) i");
-        TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
-        const auto doc = list.Relatorio.generate();
-        QCOMPARE(doc->pageCount(), 2);
-        const auto companies = find(*doc, "FRIGORIFICO UNIAO LTDA");
-        QCOMPARE(companies.size(), std::size_t(2));
-        QCOMPARE(companies[1].page, 2);
-        const auto page2 = find(*doc, "2");
-        QVERIFY(std::any_of(page2.begin(), page2.end(), [](const PlacedText& t) {
-            return t.page == 2 && near(t.rect.right(), 210 - kMargin);
-        }));
-        // The page ends above the footer; page 2 goes on under its header.
-        const int perPage = int((kFooterTop - kBodyTop) / 3.704);
-        const auto next = findOne(*doc, QStringLiteral("Item %1").arg(perPage + 1));
-        QVERIFY(next);
-        QCOMPARE(next->page, 2);
-        QVERIFY(near(next->rect.top(), kBodyTop));
-    }
-
-    void pdfLeftInTheBuildTree()
-    {
-        addRows();
-        TF_ProcessarContabilizacaoInconsistencia window;
-        RelatorioInconsistencias list(window);
-        const QString path = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("inconsistencias.pdf"));
-        exportPdf(list.Relatorio, path);
-        const QString text = pdfText(path).simplified();
-        for (const QString& expected : {kTitle, QStringLiteral("Empresa: FRIGORIFICO UNIAO LTDA"),
-                                        QStringLiteral("Período: ") + period_, QStringLiteral("DOC101"),
-                                        QStringLiteral("Korva - Sistemas Corporativos - RB"), QStringLiteral("Pag.: 1")})
-            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
-    }
-
-    void imprimeGoesThroughThePrintDialog_data()
-    {
-        QTest::addColumn<bool>("confirmed");
-        QTest::newRow("printer chosen: the list printed") << true;
-        QTest::newRow("dialog cancelled: nothing printed") << false;
-    }
-    void imprimeGoesThroughThePrintDialog()
-    {
-        QFETCH(bool, confirmed);
-        addRows();
-        const QString path = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("inconsistencias-impressora.pdf"));
-        QFile::remove(path);
-        int asked = 0;
-        setPrintDialog([&](QPrinter& printer, int, QWidget*) {
-            ++asked;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            return confirmed;
-        });
-        setImpressaoInconsistencias(&imprimeInconsistencias);
-        TF_ProcessarContabilizacaoInconsistencia window;
-        window.show();
-        QTest::mouseClick(window.B_Imprime, Qt::LeftButton);
-        window.close();
-
-        QCOMPARE(asked, 1);
-        QCOMPARE(QFile::exists(path), confirmed);
-        if (confirmed) {
-            const QString text = pdfText(path).simplified();
-            QVERIFY2(text.contains(kTitle) && text.contains(QStringLiteral("FRIGORIFICO UNIAO LTDA")), qPrintable(text));
-        }
-    }
-
-private:
-    void addRows()
+    static void addRows()
     {
         db_->host().exec(
             "INSERT INTO korva_fis.inconsistencia_contabilizacao "
@@ -276,9 +76,168 @@ private:
             "(1, '2026-03-04', 7, 'CT-e', 'DOC303', 'Centro de custo inativo')");
     }
 
-    std::unique_ptr<AttachedDatabase> db_;
-    QString period_;
+    static std::unique_ptr<AttachedDatabase> db_;
+    static QString period_;
 };
 
-KORVA_UI_TEST_MAIN(InconsistencyReportTest)
-#include "tst_inconsistency_report.moc"
+std::unique_ptr<AttachedDatabase> InconsistencyReportTest::db_;
+QString InconsistencyReportTest::period_;
+
+TEST_F(InconsistencyReportTest, HeaderAndFooterStandWhereTheLayoutPutsThem)
+{
+    addRows();
+    TF_ProcessarContabilizacaoInconsistencia window;
+    InconsistencyReport list(window);
+    list.Relatorio.setPrintDateTime(QDateTime(QDate(2024, 5, 2), QTime(8, 30)));
+    const auto doc = list.Relatorio.generate();
+    ASSERT_EQ(doc->pageCount(), 1);
+    ASSERT_EQ(doc->pageSetup().width, 210.0);
+    ASSERT_EQ(doc->pageSetup().height, 297.0);
+
+    const struct {
+        QString text;
+        double left, top;
+        double size;
+        bool bold;
+        Align align;
+    } expected[] = {
+        {kTitle, 99.748, 11.377, 14, true, Align::Right},
+        {"Empresa:", 0.794, 20.638, 9, false, Align::Left},
+        {"FRIGORIFICO UNIAO LTDA", 15.61, 20.638, 9, false, Align::Left},
+        {"Período:", 2.117, 25.4, 9, false, Align::Left},
+        {period_, 15.61, 25.4, 9, false, Align::Left},
+        {"Empresa", 0.794, 33.338, 8, false, Align::Left},
+        {"Data", 13.229, 33.338, 8, false, Align::Left},
+        {"Chave", 40.217, 33.338, 8, false, Align::Left},
+        {"Espécie", 49.477, 33.338, 8, false, Align::Left},
+        {"Documento", 86.519, 33.338, 8, false, Align::Left},
+        {"Descrição", 107.95, 33.338, 8, false, Align::Left},
+        {"Korva - Sistemas Corporativos - RB", 0, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
+        {"Emissão:", 138.377, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
+        {"02/05/2024", 153.723, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
+        {"Pag.:", 178.859, kFooterTop - kMargin + 0.529, 9, false, Align::Left},
+    };
+    for (const auto& e : expected) {
+        const auto placed = findOne(*doc, e.text);
+        ASSERT_TRUE(placed) << qPrintable(e.text);
+        ASSERT_TRUE(near(placed->rect.left(), kMargin + e.left)) << qPrintable(e.text);
+        ASSERT_TRUE(near(placed->rect.top(), kMargin + e.top)) << qPrintable(e.text);
+        ASSERT_EQ(placed->style.font.family, QStringLiteral("Arial"));
+        ASSERT_EQ(placed->style.font.size, e.size);
+        ASSERT_EQ(placed->style.font.bold, e.bold);
+        ASSERT_TRUE(placed->style.align == e.align) << qPrintable(e.text);
+    }
+    ASSERT_TRUE(near(findOne(*doc, kTitle)->rect.width(), 97.102));
+    ASSERT_TRUE(near(findOne(*doc, "FRIGORIFICO UNIAO LTDA")->rect.width(), 113.242));
+    // The page number ends on the right margin.
+    const auto page = placedAt(*doc, "1", kFooterTop + 0.529);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->style.align == Align::Right);
+    ASSERT_TRUE(near(page->rect.right(), 210 - kMargin));
+    ASSERT_TRUE(near(page->rect.left(), kMargin + 194.998));
+
+    QList<double> lineTops;
+    for (const DisplayItem& line : itemsOfKind(*doc, 0, ItemKind::Line)) {
+        const QRectF r = Page::rectMm(line);
+        ASSERT_TRUE(near(r.left(), kMargin));
+        ASSERT_TRUE(near(r.width(), 210 - 2 * kMargin));
+        ASSERT_TRUE(near(r.height(), 0));
+        lineTops << r.top() - kMargin;
+    }
+    ASSERT_EQ(lineTops.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(near(lineTops[i], QList<double>{18.256, 32.808, 37.306, kFooterTop - kMargin}[i]),
+                 qPrintable(QString::number(lineTops[i])));
+}
+
+TEST_F(InconsistencyReportTest, DetailLinesAndALongDescription)
+{
+    addRows();
+    TF_ProcessarContabilizacaoInconsistencia window;
+    InconsistencyReport list(window);
+    const auto doc = list.Relatorio.generate();
+
+    // Ordered by date: NF-e, the long one, CT-e.
+    const struct {
+        QString text;
+        double left, width;
+        Align align;
+    } first[] = {
+        {"1", 0.529, 11.113, Align::Right},     {"02/03/2026", 13.229, 16.933, Align::Left},
+        {"101", 30.956, 17.463, Align::Right},  {"NF-e", 49.213, 35.983, Align::Left},
+        {"DOC101", 86.519, 20.638, Align::Left}, {"Conta contábil não informada", 107.95, 85.461, Align::Left},
+    };
+    for (const auto& e : first) {
+        const auto placed = placedAt(*doc, e.text, kBodyTop);
+        ASSERT_TRUE(placed) << qPrintable(e.text);
+        ASSERT_TRUE(near(placed->rect.left(), kMargin + e.left)) << qPrintable(e.text);
+        ASSERT_TRUE(near(placed->rect.width(), e.width)) << qPrintable(e.text);
+        ASSERT_EQ(placed->style.font.size, 8.0);
+        ASSERT_TRUE(placed->style.align == e.align) << qPrintable(e.text);
+    }
+
+    const auto second = findOne(*doc, "98765");
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(near(second->rect.top(), kBodyTop + 3.704));
+    std::vector<PlacedText> description;
+    for (const PlacedText& t : placedTexts(*doc))
+        if (near(t.rect.left(), kMargin + 107.95) && t.rect.top() >= second->rect.top() - kTolerance &&
+            t.text != "Centro de custo inativo")
+            description.push_back(t);
+    ASSERT_TRUE(description.size() >= 3) << "the description wraps onto several lines";
+    QStringList lines;
+    for (std::size_t i = 0; i < description.size(); ++i) {
+        lines << description[i].text;
+        ASSERT_TRUE(near(description[i].rect.width(), 85.461));
+        if (i > 0) {
+            ASSERT_TRUE(near(description[i].rect.top(), description[i - 1].rect.bottom()));
+        }
+    }
+    ASSERT_EQ(lines.join(u' '), kLongDescription);
+    // The line stretched: the next one starts below its last line.
+    const auto third = findOne(*doc, "CT-e");
+    ASSERT_TRUE(third);
+    ASSERT_TRUE(near(third->rect.top(), description.back().rect.bottom()));
+    ASSERT_TRUE(third->rect.top() > second->rect.top() + 3.704 + 3);
+    // A long kind keeps to one line of its column.
+    ASSERT_TRUE(placedAt(*doc, "Nota Fiscal de Devolução", second->rect.top()));
+    ASSERT_TRUE(find(*doc, "Complementar").empty());
+}
+
+TEST_F(InconsistencyReportTest, LongListRunsOnTheNextPage)
+{
+    db_->host().exec("INSERT INTO korva_fis.inconsistencia_contabilizacao "
+                     "SELECT 1, timestamp '2026-03-01' + i * interval '1 minute', i, 'NF-e', 'DOC' || i, "
+                     "'Item ' || i FROM generate_series(1, 70) i");
+    TF_ProcessarContabilizacaoInconsistencia window;
+    InconsistencyReport list(window);
+    const auto doc = list.Relatorio.generate();
+    ASSERT_EQ(doc->pageCount(), 2);
+    const auto companies = find(*doc, "FRIGORIFICO UNIAO LTDA");
+    ASSERT_EQ(companies.size(), std::size_t(2));
+    ASSERT_EQ(companies[1].page, 2);
+    const auto page2 = find(*doc, "2");
+    ASSERT_TRUE(std::any_of(page2.begin(), page2.end(), [](const PlacedText& t) {
+        return t.page == 2 && near(t.rect.right(), 210 - kMargin);
+    }));
+    // The page ends above the footer; page 2 goes on under its header.
+    const int perPage = int((kFooterTop - kBodyTop) / 3.704);
+    const auto next = findOne(*doc, QStringLiteral("Item %1").arg(perPage + 1));
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->page, 2);
+    ASSERT_TRUE(near(next->rect.top(), kBodyTop));
+}
+
+TEST_F(InconsistencyReportTest, PdfLeftInTheBuildTree)
+{
+    addRows();
+    TF_ProcessarContabilizacaoInconsistencia window;
+    InconsistencyReport list(window);
+    const QString path = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("inconsistencias.pdf"));
+    exportPdf(list.Relatorio, path);
+    const QString text = pdfText(path).simplified();
+    for (const QString& expected : {kTitle, QStringLiteral("Empresa: FRIGORIFICO UNIAO LTDA"),
+                                    QStringLiteral("Período: ") + period_, QStringLiteral("DOC101"),
+                                    QStringLiteral("Korva - Sistemas Corporativos - RB"), QStringLiteral("Pag.: 1")})
+        ASSERT_TRUE(text.contains(expected)) << qPrintable(expected + QStringLiteral(" in ") + text);
+}

@@ -1,9 +1,9 @@
 // The loaded module prints the inconsistency list: Imprime of the window
 // reaches the print dialog instead of saying the list cannot be printed.
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
 #include "errors/inconsistency_window.h"
-#include "forms/exception_handler.h"
+#include "messages/exception_handler.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 #include "report/printer_device.h"
@@ -18,11 +18,12 @@ class ModulePrintingTest : public QObject {
 
 private slots:
     void init() { useBrazilianLocale(); }
+    void cleanup() { QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' '))); }
 
     void imprimeReachesThePrintDialog()
     {
         TestDatabase database("module_printing");
-        Connection host(database.conninfo());
+        korva::test::Connection host(database.conninfo());
         ModuleState::instance().load();
         syncDatabase(host.get());
 

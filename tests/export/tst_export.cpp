@@ -4,13 +4,13 @@
 // the failures, and the spreadsheet program that is or is not there.
 #include "xlsx_reader.h"
 
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 #include "tests/support/pdf_text.h"
 
 #include "data/query.h"
-#include "forms/query_data_source.h"
-#include "forms/relatorio_exportar.h"
-#include "forms/report_export.h"
+#include "export/relatorio_exportar.h"
+#include "export/report_export.h"
+#include "query_views/query_data_source.h"
 #include "report/report.h"
 
 #include <QComboBox>
@@ -48,30 +48,6 @@ const QString kErroArquivo =
 const QString kSobrescrever = QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?");
 const QString kExportado = QStringLiteral("Relatório exportado com sucesso");
 
-// Records the module's messages; questions get `answer`, the rest OK.
-class Answers {
-public:
-    explicit Answers(int answer) : answer_(answer)
-    {
-        previous_ = setMessageHandler([this](const Message& m) {
-            messages << m;
-            return (m.buttons & MbYes) ? answer_ : int(MbOk);
-        });
-    }
-    ~Answers() { setMessageHandler(previous_); }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Message& m : messages)
-            out << m.text;
-        return out;
-    }
-    QList<Message> messages;
-
-private:
-    int answer_;
-    MessageHandler previous_;
-};
 
 // Stands for the desktop's spreadsheet program: records what it was asked
 // to open, and starts or not.
@@ -159,13 +135,13 @@ private slots:
     {
         const auto query = rows(kTypedRows);
         const QString path = file(QStringLiteral("tipos.xlsx"));
-        Answers answers(MbNo);
+        MessageLog answers(MbNo);
         FakeOpener opener(true);
 
         exportar_excel2(*query, path);
 
         QCOMPARE(answers.texts(), QStringList{kConcluida});
-        QCOMPARE(answers.messages.front().title, QStringLiteral(".:: Processo Concluído ::."));
+        QCOMPARE(answers.messages().front().title, QStringLiteral(".:: Processo Concluído ::."));
         QVERIFY2(opener.opened.isEmpty(), "No: the sheet is not opened");
         QVERIFY2(query->eof(), "the query is left after its last row");
 
@@ -201,7 +177,7 @@ private slots:
         QFETCH(bool, programStarts);
         const auto query = rows(kTypedRows);
         const QString path = file(QStringLiteral("ver.xlsx"));
-        Answers answers(MbYes);
+        MessageLog answers(MbYes);
         FakeOpener opener(programStarts);
 
         exportar_excel2(*query, path);
@@ -214,8 +190,8 @@ private slots:
             QCOMPARE(answers.texts(), (QStringList{kConcluida, "Não foi possível iniciar o Microsoft Excel ou o "
                                                               "OpenOffice.\nVerifique se algum destes softwares "
                                                               "estão instalado!"}));
-            QCOMPARE(answers.messages.back().title, QStringLiteral(".:: Advertência ::."));
-            QCOMPARE(answers.messages.back().kind, MessageKind::Warning);
+            QCOMPARE(answers.messages().back().title, QStringLiteral(".:: Advertência ::."));
+            QCOMPARE(answers.messages().back().kind, MessageKind::Warning);
         }
     }
 
@@ -230,7 +206,7 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(QDir(dir_).mkpath(QStringLiteral("uma-pasta")));
         const auto query = rows(kTypedRows);
-        Answers answers(MbYes);
+        MessageLog answers(MbYes);
         FakeOpener opener(true);
 
         exportar_excel2(*query, file(name));
@@ -245,7 +221,7 @@ private slots:
     {
         const auto query = rows(kTypedRows);
         const QString path = file(QStringLiteral("duas-vezes.xlsx"));
-        Answers answers(MbNo);
+        MessageLog answers(MbNo);
         int formatShown = -1;
         runDialog(query.get(), nullptr, [&](TF_RelatorioExportar& w) {
             formatShown = w.cxComboFormaExportar->currentIndex();
@@ -272,7 +248,7 @@ private slots:
     {
         QFETCH(QString, typed);
         const auto query = rows(kTypedRows);
-        Answers answers(MbYes);
+        MessageLog answers(MbYes);
         bool pathHasFocus = false;
         const QStringList before = QDir(dir_).entryList(QDir::Files);
         runDialog(query.get(), nullptr, [&](TF_RelatorioExportar& w) {
@@ -283,7 +259,7 @@ private slots:
         });
         QCOMPARE(answers.texts(),
                  QStringList{"Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"});
-        QCOMPARE(answers.messages.front().kind, MessageKind::Information);
+        QCOMPARE(answers.messages().front().kind, MessageKind::Information);
         QVERIFY(pathHasFocus);
         QCOMPARE(QDir(dir_).entryList(QDir::Files), before);
     }
@@ -301,7 +277,7 @@ private slots:
         QFETCH(int, format);
         QFETCH(QString, message);
         const QString path = file(QStringLiteral("sem-fonte"));
-        Answers answers(MbYes);
+        MessageLog answers(MbYes);
         runDialog(nullptr, nullptr, [&](TF_RelatorioExportar& w) {
             w.cxComboFormaExportar->setCurrentIndex(format);
             w.caminho->setText(path);
@@ -317,7 +293,7 @@ private slots:
         const auto query = rows(kTypedRows);
         Listing listing(*query);
         const QString typed = file(QStringLiteral("relatorio.xlsx"));
-        Answers answers(MbYes);
+        MessageLog answers(MbYes);
         runDialog(query.get(), &listing.report, [&](TF_RelatorioExportar& w) {
             w.cxComboFormaExportar->setCurrentIndex(1);
             w.caminho->setText(typed);
@@ -348,14 +324,14 @@ private slots:
         const QString path = file(QStringLiteral("existente.") + (pdf ? "pdf" : "xlsx"));
         const QByteArray old("o que já estava aqui");
         writeFile(path, old);
-        Answers answers(answer);
+        MessageLog answers(answer);
 
         const bool written = pdf ? exportar_pdf(listing.report, path) : exportar_excel(*query, path, 0);
 
         QCOMPARE(written, answer == MbYes);
-        QCOMPARE(answers.messages.front().text, kSobrescrever);
-        QCOMPARE(answers.messages.front().kind, MessageKind::Warning);
-        QCOMPARE(answers.messages.front().buttons, MbYes | MbNo);
+        QCOMPARE(answers.messages().front().text, kSobrescrever);
+        QCOMPARE(answers.messages().front().kind, MessageKind::Warning);
+        QCOMPARE(answers.messages().front().buttons, MbYes | MbNo);
         if (answer == MbNo) {
             QCOMPARE(answers.texts(), QStringList{kSobrescrever});
             QCOMPARE(contents(path), old);
@@ -369,7 +345,7 @@ private slots:
     {
         const auto query = rows(kTextRows);
         const QString path = file(QStringLiteral("convertida.xlsx"));
-        Answers answers(MbYes);
+        MessageLog answers(MbYes);
 
         QVERIFY(exportar_excel(*query, path, 5));
 

@@ -1,6 +1,6 @@
 // The cell and column-width rules of the spreadsheet exports, on texts as
 // people in Brazil write them (decimal comma, grouping dot).
-#include "forms/export_cells.h"
+#include "export/export_cells.h"
 #include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The base windows driven as a person would: Enter through the fields, Esc,
 // the guarded Visualiza and Imprime buttons, a field's exit check refusing a
 // report, the toolbar in three languages, Localizar and the preview.
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 #include "tests/report/sample_reports.h"
 
 #include "controls/numedit.h"
-#include "data/data_module.h"
 #include "data/database_error.h"
+#include "data_module/data_module.h"
 #include "forms/consult_form5.h"
-#include "forms/exception_handler.h"
 #include "forms/print_form5.h"
 #include "forms/single_form5.h"
+#include "messages/exception_handler.h"
 
 #include <QEventLoop>
 #include <QHeaderView>
@@ -68,20 +68,6 @@ public:
 using ReportWindow = FieldsWindow<TF_Print_Form5>;
 using SingleWindow = FieldsWindow<TF_Single_Form5>;
 using ConsultWindow = FieldsWindow<TF_Consult_Form5>;
-
-// Errors that reach the module's handler during a test.
-class ErrorLog {
-public:
-    ErrorLog()
-    {
-        previous_ = setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
-    }
-    ~ErrorLog() { setExceptionHandler(previous_); }
-    QStringList errors;
-
-private:
-    ExceptionHandler previous_;
-};
 
 QWidget* fieldNamed(QWidget& window, const QString& name) { return window.findChild<QWidget*>(name); }
 

@@ -18,8 +18,4 @@ const TestDatabase& hostDatabase();
 std::string expectFailure(const Connection& conn, const std::string& sql,
                           const std::vector<std::optional<std::string>>& params = {});
 
-// The role password that hostdb/load hashed: KORVA_ROLE_PASSWORD, else
-// role_password of the [database] group of the KORVA_SETTINGS file.
-std::string rolePassword();
-
 } // namespace korva::test

@@ -2,7 +2,7 @@
 // Shared ground of the lookup tests: the warehouses they search, the
 // statements the report window gives the dialogs, and a person's steps.
 
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,10 +5,10 @@
 #include "tests/lookup/lookup_fixture.h"
 
 #include "data/query.h"
-#include "forms/exception_handler.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
+#include "messages/exception_handler.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -31,19 +31,6 @@ QRadioButton* radioNamed(SearchBar* bar, const QString& name)
 {
     return bar->findChild<QRadioButton*>(name);
 }
-
-class ErrorLog {
-public:
-    ErrorLog()
-    {
-        previous_ = setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
-    }
-    ~ErrorLog() { setExceptionHandler(previous_); }
-    QStringList errors;
-
-private:
-    ExceptionHandler previous_;
-};
 
 } // namespace
 

@@ -1,170 +1,154 @@
 // Statement building of the lookups: the shape with its two marker lines, the
 // search condition on a bound parameter, orderings, the active-flag line.
 #include "lookup/lookup_statement.h"
+#include "tests/support/qt_print.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 using namespace korva;
 
-Q_DECLARE_METATYPE(korva::Operador)
-Q_DECLARE_METATYPE(korva::Caixa)
-Q_DECLARE_METATYPE(korva::ModoPesquisa)
+namespace {
 
-class LookupStatementTest : public QObject {
-    Q_OBJECT
+const QString kSql = QStringLiteral("select codigo \"Código\"\n  from t");
 
-private slots:
-    void shape_data()
-    {
-        QTest::addColumn<QString>("orderField");
-        QTest::addColumn<QStringList>("expected");
-        const QString sql = QStringLiteral("select codigo \"Código\"\n  from t");
-        QTest::newRow("no ordering")
-            << "" << QStringList{"SELECT * FROM (", sql, ") pesquisa", "/* Clausula WHERE */", "/* Clausula ORDER BY */"};
-        QTest::newRow("ordering trimmed and quoted")
-            << " Descrição " << QStringList{"SELECT * FROM (", sql, ") pesquisa", "/* Clausula WHERE */",
-                                            "/* Clausula ORDER BY */", "ORDER BY \"Descrição\""};
-    }
-    void shape()
-    {
-        QFETCH(QString, orderField);
-        QFETCH(QStringList, expected);
-        QCOMPARE(instrucaoPesquisa(QStringLiteral("select codigo \"Código\"\n  from t"), orderField), expected);
-    }
+} // namespace
 
-    void condition_data()
-    {
-        QTest::addColumn<Operador>("operador");
-        QTest::addColumn<Caixa>("caixa");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("linha");
-        QTest::addColumn<QString>("valor");
-        QTest::newRow("contains, upper case: the column's text upper-cased")
-            << Operador::Contendo << Caixa::Maiusculas << " ab " << "WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa"
-            << "%AB%";
-        QTest::newRow("starts, lower case") << Operador::Iniciado << Caixa::Minusculas << "CÂM"
-                                             << "WHERE Lower(\"Descrição\"::text) LIKE :korva_pesquisa" << "câm%";
-        QTest::newRow("ends, as typed: still a text match")
-            << Operador::Finalizado << Caixa::Identico << "Fria" << "WHERE \"Descrição\"::text LIKE :korva_pesquisa"
-            << "%Fria";
+TEST(LookupStatement, Shape)
+{
+    EXPECT_EQ(lookupStatement(kSql, QString()),
+              (QStringList{"SELECT * FROM (", kSql, ") pesquisa", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}))
+        << "no ordering";
+    EXPECT_EQ(lookupStatement(kSql, QStringLiteral(" Descrição ")),
+              (QStringList{"SELECT * FROM (", kSql, ") pesquisa", "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                           "ORDER BY \"Descrição\""}))
+        << "ordering trimmed and quoted";
+}
+
+TEST(LookupStatement, Condition)
+{
+    const struct {
+        const char* reason;
+        SearchOperator op;
+        LetterCase letterCase;
+        QString text;
+        QString line;
+        QString value;
+    } rows[] = {
+        {"contains, upper case: the column's text upper-cased", SearchOperator::Contains, LetterCase::Upper,
+         QStringLiteral(" ab "), QStringLiteral("WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa"),
+         QStringLiteral("%AB%")},
+        {"starts, lower case", SearchOperator::StartsWith, LetterCase::Lower, QStringLiteral("CÂM"),
+         QStringLiteral("WHERE Lower(\"Descrição\"::text) LIKE :korva_pesquisa"), QStringLiteral("câm%")},
+        {"ends, as typed: still a text match", SearchOperator::EndsWith, LetterCase::AsTyped, QStringLiteral("Fria"),
+         QStringLiteral("WHERE \"Descrição\"::text LIKE :korva_pesquisa"), QStringLiteral("%Fria")},
         // Compared in the column's own type, as the database reads the text.
-        QTest::newRow("comparison as typed") << Operador::MaiorIgual << Caixa::Identico << "10"
-                                             << "WHERE \"Descrição\" >= :korva_pesquisa" << "10";
-        QTest::newRow("different, upper case") << Operador::Diferente << Caixa::Maiusculas << "x"
-                                               << "WHERE Upper(\"Descrição\"::text) <> :korva_pesquisa" << "X";
+        {"comparison as typed", SearchOperator::GreaterOrEqual, LetterCase::AsTyped, QStringLiteral("10"),
+         QStringLiteral("WHERE \"Descrição\" >= :korva_pesquisa"), QStringLiteral("10")},
+        {"different, upper case", SearchOperator::NotEqual, LetterCase::Upper, QStringLiteral("x"),
+         QStringLiteral("WHERE Upper(\"Descrição\"::text) <> :korva_pesquisa"), QStringLiteral("X")},
         // A quote is text like any other: it never reaches the statement.
-        QTest::newRow("quote in the text") << Operador::Contendo << Caixa::Maiusculas << "d'água"
-                                           << "WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa" << "%D'ÁGUA%";
-        QTest::newRow("empty text matches every non-null value")
-            << Operador::Contendo << Caixa::Identico << "" << "WHERE \"Descrição\"::text LIKE :korva_pesquisa" << "%%";
+        {"quote in the text", SearchOperator::Contains, LetterCase::Upper, QStringLiteral("d'água"),
+         QStringLiteral("WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa"), QStringLiteral("%D'ÁGUA%")},
+        {"empty text matches every non-null value", SearchOperator::Contains, LetterCase::AsTyped, QString(),
+         QStringLiteral("WHERE \"Descrição\"::text LIKE :korva_pesquisa"), QStringLiteral("%%")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        const SearchCondition c = searchCondition(QStringLiteral("Descrição"), r.op, r.letterCase, r.text);
+        EXPECT_EQ(c.line, r.line);
+        EXPECT_EQ(c.value, r.value);
     }
-    void condition()
-    {
-        QFETCH(Operador, operador);
-        QFETCH(Caixa, caixa);
-        QFETCH(QString, texto);
-        QFETCH(QString, linha);
-        QFETCH(QString, valor);
-        const CondicaoPesquisa c = condicaoPesquisa(QStringLiteral("Descrição"), operador, caixa, texto);
-        QCOMPARE(c.linha, linha);
-        QCOMPARE(c.valor, valor);
-    }
+}
 
-    void quotedColumnName()
-    {
-        QCOMPARE(identificador(QStringLiteral("a\"; drop table x; --")), QStringLiteral("\"a\"\"; drop table x; --\""));
-        QCOMPARE(condicaoPesquisa(QStringLiteral("Nome \"curto\""), Operador::Igual, Caixa::Identico, "x").linha,
-                 QStringLiteral("WHERE \"Nome \"\"curto\"\"\" = :korva_pesquisa"));
-    }
+TEST(LookupStatement, QuotedColumnName)
+{
+    EXPECT_EQ(quotedIdentifier(QStringLiteral("a\"; drop table x; --")), QStringLiteral("\"a\"\"; drop table x; --\""));
+    EXPECT_EQ(searchCondition(QStringLiteral("Nome \"curto\""), SearchOperator::Equal, LetterCase::AsTyped,
+                              QStringLiteral("x"))
+                  .line,
+              QStringLiteral("WHERE \"Nome \"\"curto\"\"\" = :korva_pesquisa"));
+}
 
-    void operatorCaptions()
-    {
-        const QStringList captions{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
-        for (const QString& caption : captions)
-            QCOMPARE(textoOperador(operadorDoTexto(caption)), caption);
-    }
+TEST(LookupStatement, OperatorCaptions)
+{
+    for (const QString caption : {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"})
+        EXPECT_EQ(operatorCaption(operatorOfCaption(caption)), caption);
+}
 
-    // Search and ordering each replace only their own lines, in any order.
-    void searchAndOrderingKeepEachOther()
-    {
-        QStringList lines = instrucaoPesquisa(QStringLiteral("select 1 a"));
-        substituiCondicao(lines, QStringLiteral("WHERE a = 1"));
-        substituiOrdem(lines, QStringLiteral("a"));
-        substituiCondicao(lines, QStringLiteral("WHERE a = 2"));
-        QCOMPARE(lines, (QStringList{"SELECT * FROM (", "select 1 a", ") pesquisa", "/* Clausula WHERE */",
-                                     "WHERE a = 2", "/* Clausula ORDER BY */", "ORDER BY \"a\""}));
-        substituiOrdem(lines, QStringLiteral("b"));
-        substituiCondicao(lines, QString());
-        QCOMPARE(lines, (QStringList{"SELECT * FROM (", "select 1 a", ") pesquisa", "/* Clausula WHERE */",
-                                     "/* Clausula ORDER BY */", "ORDER BY \"b\""}));
-    }
+// Search and ordering each replace only their own lines, in any order.
+TEST(LookupStatement, SearchAndOrderingKeepEachOther)
+{
+    QStringList lines = lookupStatement(QStringLiteral("select 1 a"));
+    replaceCondition(lines, QStringLiteral("WHERE a = 1"));
+    replaceOrdering(lines, QStringLiteral("a"));
+    replaceCondition(lines, QStringLiteral("WHERE a = 2"));
+    EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", "select 1 a", ") pesquisa", "/* Clausula WHERE */", "WHERE a = 2",
+                                  "/* Clausula ORDER BY */", "ORDER BY \"a\""}));
+    replaceOrdering(lines, QStringLiteral("b"));
+    replaceCondition(lines, QString());
+    EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", "select 1 a", ") pesquisa", "/* Clausula WHERE */",
+                                  "/* Clausula ORDER BY */", "ORDER BY \"b\""}));
+}
 
-    void activeFlagLine_data()
-    {
-        QTest::addColumn<bool>("ativos");
-        QTest::addColumn<bool>("inativos");
-        QTest::addColumn<QString>("linha");
-        QTest::newRow("active only") << true << false << " AND \"ativo\" = 1 ";
-        QTest::newRow("inactive only") << false << true << " AND \"ativo\" = 0 ";
-        QTest::newRow("both: no restriction") << true << true << "";
+TEST(LookupStatement, ActiveFlagLines)
+{
+    const struct {
+        const char* reason;
+        bool active;
+        bool inactive;
+        QString line;
+    } rows[] = {
+        {"active only", true, false, QStringLiteral(" AND \"ativo\" = 1 ")},
+        {"inactive only", false, true, QStringLiteral(" AND \"ativo\" = 0 ")},
+        {"both: no restriction", true, true, QString()},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        EXPECT_EQ(activeFlagLine(QStringLiteral("ativo"), r.active, r.inactive), r.line);
+        QStringList lines = reportLookupStatement(QStringLiteral("select 1 ativo"));
+        replaceCondition(lines, QStringLiteral("WHERE x"));
+        replaceTail(lines, activeFlagLine(QStringLiteral("ativo"), r.active, r.inactive));
+        EXPECT_EQ(lines, (QStringList{"SELECT T.*  FROM (", "select 1 ativo", ") T ", "/* Clausula WHERE */", "WHERE x",
+                                      "/* Clausula ORDER BY */", r.line}));
     }
-    void activeFlagLine()
-    {
-        QFETCH(bool, ativos);
-        QFETCH(bool, inativos);
-        QFETCH(QString, linha);
-        QCOMPARE(linhaAtivo(QStringLiteral("ativo"), ativos, inativos), linha);
-        QStringList lines = instrucaoPesquisaReport(QStringLiteral("select 1 ativo"));
-        substituiCondicao(lines, QStringLiteral("WHERE x"));
-        substituiFinal(lines, linhaAtivo(QStringLiteral("ativo"), ativos, inativos));
-        QCOMPARE(lines, (QStringList{"SELECT T.*  FROM (", "select 1 ativo", ") T ", "/* Clausula WHERE */", "WHERE x",
-                                     "/* Clausula ORDER BY */", linha}));
-    }
+}
 
-    void firstGenerationSearchValue_data()
-    {
-        QTest::addColumn<ModoPesquisa>("modo");
-        QTest::addColumn<QString>("valor");
-        QTest::newRow("content") << ModoPesquisa::Conteudo << "%CÂMARA%";
-        QTest::newRow("starts") << ModoPesquisa::IniciadoPor << "CÂMARA%";
-        QTest::newRow("ends") << ModoPesquisa::FinalizadoPor << "%CÂMARA";
-    }
-    void firstGenerationSearchValue()
-    {
-        QFETCH(ModoPesquisa, modo);
-        QFETCH(QString, valor);
-        QCOMPARE(valorPesquisaGlobal(QStringLiteral(" câmara "), modo), valor);
-    }
+TEST(LookupStatement, FirstGenerationSearchValue)
+{
+    const struct {
+        WordSearchMode mode;
+        const char* value;
+    } rows[] = {{WordSearchMode::Contains, "%CÂMARA%"},
+                {WordSearchMode::StartsWith, "CÂMARA%"},
+                {WordSearchMode::EndsWith, "%CÂMARA"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(wordSearchValue(QStringLiteral(" câmara "), r.mode), QString::fromUtf8(r.value));
+}
 
-    void firstGenerationOrdering_data()
-    {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("no ordering yet: ascending")
-            << "select a \"Nome\" from t where a like :WordSearch"
-            << "select a \"Nome\" from t where a like :WordSearch\nORDER BY \"Nome\" ASC /* ORDER ASC */";
-        QTest::newRow("ascending on the column: descending")
-            << "select a \"Nome\" from t where a like :WordSearch\nORDER BY \"Nome\" ASC /* ORDER ASC */"
-            << "select a \"Nome\" from t where a like :WordSearch\nORDER BY \"Nome\" DESC /* ORDER DESC */";
-        QTest::newRow("descending: ascending again")
-            << "select a \"Nome\" from t\nORDER BY \"Nome\" DESC /* ORDER DESC */"
-            << "select a \"Nome\" from t\nORDER BY \"Nome\" ASC /* ORDER ASC */";
-        QTest::newRow("another column: ascending on the clicked one")
-            << "select a \"Nome\", b from t order by b" << "select a \"Nome\", b from t\nORDER BY \"Nome\" ASC /* ORDER ASC */";
-        QTest::newRow("the column with no direction: no ordering")
-            << "select a \"Nome\" from t order by \"Nome\"" << "select a \"Nome\" from t ";
+TEST(LookupStatement, FirstGenerationOrdering)
+{
+    const struct {
+        const char* reason;
+        const char* sql;
+        const char* expected;
+    } rows[] = {
+        {"no ordering yet: ascending", "select a \"Nome\" from t where a like :WordSearch",
+         "select a \"Nome\" from t where a like :WordSearch\nORDER BY \"Nome\" ASC /* ORDER ASC */"},
+        {"ascending on the column: descending",
+         "select a \"Nome\" from t where a like :WordSearch\nORDER BY \"Nome\" ASC /* ORDER ASC */",
+         "select a \"Nome\" from t where a like :WordSearch\nORDER BY \"Nome\" DESC /* ORDER DESC */"},
+        {"descending: ascending again", "select a \"Nome\" from t\nORDER BY \"Nome\" DESC /* ORDER DESC */",
+         "select a \"Nome\" from t\nORDER BY \"Nome\" ASC /* ORDER ASC */"},
+        {"another column: ascending on the clicked one", "select a \"Nome\", b from t order by b",
+         "select a \"Nome\", b from t\nORDER BY \"Nome\" ASC /* ORDER ASC */"},
+        {"the column with no direction: no ordering", "select a \"Nome\" from t order by \"Nome\"",
+         "select a \"Nome\" from t "},
         // An ORDER BY inside a sub-select before the WHERE stays.
-        QTest::newRow("ordering of a sub-select kept")
-            << "select * from (select a \"Nome\" from t order by a) s where 1 = 1"
-            << "select * from (select a \"Nome\" from t order by a) s where 1 = 1\nORDER BY \"Nome\" ASC /* ORDER ASC */";
+        {"ordering of a sub-select kept", "select * from (select a \"Nome\" from t order by a) s where 1 = 1",
+         "select * from (select a \"Nome\" from t order by a) s where 1 = 1\nORDER BY \"Nome\" ASC /* ORDER ASC */"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        EXPECT_EQ(toggledOrdering(QString::fromUtf8(r.sql), QStringLiteral("Nome")), QString::fromUtf8(r.expected));
     }
-    void firstGenerationOrdering()
-    {
-        QFETCH(QString, sql);
-        QFETCH(QString, expected);
-        QCOMPARE(alternaOrdem(sql, QStringLiteral("Nome")), expected);
-    }
-};
-
-QTEST_APPLESS_MAIN(LookupStatementTest)
-#include "tst_lookup_statement.moc"
+}

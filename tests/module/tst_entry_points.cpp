@@ -1,10 +1,11 @@
-#include "data/data_module.h"
-#include "forms/messages.h"
+#include "data_module/data_module.h"
+#include "messages/messages.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
 #include "reports/sales_result/report_window.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/test_database.h"
+#include "tests/support/ui_test_support.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,7 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace korva;
-using korva::test::Connection;
+using HostConnection = korva::test::Connection;
+using korva::test::MessageLog;
 
 namespace {
 
@@ -36,16 +38,13 @@ class EntryPoints : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_ = std::make_unique<Connection>(database().conninfo());
+        host_ = std::make_unique<HostConnection>(database().conninfo());
         ModuleState::instance().load();
-        previous_ = setMessageHandler([this](const Message& m) {
-            messages_ << m.text;
-            return MbOk;
-        });
+        messages_ = std::make_unique<MessageLog>();
     }
     void TearDown() override
     {
-        setMessageHandler(previous_);
+        messages_.reset();
         setLocalClock({});
         ModuleState::instance().unload();
         host_.reset();
@@ -76,9 +75,8 @@ protected:
         return seen;
     }
 
-    std::unique_ptr<Connection> host_;
-    QStringList messages_;
-    MessageHandler previous_;
+    std::unique_ptr<HostConnection> host_;
+    std::unique_ptr<MessageLog> messages_;
 };
 
 TEST_F(EntryPoints, SessionRowsBecomeTheParameterListAndAreConsumed)
@@ -139,12 +137,12 @@ TEST_F(EntryPoints, ModalCallComparesTheClocks)
     syncDatabase(host_->get());
     setLocalClock([] { return QDateTime::currentDateTime().addSecs(-26 * 3600); });
     EXPECT_TRUE(runModal().isEmpty());
-    EXPECT_EQ(messages_, QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
+    EXPECT_EQ(messages_->texts(), QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
 
-    messages_.clear();
+    messages_->clear();
     setLocalClock([] { return QDateTime::currentDateTime().addSecs(2 * 3600 + 50 * 60); });
     EXPECT_EQ(runModal().size(), 2);
-    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(messages_->texts().isEmpty());
     EXPECT_TRUE(reportWindows().empty());  // a modal window goes when it closes
 }
 
@@ -157,7 +155,7 @@ TEST_F(EntryPoints, ModelessWindowsStayAndNeedNoClockCheck)
     showReport(false);
     EXPECT_NE(F_RDemonstrativoResultadoVendaFaturamento, first);
     EXPECT_EQ(reportWindows().size(), 2u);
-    EXPECT_TRUE(messages_.isEmpty());
+    EXPECT_TRUE(messages_->texts().isEmpty());
     first->close();  // hidden, not freed
     EXPECT_EQ(reportWindows().size(), 2u);
     // LibExit leaves them; unloading takes them with the application window.

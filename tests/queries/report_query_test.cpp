@@ -1,5 +1,6 @@
 #include "tests/queries/report_query_test.h"
 
+#include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 
@@ -30,9 +31,9 @@ void ReportQueryTest::TearDown()
     db_.detach();
 }
 
-FiltrosRelatorio ReportQueryTest::periodo(const char* de, const char* ate)
+ReportFilters ReportQueryTest::periodo(const char* de, const char* ate)
 {
-    FiltrosRelatorio f;
+    ReportFilters f;
     f.dataInicial = QDate::fromString(QLatin1String(de), QStringLiteral("dd/MM/yyyy"));
     f.dataFinal = QDate::fromString(QLatin1String(ate), QStringLiteral("dd/MM/yyyy"));
     f.codigoAlmoxarifado = 1;
@@ -47,12 +48,12 @@ Query& ReportQueryTest::consulta(const char* nome)
     return *queries_.back();
 }
 
-Query& ReportQueryTest::abre(const char* nome, const FiltrosRelatorio& filtros)
+Query& ReportQueryTest::abre(const char* nome, const ReportFilters& filtros)
 {
     return AbrirConsulta(consulta(nome), filtros);
 }
 
-void ReportQueryTest::empresaAtual(int codigo) { conn_.exec("CALL pkg_korva.set_empresa(" + std::to_string(codigo) + ")"); }
+void ReportQueryTest::empresaAtual(int codigo) { setCurrentCompany(db_, codigo); }
 
 namespace {
 

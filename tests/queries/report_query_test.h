@@ -26,9 +26,9 @@ protected:
 
     // A run over the period (dd/mm/yyyy): cost warehouse 1, "Somente Vendas",
     // reasons split, filtering by the real (currency 1).
-    static FiltrosRelatorio periodo(const char* de, const char* ate);
+    static ReportFilters periodo(const char* de, const char* ate);
     // The query of that name opened with AbrirConsulta; the fixture owns it.
-    Query& abre(const char* nome, const FiltrosRelatorio& filtros);
+    Query& abre(const char* nome, const ReportFilters& filtros);
     // A query of that name with its SQL, not opened.
     Query& consulta(const char* nome);
     void empresaAtual(int codigo);

@@ -181,7 +181,7 @@ TEST_F(Colunas, totalsAndChecksGiveTheirColumns)
     auto f = periodo("03/03/2026", "03/03/2026");
     korva::Query& relatorio = abre("Q_Relatorio", f);
     relatorio.last();
-    korva::Query& qTotal = korva::AbrirTotal(consulta("Q_Total"), f, relatorio);
+    korva::Query& qTotal = korva::openTotals(consulta("Q_Total"), f, relatorio);
     QStringList expected;
     for (const char* n : total())
         expected << QLatin1String(n);

@@ -203,7 +203,7 @@ TEST_F(Moeda, underConversionEveryRowTakesThePrecisionsOfTheTargetCurrency)
             r.first();
             for (std::size_t i = 0; i < linha; ++i)
                 r.next();
-            korva::Query& t = korva::AbrirTotal(consulta("Q_Total"), f, r);
+            korva::Query& t = korva::openTotals(consulta("Q_Total"), f, r);
             const std::string caso = std::string(k.caso) + ", linha " + std::to_string(linha);
             EXPECT_EQ(valor(t, 0, "VENDA_BRUTA_GERAL_D"), k.brutaD) << caso;
             EXPECT_EQ(valor(t, 0, "COMISSAO_GERAL_D"), k.comissaoD) << caso;

@@ -18,7 +18,7 @@ using Strings = std::vector<std::string>;
 class Filtros : public ReportQueryTest {
 protected:
     // Invoice numbers of Q_Relatorio over March, sorted.
-    Strings notas(const korva::FiltrosRelatorio& f)
+    Strings notas(const korva::ReportFilters& f)
     {
         Strings n = coluna(abre("Q_Relatorio", f), "Numero_nota_fiscal");
         std::sort(n.begin(), n.end());
@@ -26,11 +26,13 @@ protected:
     }
 
     struct Aviso {
-        korva::FalhaLista falha;
+        korva::KeyListFailure falha;
         std::string mensagem;
     };
     std::vector<Aviso> avisos;
-    korva::AvisoLista aviso = [this](korva::FalhaLista f, const QString& m) { avisos.push_back({f, m.toStdString()}); };
+    korva::KeyListWarning aviso = [this](korva::KeyListFailure f, const QString& m) {
+        avisos.push_back({f, m.toStdString()});
+    };
 
     std::vector<std::string> chave(int numero)
     {
@@ -50,7 +52,7 @@ TEST_F(Filtros, eachFilterOfARunKeepsItsInvoices)
 {
     const struct {
         const char* caso;
-        std::function<void(korva::FiltrosRelatorio&)> ajusta;
+        std::function<void(korva::ReportFilters&)> ajusta;
         Strings notas;
     } cases[] = {
         {"sem filtro", [](auto&) {},
@@ -84,8 +86,8 @@ TEST_F(Filtros, companyListChecksEachLineAgainstTheCompaniesTheLoginSees)
 {
     korva::Query& qEmpresa = consulta("Q_Empresa");
     korva::Query& qTabela = consulta("Q_TabelaPreco");
-    korva::ListasFiltro listas;
-    ASSERT_TRUE(korva::MontaListas(qEmpresa, qTabela, {"1\r\n\n 2 ", "0", "0"}, listas, aviso));
+    korva::KeyListFlags listas;
+    ASSERT_TRUE(korva::buildKeyLists(qEmpresa, qTabela, {"1\r\n\n 2 ", "0", "0"}, listas, aviso));
     EXPECT_EQ(listas.Empresa, 1);
     EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), "1 - 2");
     EXPECT_EQ(chave(2), (Strings{"1", "2"}));
@@ -95,18 +97,18 @@ TEST_F(Filtros, companyListChecksEachLineAgainstTheCompaniesTheLoginSees)
     EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "<Todas>");
 
     // One company: its caption, code as " 03" in parentheses.
-    ASSERT_TRUE(korva::MontaListaEmpresas(qEmpresa, QStringLiteral("3"), listas, aviso));
+    ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("3"), listas, aviso));
     EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), "( 03) GAMA PARAGUAY S.A.");
     EXPECT_EQ(valor(qEmpresa, 0, "uf"), "<null>");
 
     // Company 4 exists, but the login may not see it: refused as unknown.
-    EXPECT_FALSE(korva::MontaListaEmpresas(qEmpresa, QStringLiteral("1\n4\n2"), listas, aviso));
+    EXPECT_FALSE(korva::buildCompanyList(qEmpresa, QStringLiteral("1\n4\n2"), listas, aviso));
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].falha, korva::FalhaLista::EmpresaNaoCadastrada);
+    EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::CompanyNotFound);
     EXPECT_EQ(avisos[0].mensagem, "Empresa (4) não cadastrada!");
     EXPECT_EQ(chave(2), Strings{"1"});  // the run stopped at the refused line
 
-    ASSERT_TRUE(korva::MontaListaEmpresas(qEmpresa, QStringLiteral("  "), listas, aviso));
+    ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("  "), listas, aviso));
     EXPECT_EQ(listas.Empresa, 0);
     EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), "<Todas>");
     EXPECT_TRUE(chave(2).empty());
@@ -114,18 +116,18 @@ TEST_F(Filtros, companyListChecksEachLineAgainstTheCompaniesTheLoginSees)
 
 TEST_F(Filtros, productLinesNotOnFileAreReportedAndLeftOut)
 {
-    korva::ListasFiltro listas;
-    korva::MontaListaLinhas(QStringLiteral("10\n99\n\n 20"), listas, aviso);
+    korva::KeyListFlags listas;
+    korva::buildProductLineList(QStringLiteral("10\n99\n\n 20"), listas, aviso);
     EXPECT_EQ(listas.vFiltraLinhaProduto, 1);
     EXPECT_EQ(chave(5), (Strings{"1"}));  // " 20" is no code on file either
     ASSERT_EQ(avisos.size(), 2u);
-    EXPECT_EQ(avisos[0].falha, korva::FalhaLista::CampoInvalido);
+    EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::InvalidProductLine);
     EXPECT_EQ(avisos[0].mensagem, "Campo Inválido: 99");
     EXPECT_EQ(avisos[1].mensagem, "Campo Inválido:  20");
     EXPECT_EQ(listas.LinhaProdutoCabecalho.toStdString(), "10");
 
     avisos.clear();
-    korva::MontaListaLinhas(QStringLiteral("20\n10"), listas, aviso);
+    korva::buildProductLineList(QStringLiteral("20\n10"), listas, aviso);
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(listas.LinhaProdutoCabecalho.toStdString(), "20, 10");
     auto f = periodo("01/03/2026", "31/03/2026");
@@ -133,15 +135,15 @@ TEST_F(Filtros, productLinesNotOnFileAreReportedAndLeftOut)
     f.codigoRepresentante = 2;
     EXPECT_EQ(notas(f), (Strings{"1002", "1003", "1011", "2002"}));
     // Only SUINOS: of agent 2, only the sausages of the 3rd.
-    korva::MontaListaLinhas(QStringLiteral("20"), listas, aviso);
+    korva::buildProductLineList(QStringLiteral("20"), listas, aviso);
     EXPECT_EQ(notas(f), Strings{"1011"});
 }
 
 TEST_F(Filtros, priceTablesAreCheckedAndACancelledOneIsRefused)
 {
     korva::Query& qTabela = consulta("Q_TabelaPreco");
-    korva::ListasFiltro listas;
-    ASSERT_TRUE(korva::MontaListaTabelas(qTabela, QStringLiteral("002"), listas, aviso));
+    korva::KeyListFlags listas;
+    ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("002"), listas, aviso));
     EXPECT_EQ(listas.TabelaPreco, 1);
     EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "002");
     EXPECT_EQ(chave(4), Strings{"2"});
@@ -150,11 +152,11 @@ TEST_F(Filtros, priceTablesAreCheckedAndACancelledOneIsRefused)
     korva::Query& q = abre("Q_Relatorio", f);
     EXPECT_EQ(coluna(q, "VENDA_BRUTA"), Strings{"180.00"});  // only the 002 item of 1007
 
-    ASSERT_TRUE(korva::MontaListaTabelas(qTabela, QStringLiteral("001\n002"), listas, aviso));
+    ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n002"), listas, aviso));
     EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "001 - 002");
-    EXPECT_FALSE(korva::MontaListaTabelas(qTabela, QStringLiteral("001\n003"), listas, aviso));
+    EXPECT_FALSE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n003"), listas, aviso));
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].falha, korva::FalhaLista::TabelaNaoCadastrada);
+    EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::PriceTableNotFound);
     EXPECT_EQ(avisos[0].mensagem, "Tabela de Preço ( 003 ) não cadastrada!");
 }
 
@@ -225,8 +227,8 @@ TEST_F(Filtros, companyCodesFrom100ArePrintedInFull)
     };
     korva::Query& qEmpresa = consulta("Q_Empresa");
     for (const auto& k : cases) {
-        korva::ListasFiltro listas;
-        ASSERT_TRUE(korva::MontaListaEmpresas(qEmpresa, QString::fromLatin1(k.linhas), listas, aviso)) << k.linhas;
+        korva::KeyListFlags listas;
+        ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QString::fromLatin1(k.linhas), listas, aviso)) << k.linhas;
         EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), k.cabecalho);
     }
     EXPECT_TRUE(avisos.empty());

@@ -1,29 +1,20 @@
 // korva_query run as a person runs it: options in, CSV out, one line on
 // standard error and exit code 1 when the run is refused.
 #include "host/korva_query_csv.h"
+#include "reports/sales_result/queries/query_texts.h"
 #include "tests/queries/report_query_test.h"
-
-#include <QProcess>
+#include "tests/support/program_run.h"
 
 namespace {
 
 using korva::test::salesDatabase;
 
-struct Resultado {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Resultado = korva::test::ProgramRun;
 
 Resultado korvaQuery(QStringList arguments)
 {
     arguments << QStringLiteral("--db") << QString::fromStdString(salesDatabase().conninfo());
-    QProcess p;
-    p.start(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
-    if (!p.waitForFinished(120000))
-        ADD_FAILURE() << "korva_query did not finish";
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
 }
 
 // RFC 4180 records of the output.
@@ -85,7 +76,8 @@ TEST(KorvaQuery, helpListsEveryOption)
                                "--matriz", "--cnpj-matriz", "--pedido", "--produto", "--regiao", "--categoria",
                                "--tipo-cliente", "--empresas", "--linhas", "--tabelas", "--vendas",
                                "--sem-quebra-motivo", "--exibir-tabela-preco", "--moeda", "--converter-para",
-                               "--data-cotacao", "--valor-cotacao", "--codigo-empresa", "--numero-tabela", "Q_Relatorio",
+                               "--data-cotacao", "--valor-cotacao", "--codigo-empresa", "--numero-tabela", "--sql",
+                               "Q_Relatorio",
                                "Q_PermissaoUsuario"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
@@ -212,6 +204,22 @@ TEST(KorvaQuery, singleChecksTakeTheirOwnValue)
     EXPECT_EQ(empresa.out, "codigo_empresa,razao_social,uf\r\n2,( 02) BETA ALIMENTOS LTDA,PR\r\n");
     const Resultado tabela = korvaQuery({"Q_TabelaPreco", "--numero-tabela", "003"});
     EXPECT_EQ(tabela.out, "descricao,Numero_Tabela,sequencial_tabela_preco\r\n");
+}
+
+TEST(KorvaQuery, sqlPrintsTheAssembledStatementWithoutADatabase)
+{
+    for (const char* name : {"Q_Relatorio", "Q_Total", "Q_Empresa"}) {
+        const auto r = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
+                                               {QStringLiteral("--sql"), QLatin1String(name), QStringLiteral("--db"),
+                                                QStringLiteral("host=/nonexistent dbname=nenhum")});
+        ASSERT_EQ(r.exitCode, 0) << name << ": " << r.err.toStdString();
+        const QString expected = korva::sqlOf(QLatin1String(name)).join(QLatin1Char('\n')) + QLatin1Char('\n');
+        EXPECT_EQ(QString::fromUtf8(r.out), expected) << name;
+        EXPECT_FALSE(r.out.contains("{{")) << name;  // every fragment filled in
+    }
+    const Resultado unknown = korvaQuery({"--sql", "Q_Nenhuma"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.out.isEmpty());
 }
 
 TEST(KorvaQuery, fieldsAreQuotedOnlyWhenRfc4180NeedsIt)

@@ -24,7 +24,7 @@ protected:
     // a bonus sale (category BONIFICACAO COMERCIAL, order 500) of 4 kg of
     // PICANHA for 160.00 with a commission of 7.000 that bonus sales do not
     // carry; and a bonus sale without order, which never enters.
-    static korva::FiltrosRelatorio dia16() { return periodo("16/03/2026", "16/03/2026"); }
+    static korva::ReportFilters dia16() { return periodo("16/03/2026", "16/03/2026"); }
 };
 
 TEST_F(Devolucoes, returnsAreSplitByReasonAndBonusSalesTypedByTheirCategory)
@@ -100,7 +100,7 @@ TEST_F(Devolucoes, totalsNetTheSalesOfTheDetailedStatement)
     auto f = periodo("03/03/2026", "03/03/2026");
     korva::Query& relatorio = abre("Q_Relatorio", f);
     relatorio.last();
-    korva::Query& t = korva::AbrirTotal(consulta("Q_Total"), f, relatorio);
+    korva::Query& t = korva::openTotals(consulta("Q_Total"), f, relatorio);
     ASSERT_EQ(t.recordCount(), 1u);
     for (const char* d : {"CUSTO_TOTAL_GERAL_D", "QUANTIDADE_GERAL_D", "PESO_MEDIO_D", "VENDA_BRUTA_GERAL_D",
                           "TOTAL_VENDA_LIQUIDA_GERAL_D"})
@@ -122,7 +122,7 @@ TEST_F(Devolucoes, totalsNetTheSalesOfTheDetailedStatement)
     const auto d16 = dia16();
     korva::Query& vazio = abre("Q_Relatorio", d16);
     ASSERT_TRUE(vazio.isEmpty());
-    korva::Query& r = korva::AbrirTotal(consulta("Q_Total"), d16, vazio);
+    korva::Query& r = korva::openTotals(consulta("Q_Total"), d16, vazio);
     ASSERT_EQ(r.recordCount(), 1u);
     EXPECT_EQ(valor(r, 0, "QUANTIDADE_GERAL_D"), "5");
     EXPECT_EQ(valor(r, 0, "PESO_GERAL_D"), "22.000");
@@ -192,7 +192,7 @@ TEST_F(Devolucoes, periodTotalsDeductOnlyTheReturnsOfTheChosenRegionCustomerType
 {
     const struct {
         const char* caso;
-        std::function<void(korva::FiltrosRelatorio&)> ajusta;
+        std::function<void(korva::ReportFilters&)> ajusta;
         const char* peso;        // returns and bonus sales, in both lists
         const char* vendaBruta;  // their gross sale net of discount (_D)
         const char* liquida;     // their net sale (_D)
@@ -217,7 +217,7 @@ TEST_F(Devolucoes, periodTotalsDeductOnlyTheReturnsOfTheChosenRegionCustomerType
         EXPECT_EQ(valor(abre("Q_Devolucoes", f), 0, "PESO_GERAL"), k.peso) << k.caso;
         korva::Query& relatorio = abre("Q_Relatorio", f);
         relatorio.last();
-        korva::Query& t = korva::AbrirTotal(consulta("Q_Total"), f, relatorio);
+        korva::Query& t = korva::openTotals(consulta("Q_Total"), f, relatorio);
         ASSERT_EQ(t.recordCount(), 1u) << k.caso;
         EXPECT_EQ(valor(t, 0, "PESO_GERAL_D"), k.peso) << k.caso;
         EXPECT_EQ(valor(t, 0, "VENDA_BRUTA_GERAL_D"), k.vendaBruta) << k.caso;

@@ -70,10 +70,8 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();
         EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT"))) << name.toStdString();
-        const bool statement = !name.startsWith(QLatin1String("Q_Empresa")) &&
-                               !name.startsWith(QLatin1String("Q_TabelaPreco")) &&
-                               !name.startsWith(QLatin1String("Q_PermissaoUsuario"));
-        EXPECT_EQ(sql.startsWith(QLatin1String("SELECT /*+ RULE*/")), statement) << name.toStdString();
+        // Oracle's optimiser hints mean nothing to PostgreSQL.
+        EXPECT_FALSE(sql.contains(QLatin1String("/*+"))) << name.toStdString();
     }
     // The statement queries reach every filter of a run.
     for (const char* name : {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes",

@@ -19,7 +19,7 @@ using Strings = std::vector<std::string>;
 // a unit).
 class Sintetico : public ReportQueryTest {
 protected:
-    static korva::FiltrosRelatorio periodo35() { return periodo("03/03/2026", "05/03/2026"); }
+    static korva::ReportFilters periodo35() { return periodo("03/03/2026", "05/03/2026"); }
 };
 
 TEST_F(Sintetico, oneRowPerProductWithThePeriodsTotals)

@@ -6,8 +6,10 @@
 #include "report/generation.h"
 #include "report/report.h"
 #include "report/text_measurer.h"
+#include "tests/support/png_bytes.h"
 
 #include <gtest/gtest.h>
+
 
 using namespace korva::report;
 using namespace korva::report::test;
@@ -396,6 +398,23 @@ TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
     ASSERT_EQ(images.size(), 1u);
     EXPECT_NEAR(Page::rectMm(images[0]).width(), 37.6, kTolerance);  // stretched to its box
     EXPECT_NEAR(Page::rectMm(images[0]).height(), 13.5, kTolerance);
+}
+
+TEST_F(EngineTest, AnImageFromAFilesBytesOrNothingWhenTheyHoldNone)
+{
+    const QByteArray png = korva::test::pngBytes(8, 4);
+    report.summary().setHeight(20);
+    ImageItem& stored = report.summary().addImage({0, 0, 16, 8});
+    ImageItem& notAnImage = report.summary().addImage({20, 0, 16, 8});
+    EXPECT_TRUE(stored.setImageData(png));
+    EXPECT_EQ(stored.image().size(), QSize(8, 4));
+    EXPECT_FALSE(notAnImage.setImageData(QByteArray("não é imagem")));
+    EXPECT_TRUE(notAnImage.image().isNull());
+
+    auto doc = report.generate();
+    const auto images = itemsOfKind(*doc, 0, ItemKind::Image);
+    ASSERT_EQ(images.size(), 1u);  // the item without an image draws nothing
+    EXPECT_NEAR(Page::rectMm(images[0]).left(), report.pageSetup().margins.left, kTolerance);
 }
 
 TEST_F(EngineTest, UnknownFieldOfAnOpenSourceIsAnErrorButAnUnopenedSourceReadsEmpty)

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(run.filtros.Empresa, 1);
         QCOMPARE(run.filtros.vFiltraLinhaProduto, 1);
         QCOMPARE(run.filtros.TabelaPreco, 1);
-        Connection& session = harness_->database().host();
+        test::Connection& session = harness_->database().host();
         QCOMPARE(keyList(session, 2), (QStringList{"1", "3"}));
         QCOMPARE(keyList(session, 5), (QStringList{"1", "2"}));  // the lines' sequences
         QCOMPARE(keyList(session, 4), (QStringList{"1", "2"}));  // the tables' sequences
@@ -215,7 +215,7 @@ private slots:
         MessageLog log;
         clickToolbar(w.B_Visualiza);
         QCOMPARE(log.texts(), QStringList());
-        const FiltrosRelatorio& f = w.ultimaExecucao().filtros;
+        const ReportFilters& f = w.ultimaExecucao().filtros;
         QCOMPARE(f.codigoRepresentante, 2.0);
         QCOMPARE(f.vSequencialTipoCliente, 12.0);
         QCOMPARE(f.vendas, 2);
@@ -302,7 +302,7 @@ private slots:
         const auto window = harness_->open();
         Window& w = *window;
         validFilters(w);
-        Connection& session = harness_->database().host();
+        test::Connection& session = harness_->database().host();
         session.exec(kSlowCost);
         QString step;
         ModalDriver cancel(QStringLiteral("F_Progresso"), [&step](QDialog& d) {

@@ -4,7 +4,7 @@
 // module's lookup dialogs, a window opened as the host opens it, and a
 // person's steps on it.
 
-#include "tests/forms/ui_test_support.h"
+#include "tests/support/ui_test_support.h"
 
 #include "reports/sales_result/report_window.h"
 

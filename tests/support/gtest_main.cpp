@@ -1,13 +1,14 @@
-// GoogleTest main for every test program: Brazilian Portuguese locale (decimal
-// comma, grouping dot) and a QApplication, offscreen under CTest.
+// GoogleTest main for every test program that is not a window test:
+// Brazilian Portuguese and a QApplication (offscreen under CTest).
+#include "tests/support/locale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char** argv)
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    korva::test::useBrazilianLocale();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

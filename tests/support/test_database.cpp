@@ -1,5 +1,7 @@
 #include "tests/support/test_database.h"
 
+#include "data/settings.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,6 +57,12 @@ std::string serverConninfo() { return envOrThrow("KORVA_TEST_SERVER"); }
 
 std::string sourceDir() { return KORVA_SOURCE_DIR; }
 
+std::string rolePassword()
+{
+    const ConnectionSettings settings = loadConnectionSettings();
+    return requireSetting(settings, QStringLiteral("role_password")).toStdString();
+}
+
 std::string outputDir()
 {
     const char* v = std::getenv("KORVA_TEST_OUTPUT");
@@ -63,37 +71,23 @@ std::string outputDir()
     return dir;
 }
 
-Connection::Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str()))
+Connection::Connection(const std::string& conninfo)
+    : conn_(korva::Connection::open(QString::fromStdString(conninfo)))
 {
-    if (PQstatus(conn_) != CONNECTION_OK) {
-        std::string msg = PQerrorMessage(conn_);
-        PQfinish(conn_);
-        conn_ = nullptr;
-        throw std::runtime_error("cannot connect to the test database: " + msg);
-    }
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
 }
-
-Connection::~Connection()
-{
-    if (conn_)
-        PQfinish(conn_);
-}
-
-Connection::Connection(Connection&& other) noexcept : conn_(other.conn_) { other.conn_ = nullptr; }
 
 void Connection::exec(const std::string& sql) const
 {
-    Result r(PQexec(conn_, sql.c_str()));
+    Result r(PQexec(get(), sql.c_str()));
     const auto status = PQresultStatus(r.get());
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY)
-        throw std::runtime_error(std::string(PQerrorMessage(conn_)) + "\nin: " + sql.substr(0, 400));
+        throw std::runtime_error(std::string(PQerrorMessage(get())) + "\nin: " + sql.substr(0, 400));
 }
 
 std::optional<std::string> Connection::scalar(const std::string& sql,
                                               const std::vector<std::optional<std::string>>& params) const
 {
-    Result r = run(conn_, sql, params);
+    Result r = run(get(), sql, params);
     if (PQntuples(r.get()) == 0 || PQnfields(r.get()) == 0 || PQgetisnull(r.get(), 0, 0))
         return std::nullopt;
     return std::string(PQgetvalue(r.get(), 0, 0));
@@ -102,7 +96,7 @@ std::optional<std::string> Connection::scalar(const std::string& sql,
 std::vector<std::vector<std::string>> Connection::rows(const std::string& sql,
                                                        const std::vector<std::optional<std::string>>& params) const
 {
-    Result r = run(conn_, sql, params);
+    Result r = run(get(), sql, params);
     std::vector<std::vector<std::string>> out;
     for (int i = 0; i < PQntuples(r.get()); ++i) {
         std::vector<std::string> row;

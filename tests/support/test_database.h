@@ -3,6 +3,8 @@
 // scripts/test loads (the host objects, no data) and dropped afterwards, so
 // tests never depend on each other's rows.
 
+#include "data/connection.h"
+
 #include <libpq-fe.h>
 
 #include <optional>
@@ -16,16 +18,14 @@ namespace korva::test {
 // (KORVA_TEST_SERVER); throws with a clear text when the variable is unset.
 std::string serverConninfo();
 
-// An owned connection with small conveniences for fixtures and checks.
+// A connection of the data layer with small conveniences for fixtures and
+// checks, in plain SQL with $n parameters.
 class Connection {
 public:
+    // Throws DatabaseError when the server cannot be reached.
     explicit Connection(const std::string& conninfo);
-    ~Connection();
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    Connection(Connection&& other) noexcept;
 
-    PGconn* get() const { return conn_; }
+    PGconn* get() const { return conn_.get(); }
     // Runs one or more statements; throws std::runtime_error with the
     // server's message on failure.
     void exec(const std::string& sql) const;
@@ -37,7 +37,7 @@ public:
                                                const std::vector<std::optional<std::string>>& params = {}) const;
 
 private:
-    PGconn* conn_ = nullptr;
+    korva::Connection conn_;
 };
 
 class TestDatabase {
@@ -60,6 +60,10 @@ private:
     std::string name_;
     std::string conninfo_;
 };
+
+// The role password that hostdb/load hashed, from the settings of the test
+// run (KORVA_ROLE_PASSWORD or the KORVA_SETTINGS file).
+std::string rolePassword();
 
 // Root of the source tree (for fixture files).
 std::string sourceDir();

@@ -29,7 +29,7 @@ QDateTime midnight(const QDate& date) { return QDateTime(date, QTime(0, 0)); }
 
 } // namespace
 
-void BindParametrosPadrao(Query& query, const FiltrosRelatorio& f, const QDate& dataInicial, const QDate& dataFinal)
+void bindStandardParameters(Query& query, const ReportFilters& f, const QDate& dataInicial, const QDate& dataFinal)
 {
     const bool converte = f.moeda == 1;
     const std::pair<const char*, std::function<void(Param&)>> binders[] = {
@@ -74,23 +74,23 @@ void BindParametrosPadrao(Query& query, const FiltrosRelatorio& f, const QDate& 
             bind(query.paramByName(QLatin1String(name)));
 }
 
-Query& AbrirConsulta(Query& query, const FiltrosRelatorio& filtros, const QDate& dataInicial, const QDate& dataFinal)
+Query& AbrirConsulta(Query& query, const ReportFilters& filtros, const QDate& dataInicial, const QDate& dataFinal)
 {
     query.close();
-    BindParametrosPadrao(query, filtros, dataInicial, dataFinal);
+    bindStandardParameters(query, filtros, dataInicial, dataFinal);
     query.open();
     return query;
 }
 
-Query& AbrirConsulta(Query& query, const FiltrosRelatorio& filtros)
+Query& AbrirConsulta(Query& query, const ReportFilters& filtros)
 {
     return AbrirConsulta(query, filtros, filtros.dataInicial, filtros.dataFinal);
 }
 
-Query& AbrirTotal(Query& qTotal, const FiltrosRelatorio& filtros, const Query& qRelatorio)
+Query& openTotals(Query& qTotal, const ReportFilters& filtros, const Query& qRelatorio)
 {
     qTotal.close();
-    BindParametrosPadrao(qTotal, filtros, filtros.dataInicial, filtros.dataFinal);
+    bindStandardParameters(qTotal, filtros, filtros.dataInicial, filtros.dataFinal);
     for (const char* total : kTotaisVenda) {
         Param& p = qTotal.paramByName(QLatin1String(total) + QStringLiteral("_V"));
         const Field field = qRelatorio.fieldByName(QLatin1String(total));

@@ -12,19 +12,19 @@ namespace korva {
 // date-times, the head office as text (empty is NULL), the quote date or
 // rate as NULL when the conversion does not use it. Names the SQL lacks are
 // skipped; other parameters are left alone.
-void BindParametrosPadrao(Query& query, const FiltrosRelatorio& filtros, const QDate& dataInicial,
-                          const QDate& dataFinal);
+void bindStandardParameters(Query& query, const ReportFilters& filtros, const QDate& dataInicial,
+                            const QDate& dataFinal);
 
 // Closes the query, binds the standard set for the period and opens it.
 // Returns the same query; throws DatabaseError when the statement fails.
-Query& AbrirConsulta(Query& query, const FiltrosRelatorio& filtros, const QDate& dataInicial,
+Query& AbrirConsulta(Query& query, const ReportFilters& filtros, const QDate& dataInicial,
                      const QDate& dataFinal);
 // The same for the filters' own period.
-Query& AbrirConsulta(Query& query, const FiltrosRelatorio& filtros);
+Query& AbrirConsulta(Query& query, const ReportFilters& filtros);
 
 // Q_Total: closes it, binds the standard set for the filters' period and the
 // eleven sales totals X_V from the current row of Q_Relatorio (the columns X
 // without _V), as exact decimals, NULL staying NULL; then opens it.
-Query& AbrirTotal(Query& qTotal, const FiltrosRelatorio& filtros, const Query& qRelatorio);
+Query& openTotals(Query& qTotal, const ReportFilters& filtros, const Query& qRelatorio);
 
 } // namespace korva

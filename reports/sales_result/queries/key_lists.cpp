@@ -11,9 +11,9 @@ namespace korva {
 
 namespace {
 
-constexpr int kChaveEmpresas = 2;
-constexpr int kChaveTabelas = 4;
-constexpr int kChaveLinhas = 5;
+constexpr int kCompanyKey = 2;
+constexpr int kPriceTableKey = 4;
+constexpr int kProductLineKey = 5;
 
 // The memo's lines, as the memo holds them (line breaks of either kind).
 QStringList memoLines(const QString& memo)
@@ -26,7 +26,7 @@ QStringList memoLines(const QString& memo)
 }
 
 // An empty memo, or one holding only "0", means every value.
-bool listaVazia(const QString& memo)
+bool meansEveryValue(const QString& memo)
 {
     const QString t = memo.trimmed();
     return t.isEmpty() || t == QLatin1String("0");
@@ -48,18 +48,18 @@ void ensureSql(Query& query, const char* name)
 
 } // namespace
 
-bool MontaListaEmpresas(Query& qEmpresa, const QString& dbeEmpresa, ListasFiltro& listas, const AvisoLista& aviso)
+bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& flags, const KeyListWarning& warn)
 {
     ensureSql(qEmpresa, "Q_Empresa");
-    int contador = 0;
-    listas.EmpresasCabecalho.clear();
-    ExcluiClausulaIn(kChaveEmpresas);
+    int count = 0;
+    flags.EmpresasCabecalho.clear();
+    ExcluiClausulaIn(kCompanyKey);
     if (dbeEmpresa.trimmed().isEmpty()) {
-        listas.Empresa = 0;
-        listas.EmpresasCabecalho = QStringLiteral("<Todas>");
+        flags.Empresa = 0;
+        flags.EmpresasCabecalho = QStringLiteral("<Todas>");
         return true;
     }
-    listas.Empresa = 1;
+    flags.Empresa = 1;
     for (const QString& raw : memoLines(dbeEmpresa)) {
         const QString linha = raw.trimmed();
         if (linha.isEmpty())
@@ -70,63 +70,63 @@ bool MontaListaEmpresas(Query& qEmpresa, const QString& dbeEmpresa, ListasFiltro
             qEmpresa.open();
         }
         if (qEmpresa.isEmpty()) {
-            aviso(FalhaLista::EmpresaNaoCadastrada, QStringLiteral("Empresa (") + linha + QStringLiteral(") não cadastrada!"));
+            warn(KeyListFailure::CompanyNotFound, QStringLiteral("Empresa (") + linha + QStringLiteral(") não cadastrada!"));
             return false;
         }
         const Field codigo = qEmpresa.fieldByName(QStringLiteral("codigo_empresa"));
-        InsereClausulaIn(kChaveEmpresas, Variant::fromInt(codigo.asInteger()));
-        if (!listas.EmpresasCabecalho.isEmpty())
-            listas.EmpresasCabecalho += QStringLiteral(" - ");
-        listas.EmpresasCabecalho += codigo.asString();
-        ++contador;
+        InsereClausulaIn(kCompanyKey, Variant::fromInt(codigo.asInteger()));
+        if (!flags.EmpresasCabecalho.isEmpty())
+            flags.EmpresasCabecalho += QStringLiteral(" - ");
+        flags.EmpresasCabecalho += codigo.asString();
+        ++count;
     }
-    if (contador == 1)
-        listas.EmpresasCabecalho = qEmpresa.fieldByName(QStringLiteral("razao_social")).asString();
+    if (count == 1)
+        flags.EmpresasCabecalho = qEmpresa.fieldByName(QStringLiteral("razao_social")).asString();
     return true;
 }
 
-void MontaListaLinhas(const QString& dbeMemoLinhaProdutos, ListasFiltro& listas, const AvisoLista& aviso)
+void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& flags, const KeyListWarning& warn)
 {
-    listas.vFiltraLinhaProduto = 0;
-    listas.LinhaProdutoCabecalho.clear();
-    ExcluiClausulaIn(kChaveLinhas);
-    if (listaVazia(dbeMemoLinhaProdutos)) {
-        listas.LinhaProdutoCabecalho = QStringLiteral("<Todos>");
+    flags.vFiltraLinhaProduto = 0;
+    flags.LinhaProdutoCabecalho.clear();
+    ExcluiClausulaIn(kProductLineKey);
+    if (meansEveryValue(dbeMemoLinhaProdutos)) {
+        flags.LinhaProdutoCabecalho = QStringLiteral("<Todos>");
         return;
     }
     for (const QString& linha : memoLines(dbeMemoLinhaProdutos)) {
         if (linha.trimmed().isEmpty())
             continue;
-        listas.vFiltraLinhaProduto = 1;
+        flags.vFiltraLinhaProduto = 1;
         try {
             const Variant sequencial = BuscaCampo(QStringLiteral("korva_ven.linha"), QStringLiteral("sequencial_linha"),
                                                   QStringLiteral("codigo_linha"), QString(), Variant::fromString(linha));
-            InsereClausulaIn(kChaveLinhas, Variant::fromDouble(sequencial.toDouble()));
+            InsereClausulaIn(kProductLineKey, Variant::fromDouble(sequencial.toDouble()));
         } catch (const std::exception&) {
             // A code not on file gives null, whose conversion fails: as the
             // run does, the line is reported and left out.
-            aviso(FalhaLista::CampoInvalido, QStringLiteral("Campo Inválido: ") + linha);
+            warn(KeyListFailure::InvalidProductLine, QStringLiteral("Campo Inválido: ") + linha);
             continue;
         }
-        if (listas.LinhaProdutoCabecalho.isEmpty())
-            listas.LinhaProdutoCabecalho = linha;
+        if (flags.LinhaProdutoCabecalho.isEmpty())
+            flags.LinhaProdutoCabecalho = linha;
         else
-            listas.LinhaProdutoCabecalho += QStringLiteral(", ") + linha.trimmed();
+            flags.LinhaProdutoCabecalho += QStringLiteral(", ") + linha.trimmed();
     }
 }
 
-bool MontaListaTabelas(Query& qTabelaPreco, const QString& dbeTabelaPreco, ListasFiltro& listas,
-                       const AvisoLista& aviso)
+bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, KeyListFlags& flags,
+                         const KeyListWarning& warn)
 {
     ensureSql(qTabelaPreco, "Q_TabelaPreco");
-    listas.TabelaPrecoCabecalho.clear();
-    ExcluiClausulaIn(kChaveTabelas);
-    if (listaVazia(dbeTabelaPreco)) {
-        listas.TabelaPreco = 0;
-        listas.TabelaPrecoCabecalho = QStringLiteral("<Todas>");
+    flags.TabelaPrecoCabecalho.clear();
+    ExcluiClausulaIn(kPriceTableKey);
+    if (meansEveryValue(dbeTabelaPreco)) {
+        flags.TabelaPreco = 0;
+        flags.TabelaPrecoCabecalho = QStringLiteral("<Todas>");
         return true;
     }
-    listas.TabelaPreco = 1;
+    flags.TabelaPreco = 1;
     for (const QString& linha : memoLines(dbeTabelaPreco)) {
         if (linha.trimmed().isEmpty())
             continue;
@@ -134,26 +134,26 @@ bool MontaListaTabelas(Query& qTabelaPreco, const QString& dbeTabelaPreco, Lista
         qTabelaPreco.paramByName(QStringLiteral("Numero_Tabela")).setAsString(linha);
         qTabelaPreco.open();
         if (qTabelaPreco.isEmpty()) {
-            aviso(FalhaLista::TabelaNaoCadastrada,
+            warn(KeyListFailure::PriceTableNotFound,
                   QStringLiteral("Tabela de Preço ( ") + linha + QStringLiteral(" ) não cadastrada!"));
             return false;
         }
-        InsereClausulaIn(kChaveTabelas,
+        InsereClausulaIn(kPriceTableKey,
                          Variant::fromInt(qTabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asInteger()));
-        if (!listas.TabelaPrecoCabecalho.isEmpty())
-            listas.TabelaPrecoCabecalho += QStringLiteral(" - ");
-        listas.TabelaPrecoCabecalho += qTabelaPreco.fieldByName(QStringLiteral("NUMERO_TABELA")).asString();
+        if (!flags.TabelaPrecoCabecalho.isEmpty())
+            flags.TabelaPrecoCabecalho += QStringLiteral(" - ");
+        flags.TabelaPrecoCabecalho += qTabelaPreco.fieldByName(QStringLiteral("NUMERO_TABELA")).asString();
     }
     return true;
 }
 
-bool MontaListas(Query& qEmpresa, Query& qTabelaPreco, const MemosListas& memos, ListasFiltro& listas,
-                 const AvisoLista& aviso)
+bool buildKeyLists(Query& qEmpresa, Query& qTabelaPreco, const KeyListMemos& memos, KeyListFlags& flags,
+                   const KeyListWarning& warn)
 {
-    if (!MontaListaEmpresas(qEmpresa, memos.dbeEmpresa, listas, aviso))
+    if (!buildCompanyList(qEmpresa, memos.dbeEmpresa, flags, warn))
         return false;
-    MontaListaLinhas(memos.dbeMemoLinhaProdutos, listas, aviso);
-    return MontaListaTabelas(qTabelaPreco, memos.dbeTabelaPreco, listas, aviso);
+    buildProductLineList(memos.dbeMemoLinhaProdutos, flags, warn);
+    return buildPriceTableList(qTabelaPreco, memos.dbeTabelaPreco, flags, warn);
 }
 
 } // namespace korva

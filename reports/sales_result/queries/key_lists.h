@@ -14,7 +14,7 @@
 namespace korva {
 
 // Flags and captions of the list filters, named as the report form's fields.
-struct ListasFiltro {
+struct KeyListFlags {
     int Empresa = 0;              // 1: key list 2 in force
     QString EmpresasCabecalho;
     int vFiltraLinhaProduto = 0;  // 1: key list 5 in force
@@ -23,35 +23,35 @@ struct ListasFiltro {
     QString TabelaPrecoCabecalho;
 };
 
-enum class FalhaLista {
-    EmpresaNaoCadastrada,  // the run stops; focus to dbeEmpresa
-    CampoInvalido,         // a product line; the run goes on
-    TabelaNaoCadastrada,   // the run stops; focus to dbeTabelaPreco
+enum class KeyListFailure {
+    CompanyNotFound,     // the run stops; focus to dbeEmpresa
+    InvalidProductLine,  // a product line; the run goes on
+    PriceTableNotFound,  // the run stops; focus to dbeTabelaPreco
 };
 
-using AvisoLista = std::function<void(FalhaLista falha, const QString& mensagem)>;
+using KeyListWarning = std::function<void(KeyListFailure failure, const QString& message)>;
 
 // The memos' texts, one value per line.
-struct MemosListas {
+struct KeyListMemos {
     QString dbeEmpresa;
     QString dbeMemoLinhaProdutos;
     QString dbeTabelaPreco;
 };
 
 // Companies into key list 2, each checked with Q_Empresa (the companies the
-// login may see). False, after telling aviso, when a company is refused.
-[[nodiscard]] bool MontaListaEmpresas(Query& qEmpresa, const QString& dbeEmpresa, ListasFiltro& listas,
-                                      const AvisoLista& aviso);
+// login may see). False, after telling warn, when a company is refused.
+[[nodiscard]] bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& flags,
+                                    const KeyListWarning& warn);
 // Product lines into key list 5 by their sequence; each line not on file is
-// told to aviso and skipped, the list flag staying on.
-void MontaListaLinhas(const QString& dbeMemoLinhaProdutos, ListasFiltro& listas, const AvisoLista& aviso);
+// told to warn and skipped, the list flag staying on.
+void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& flags, const KeyListWarning& warn);
 // Price tables into key list 4, each checked with Q_TabelaPreco (cancelled
-// tables are not found). False, after telling aviso, when a table is refused.
-[[nodiscard]] bool MontaListaTabelas(Query& qTabelaPreco, const QString& dbeTabelaPreco, ListasFiltro& listas,
-                                     const AvisoLista& aviso);
+// tables are not found). False, after telling warn, when a table is refused.
+[[nodiscard]] bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, KeyListFlags& flags,
+                                       const KeyListWarning& warn);
 // The three in the run's order; false when the run must stop. Queries with
 // no SQL get that of Q_Empresa and Q_TabelaPreco. Database errors propagate.
-[[nodiscard]] bool MontaListas(Query& qEmpresa, Query& qTabelaPreco, const MemosListas& memos, ListasFiltro& listas,
-                               const AvisoLista& aviso);
+[[nodiscard]] bool buildKeyLists(Query& qEmpresa, Query& qTabelaPreco, const KeyListMemos& memos,
+                                 KeyListFlags& flags, const KeyListWarning& warn);
 
 } // namespace korva

@@ -7,7 +7,7 @@
 
 namespace korva {
 
-struct FiltrosRelatorio {
+struct ReportFilters {
     QDate dataInicial;                  // cxDataInicial
     QDate dataFinal;                    // cxDataFinal
     double codigoAlmoxarifado = 0;      // dbeAlmoxarifado: the cost warehouse

@@ -53,7 +53,7 @@ std::optional<RunNotice> checkCurrency(const StatementRequest& r)
 
 } // namespace
 
-std::optional<RunNotice> checkFilters(const StatementRequest& r, FiltrosRelatorio& f)
+std::optional<RunNotice> checkFilters(const StatementRequest& r, ReportFilters& f)
 {
     if (!warehouseExists(r.almoxarifado))
         return RunNotice{NoticeKind::Warning, QStringLiteral("Almoxarifado de Custo Inválido!"),
@@ -63,7 +63,7 @@ std::optional<RunNotice> checkFilters(const StatementRequest& r, FiltrosRelatori
     if (auto refusal = checkCurrency(r))
         return refusal;
 
-    f = FiltrosRelatorio{};
+    f = ReportFilters{};
     f.dataInicial = r.dataInicial.date;
     f.dataFinal = r.dataFinal.date;
     f.codigoAlmoxarifado = r.almoxarifado;

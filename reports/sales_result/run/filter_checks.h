@@ -14,6 +14,6 @@ namespace korva {
 // The run's filters from the request once every check passes (the list
 // flags are left for the key lists); otherwise the refusal. The warehouse
 // and the currency are looked up on "Data_Base"; database errors propagate.
-[[nodiscard]] std::optional<RunNotice> checkFilters(const StatementRequest& request, FiltrosRelatorio& filtros);
+[[nodiscard]] std::optional<RunNotice> checkFilters(const StatementRequest& request, ReportFilters& filtros);
 
 } // namespace korva

@@ -21,12 +21,12 @@ void step(const RunFeedback& feedback, const QString& text)
         feedback.step(text);
 }
 
-RunNotice listNotice(FalhaLista falha, const QString& text)
+RunNotice listNotice(KeyListFailure falha, const QString& text)
 {
     switch (falha) {
-    case FalhaLista::EmpresaNaoCadastrada: return {NoticeKind::Error, text, {}, NoticeField::Empresa};
-    case FalhaLista::TabelaNaoCadastrada: return {NoticeKind::Error, text, {}, NoticeField::TabelaPreco};
-    case FalhaLista::CampoInvalido: break;
+    case KeyListFailure::CompanyNotFound: return {NoticeKind::Error, text, {}, NoticeField::Empresa};
+    case KeyListFailure::PriceTableNotFound: return {NoticeKind::Error, text, {}, NoticeField::TabelaPreco};
+    case KeyListFailure::InvalidProductLine: break;
     }
     return {NoticeKind::Warning, text, {}, NoticeField::None, false};
 }
@@ -47,8 +47,8 @@ bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunS
         tell(feedback, *refusal);
         return false;
     }
-    const AvisoLista aviso = [&feedback](FalhaLista falha, const QString& text) { tell(feedback, listNotice(falha, text)); };
-    const bool listed = MontaListas(queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
+    const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) { tell(feedback, listNotice(falha, text)); };
+    const bool listed = buildKeyLists(queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
                                     {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso);
     state.filtros.Empresa = state.listas.Empresa;
     state.filtros.vFiltraLinhaProduto = state.listas.vFiltraLinhaProduto;

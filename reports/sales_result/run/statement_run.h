@@ -26,8 +26,8 @@ struct PrintJob {
 };
 
 struct RunState {
-    FiltrosRelatorio filtros;  // as the queries were bound, flags included
-    ListasFiltro listas;       // Empresa, EmpresasCabecalho, ...
+    ReportFilters filtros;  // as the queries were bound, flags included
+    KeyListFlags listas;       // Empresa, EmpresasCabecalho, ...
     std::optional<PrintJob> job;  // empty until a run found rows
 };
 

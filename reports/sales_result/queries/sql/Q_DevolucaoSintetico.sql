@@ -3,7 +3,7 @@
 -- currency, and price table when listed) with the totals of the whole list.
 -- A repeated column name shows a second form of a total; readers by name get
 -- the first.
-SELECT /*+ RULE*/
+SELECT
        t.motivo_devolucao_bo AS "MOTIVO_DEVOLUCAO_BO",
        {{colunas_devolucao_sintetica}},
        t.venda_liquida3 AS "venda_liquida3",

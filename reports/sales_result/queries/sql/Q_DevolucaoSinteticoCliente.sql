@@ -3,7 +3,7 @@
 -- product (and invoice currency, and price table when listed) with the
 -- totals of the whole list. A repeated column name shows a second form of a
 -- total; readers by name get the first.
-SELECT /*+ RULE*/
+SELECT
        t.motivo_devolucao_bo AS "MOTIVO_DEVOLUCAO_BO",
        t.descricao_cliente AS "descricao_cliente",
        {{colunas_devolucao_sintetica}},

@@ -2,7 +2,7 @@
 -- per type, reason (when split by reason), product (and invoice currency, and
 -- price table when listed) with the totals of the whole list. A repeated
 -- column name shows a second form of a total; readers by name get the first.
-SELECT /*+ RULE*/
+SELECT
        t.motivo_devolucao_bo AS "MOTIVO_DEVOLUCAO_BO",
        t.codigo_produto::numeric AS "CODIGO_PRODUTO",
        t.descricao_produto AS "DESCRICAO_PRODUTO",

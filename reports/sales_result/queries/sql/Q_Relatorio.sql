@@ -2,7 +2,7 @@
 -- invoice, product and client (and invoice currency, and price table when
 -- listed) with its sales values, net sale, cost and result, and the totals
 -- of its agent on its date, of its date and of the whole report.
-SELECT /*+ RULE*/
+SELECT
        t.empresa AS "EMPRESA",
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",

@@ -2,7 +2,7 @@
 -- One row per product (and invoice currency, and price table when listed)
 -- with its sales values, net sale, cost and result, and the whole report's
 -- totals. Items without client are left out.
-SELECT /*+ RULE*/
+SELECT
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",
        t.codigo_produto::numeric AS "CODIGO_PRODUTO",

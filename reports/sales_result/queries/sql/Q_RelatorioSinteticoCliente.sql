@@ -3,7 +3,7 @@
 -- and price table when listed) with its sales values, net sale, cost and
 -- result, the client's totals and the whole report's. Items without client
 -- are left out.
-SELECT /*+ RULE*/
+SELECT
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",
        t.descricao_cliente AS "descricao_cliente",

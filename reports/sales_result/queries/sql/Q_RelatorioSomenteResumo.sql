@@ -1,7 +1,7 @@
 -- Q_RelatorioSomenteResumo: the "Somente Resumo" statement, the invoicing
 -- summary per product line with the filter captions. Net sales are summed
 -- per product at precision A.
-SELECT /*+ RULE*/
+SELECT
        {{legenda_usuario}} AS "USUARIO",
        {{legenda_representante}} AS "p_codigo_representante",
        {{legenda_cliente}} AS "p_codigo_cliente",

@@ -4,7 +4,7 @@
 -- Its items are those of the returns lists under the same filters (region,
 -- customer type and order category too; no status filter), so that a chosen
 -- region deducts only that region's returns.
-SELECT /*+ RULE*/
+SELECT
        l.custo_total_d AS "CUSTO_TOTAL_GERAL_D",
        l.quantidade_d AS "QUANTIDADE_GERAL_D",
        l.peso_d AS "PESO_GERAL_D",

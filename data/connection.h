@@ -1,0 +1,43 @@
+#pragma once
+// A libpq connection this program opened and owns: finished when the object
+// goes, whichever way its owner leaves. A failed opening throws DatabaseError
+// with SQLSTATE 08001 ("cannot establish the connection"), the server tried
+// and libpq's reason, never a password. The server's notices are not printed:
+// the module writes no log.
+
+#include <libpq-fe.h>
+
+#include <QString>
+
+namespace korva {
+
+class Connection {
+public:
+    Connection() = default;  // no connection
+    ~Connection();
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // conninfo: a libpq connection string or URI.
+    [[nodiscard]] static Connection open(const QString& conninfo);
+    // server: a connection string or a database name. Login and password
+    // travel as keywords of their own, so that nothing in them is parsed.
+    [[nodiscard]] static Connection open(const QString& server, const QString& user, const QString& password);
+
+    PGconn* get() const { return conn_; }
+    explicit operator bool() const { return conn_ != nullptr; }
+    void close();
+
+private:
+    static Connection adopt(PGconn* conn, const QString& server, const QString& user);
+
+    PGconn* conn_ = nullptr;
+};
+
+// host, port, dbname and service of a connection string, for messages
+// (never a password); the text itself when it is no connection string.
+[[nodiscard]] QString describeServer(const QString& conninfo);
+
+} // namespace korva

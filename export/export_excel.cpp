@@ -1,0 +1,85 @@
+#include "export/export_cells.h"
+#include "export/export_p.h"
+#include "export/report_export.h"
+#include "export/xlsx_workbook.h"
+#include "messages/messages.h"
+
+#include "data/query.h"
+
+#include <QApplication>
+
+namespace korva {
+
+namespace {
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The headings of the first `columns` fields in row 1, then one row per
+// record from the query's first; `widths`, when given, follows the texts.
+void fillSheet(Query& query, int columns, XlsxSheet& sheet, SheetCell (*cellOf)(const Field&), ColumnWidths* widths)
+{
+    query.first();
+    const QStringList names = query.fieldNames();
+    for (int c = 0; c < columns; ++c) {
+        sheet.write(0, c, SheetCell::ofText(names.at(c)));
+        if (widths)
+            widths->noteHeading(c, names.at(c));
+    }
+    for (int row = 1; !query.eof(); ++row, query.next()) {
+        for (int c = 0; c < columns; ++c) {
+            const Field field = query.field(c);
+            sheet.write(row, c, cellOf(field));
+            if (widths && !field.isNull())
+                widths->noteValue(c, field.asString());
+        }
+    }
+}
+
+} // namespace
+
+void exportar_excel2(Query& Q_Registro, const QString& caminho)
+{
+    try {
+        XlsxWorkbook book;
+        XlsxSheet sheet = book.addSheet(QStringLiteral("Relatório"));
+        book.addSheet();  // the writer's one empty sheet after the data
+        fillSheet(Q_Registro, Q_Registro.fieldCount(), sheet, &typedCell, nullptr);
+        book.save(caminho);
+        if (mensagem(MessageKind::Confirmation,
+                     QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
+                     QStringLiteral(".:: Processo Concluído ::."), MbYes | MbNo) == MbYes)
+            AbrirPlanilha(caminho);
+    } catch (...) {
+        mensagem(MessageKind::Information,
+                 QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
+                                "OpenOffice."));
+    }
+}
+
+bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)
+{
+    if (!confirmOverwrite(caminho))
+        return false;
+    const int fields = Q_Registro.fieldCount();
+    const int columns = NumeroTotalColunas > 0 && NumeroTotalColunas < fields ? NumeroTotalColunas : fields;
+    XlsxWorkbook book;
+    XlsxSheet sheet = book.addSheet();
+    ColumnWidths widths(columns);
+    {
+        const WaitCursor wait;
+        fillSheet(Q_Registro, columns, sheet, &convertedCell, &widths);
+    }
+    for (int c = 0; c < columns; ++c)
+        if (widths.width(c) != ColumnWidths::kDefault)
+            sheet.setColumnWidth(c, widths.width(c));
+    book.save(caminho);
+    tellExported();
+    return true;
+}
+
+} // namespace korva

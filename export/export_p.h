@@ -1,0 +1,14 @@
+#pragma once
+// Shared steps of the export routines.
+
+#include <QString>
+
+namespace korva {
+
+// True when nothing is at `path` or the user agrees to overwrite it.
+bool confirmOverwrite(const QString& path);
+
+// "Relatório exportado com sucesso".
+void tellExported();
+
+} // namespace korva

@@ -1,0 +1,31 @@
+#include "export/export_p.h"
+#include "export/report_export.h"
+#include "messages/messages.h"
+
+#include "report/pdf_device.h"
+
+#include <QFileInfo>
+
+namespace korva {
+
+bool confirmOverwrite(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return mensagem(MessageKind::Warning,
+                    QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"), {},
+                    MbYes | MbNo) == MbYes;
+}
+
+void tellExported() { mensagem(MessageKind::Information, QStringLiteral("Relatório exportado com sucesso")); }
+
+bool exportar_pdf(report::Report& ppRelatorio, const QString& caminho)
+{
+    if (!confirmOverwrite(caminho))
+        return false;
+    report::exportPdf(ppRelatorio, caminho);
+    tellExported();
+    return true;
+}
+
+} // namespace korva

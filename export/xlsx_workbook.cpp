@@ -1,0 +1,159 @@
+#include "export/xlsx_workbook.h"
+
+#include "numbers/date_text.h"
+
+#include <xlsxwriter.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace korva {
+
+namespace {
+
+constexpr int kMaxCellText = 32767;  // the most characters a cell holds
+
+std::runtime_error writerError(lxw_error error)
+{
+    return std::runtime_error(std::string("Erro ao gravar a planilha: ") + lxw_strerror(error));
+}
+
+void check(lxw_error error)
+{
+    if (error != LXW_NO_ERROR)
+        throw writerError(error);
+}
+
+std::runtime_error fileError(const QString& path, const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, reason).toStdString());
+}
+
+} // namespace
+
+// The writer assembles the file in a folder of its own; save() copies it to
+// its place through a QSaveFile, so a failure never leaves half a file there.
+struct XlsxWorkbook::Scratch {
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("planilha.xlsx")); }
+};
+
+XlsxWorkbook::XlsxWorkbook() : scratch_(std::make_unique<Scratch>())
+{
+    if (!scratch_->dir.isValid())
+        throw fileError(scratch_->dir.path(), scratch_->dir.errorString());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray path = QFile::encodeName(scratch_->path());
+    book_ = workbook_new_opt(path.constData(), &options);
+    if (!book_)
+        throw std::runtime_error("Não foi possível criar a planilha");
+    dateFormat_ = workbook_add_format(book_);
+    format_set_num_format(dateFormat_, "dd/mm/yyyy");
+    dateTimeFormat_ = workbook_add_format(book_);
+    format_set_num_format(dateTimeFormat_, "dd/mm/yyyy hh:mm:ss");
+}
+
+XlsxWorkbook::~XlsxWorkbook()
+{
+    if (book_)
+        lxw_workbook_free(book_);
+}
+
+XlsxSheet XlsxWorkbook::addSheet(const QString& name)
+{
+    if (!book_)
+        throw std::logic_error("planilha já gravada");
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(book_, name.isEmpty() ? nullptr : utf8.constData());
+    if (!sheet)
+        throw std::runtime_error("Não foi possível criar a folha " + name.toStdString() + " da planilha");
+    return XlsxSheet(this, sheet);
+}
+
+void XlsxWorkbook::save(const QString& path)
+{
+    if (!book_)
+        throw std::logic_error("planilha já gravada");
+    // workbook_close frees the workbook whatever it returns.
+    const lxw_error closed = workbook_close(std::exchange(book_, nullptr));
+    if (closed != LXW_NO_ERROR)
+        throw writerError(closed);
+
+    QFile written(scratch_->path());
+    if (!written.open(QIODevice::ReadOnly))
+        throw fileError(written.fileName(), written.errorString());
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly))
+        throw fileError(path, target.errorString());
+    while (!written.atEnd()) {
+        const QByteArray chunk = written.read(1 << 20);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            throw fileError(path, target.errorString());
+    }
+    if (!target.commit())
+        throw fileError(path, target.errorString());
+}
+
+void XlsxSheet::write(int row, int column, const SheetCell& cell)
+{
+    switch (cell.kind) {
+    case SheetCell::Kind::Number: writeNumber(row, column, cell.number); break;
+    case SheetCell::Kind::Date: writeDate(row, column, cell.date); break;
+    case SheetCell::Kind::Text: writeText(row, column, cell.text); break;
+    }
+}
+
+void XlsxSheet::writeNumber(int row, int column, double value)
+{
+    // A spreadsheet has no NaN or infinity: they go as the server writes them.
+    if (!std::isfinite(value)) {
+        writeText(row, column, std::isnan(value) ? QStringLiteral("NaN")
+                               : value > 0       ? QStringLiteral("Infinity")
+                                                 : QStringLiteral("-Infinity"));
+        return;
+    }
+    check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value, nullptr));
+}
+
+void XlsxSheet::writeText(int row, int column, QString text)
+{
+    if (text.isEmpty())
+        return;
+    if (text.size() > kMaxCellText) {
+        text.truncate(kMaxCellText);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    const QByteArray utf8 = text.toUtf8();
+    check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), utf8.constData(), nullptr));
+}
+
+void XlsxSheet::writeDate(int row, int column, const QDateTime& value)
+{
+    if (!value.isValid()) {
+        check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), 0, book_->dateFormat_));
+        return;
+    }
+    const QDate d = value.date();
+    const QTime t = value.time();
+    // The spreadsheet's dates run from 1900 to 9999; others go as text.
+    if (d.year() < 1900 || d.year() > 9999) {
+        writeText(row, column, dateTimeToShortText(value));
+        return;
+    }
+    lxw_datetime when{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+    lxw_format* format = t == QTime(0, 0) ? book_->dateFormat_ : book_->dateTimeFormat_;
+    check(worksheet_write_datetime(sheet_, lxw_row_t(row), lxw_col_t(column), &when, format));
+}
+
+void XlsxSheet::setColumnWidth(int column, double characters)
+{
+    check(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
+}
+
+} // namespace korva

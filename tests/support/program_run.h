@@ -1,0 +1,29 @@
+#pragma once
+// Runs one of the project's programs as a person runs it from a shell, for
+// tests of what it prints and how it exits.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace korva::test {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when it crashed or did not finish
+    QByteArray out;
+    QString err;
+};
+
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+{
+    QProcess p;
+    p.start(program, arguments);
+    const bool finished = p.waitForFinished(timeoutMs);
+    if (!finished)
+        p.kill();
+    return {finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace korva::test
