@@ -13,7 +13,10 @@
 //   cost_function:  Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
 //   client_memory:  memory holding Q_Relatorio's rows against their text
-//                   (goal: at most 2).
+//                   (goal: at most 2);
+//   event_loop_wait: Q_Relatorio waited for with the event loop running, as
+//                   the report window waits behind its progress window,
+//                   against the blocking wait.
 // Usage: statement_queries [--sizes 250000,1000000] [--repeat N]
 // Each size is a database korva_bench_<size> of the private server, made on
 // first use. The period is October 2026, the last month of the demo data;
@@ -21,7 +24,8 @@
 // N runs (default 3), the floors taken in the same runs; the load average of
 // the machine is printed beside them. The last line is "ratio_analitico=R1
 // ratio_sintetico=R2 ratio_cliente=R3 returns_month=R4 linearity=R5
-// cost_function=R6 client_memory=R7", the ratios of the largest size.
+// cost_function=R6 client_memory=R7 event_loop_wait=R8", the ratios of the
+// largest size.
 
 #include "demo_database.h"
 #include "floors.h"
@@ -29,10 +33,12 @@
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/query.h"
+#include "data/result_wait.h"
 #include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
+#include "reports/sales_result/run/report_types.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -98,24 +104,34 @@ QString loadAverage()
     return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
-// The queries of one report type: those its run opens and those its layout
-// opens while printing.
-struct ReportType {
-    const char* name;
-    std::vector<const char*> run;
-    std::vector<const char*> layout;
+// The queries of one report type, from the run's own table: those its run
+// opens when the sales query has rows, and those its layout opens while
+// printing (the detailed layout reopens its returns for each day).
+struct TypeQueries {
+    QString name;
+    QStringList run;
+    QStringList layout;
 };
 
-const ReportType kTypes[] = {
-    {"Analitico", {"Q_Relatorio"}, {"Q_DevolucoesPorData", "Q_Total"}},
-    {"Sintetico", {"Q_RelatorioSintetico", "Q_ResumoFaturamento"}, {"Q_DevolucaoSintetico"}},
-    {"SinteticoCliente", {"Q_RelatorioSinteticoCliente"}, {"Q_DevolucaoSinteticoCliente"}},
-    {"SomenteResumo", {"Q_RelatorioSomenteResumo"}, {}},
-};
-
-// The returns of the month as the detailed layout took them before
-// Q_DevolucoesPorData: Q_Devolucoes reopened for each date.
+// The returns of the month as the detailed layout takes them from the run's
+// table: Q_Devolucoes reopened for each date.
 const char* const kDailyReturns = "Q_Devolucoes (por dia)";
+
+std::vector<TypeQueries> typeQueries()
+{
+    std::vector<TypeQueries> types;
+    for (const korva::ReportTypeEntry& t : korva::reportTypes()) {
+        TypeQueries q{t.caption, {t.sales.query}, {}};
+        for (const korva::QueryStep& with : t.with)
+            q.run << with.query;
+        for (const QString& printing : t.printing)
+            q.layout << (t.type == korva::ReportType::Analitico && printing == QLatin1String("Q_Devolucoes")
+                             ? QString::fromLatin1(kDailyReturns)
+                             : printing);
+        types.push_back(q);
+    }
+    return types;
+}
 
 class Bench {
 public:
@@ -164,9 +180,8 @@ public:
     // Opens a query by name as the run or the layout does: the daily returns
     // reopen Q_Devolucoes for each date, Q_DevolucoesPorData is read date by
     // date, Q_Total takes Q_Relatorio's totals.
-    double openMs(const char* name)
+    double openMs(const QString& n)
     {
-        const QString n = QString::fromLatin1(name);
         if (n == QLatin1String(kDailyReturns)) {
             korva::Query& q = query(QStringLiteral("Q_Devolucoes"));
             return millis([&] {
@@ -188,6 +203,14 @@ public:
             return millis([&] { korva::openTotals(q, filtros_, relatorio); });
         }
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
+    }
+
+    // Q_Relatorio waited for with the event loop running.
+    double eventLoopMs()
+    {
+        korva::EventLoopWaiter waiter;
+        const korva::ScopedResultWaiter waiting(waiter);
+        return openMs(QStringLiteral("Q_Relatorio"));
     }
 
     double withoutCostMs()
@@ -226,6 +249,7 @@ struct SizeResult {
     double statementsMsPerItem = 0;
     double costFunction = 0;
     double clientMemory = 0;
+    double eventLoopWait = 0;
 };
 
 // Times of one size, run `repeat` times; each entry is a list of runs.
@@ -239,38 +263,34 @@ struct Runs {
     }
 };
 
-void runOnce(Bench& bench, Runs& runs)
+void runOnce(Bench& bench, const std::vector<TypeQueries>& types, Runs& runs)
 {
     runs.add(QStringLiteral("count floor"), bench.countFloorMs());
-    for (const ReportType& t : kTypes) {
-        for (const char* q : t.run)
-            runs.add(QLatin1String(q), bench.openMs(q));
-        for (const char* q : t.layout)
-            runs.add(QLatin1String(q), bench.openMs(q));
-    }
-    runs.add(QLatin1String(kDailyReturns), bench.openMs(kDailyReturns));
+    for (const TypeQueries& t : types)
+        for (const QString& q : t.run + t.layout)
+            runs.add(q, bench.openMs(q));
+    runs.add(QStringLiteral("Q_DevolucoesPorData"), bench.openMs(QStringLiteral("Q_DevolucoesPorData")));
     for (const QString& s : statementsWithFloor()) {
         runs.add(s + QStringLiteral(" grain"), bench.grainFloorMs(s));
         runs.add(s + QStringLiteral(" read-back"), bench.readBackMs(s));
     }
     runs.add(QStringLiteral("Q_Relatorio sem custo"), bench.withoutCostMs());
+    runs.add(QStringLiteral("Q_Relatorio com o laco de eventos"), bench.eventLoopMs());
     runs.add(QStringLiteral("count floor"), bench.countFloorMs());
 }
 
-void printReportTypes(const Runs& runs, double countFloor)
+void printReportTypes(const std::vector<TypeQueries>& types, const Runs& runs, double countFloor)
 {
-    for (const ReportType& t : kTypes) {
+    for (const TypeQueries& t : types) {
         double runMs = 0, layoutMs = 0;
-        for (const char* q : t.run)
-            runMs += runs.median(QLatin1String(q));
-        for (const char* q : t.layout)
-            layoutMs += runs.median(QLatin1String(q));
-        std::printf("  %-17s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", t.name, runMs, runMs / countFloor,
-                    layoutMs, layoutMs / countFloor);
-        for (const char* q : t.run)
-            std::printf("      %-30s %9.1f ms\n", q, runs.median(QLatin1String(q)));
-        for (const char* q : t.layout)
-            std::printf("      %-30s %9.1f ms\n", q, runs.median(QLatin1String(q)));
+        for (const QString& q : t.run)
+            runMs += runs.median(q);
+        for (const QString& q : t.layout)
+            layoutMs += runs.median(q);
+        std::printf("  %-22s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", qPrintable(t.name), runMs,
+                    runMs / countFloor, layoutMs, layoutMs / countFloor);
+        for (const QString& q : t.run + t.layout)
+            std::printf("      %-30s %9.1f ms\n", qPrintable(q), runs.median(q));
     }
 }
 
@@ -283,17 +303,18 @@ SizeResult measure(long long size, int repeat)
         db.attach(conn.get());
         korva::prepareSession(db, {std::nullopt, 1});
         Bench bench(db);
+        const std::vector<TypeQueries> types = typeQueries();
         const QString loadBefore = loadAverage();
         Runs runs;
         for (int r = 0; r < repeat; ++r)
-            runOnce(bench, runs);
+            runOnce(bench, types, runs);
         const double countFloor = runs.median(QStringLiteral("count floor"));
         const double perItem = 1.0 / static_cast<double>(std::max<std::size_t>(bench.itemsInPeriod(), 1));
 
         std::printf("size=%lld items_in_period=%zu load %s .. %s (1, 5, 15 min)\n", size, bench.itemsInPeriod(),
                     loadBefore.toLatin1().constData(), loadAverage().toLatin1().constData());
         std::printf("  count floor %.1f ms; report types against it (medians of %d runs):\n", countFloor, repeat);
-        printReportTypes(runs, countFloor);
+        printReportTypes(types, runs, countFloor);
 
         std::printf("  statements against their floor, grain + read-back:\n");
         double statementsMs = 0;
@@ -320,12 +341,16 @@ SizeResult measure(long long size, int repeat)
         const double analitico = runs.median(QStringLiteral("Q_Relatorio"));
         const double withoutCost = runs.median(QStringLiteral("Q_Relatorio sem custo"));
         result.costFunction = analitico / withoutCost;
+        const double eventLoop = runs.median(QStringLiteral("Q_Relatorio com o laco de eventos"));
+        result.eventLoopWait = eventLoop / analitico;
         const korva::RowSet& rows = bench.query(QStringLiteral("Q_Relatorio")).rows();
         result.clientMemory = rows.textBytes() ? static_cast<double>(rows.memoryBytes()) / rows.textBytes() : 0;
         std::printf("  Q_Relatorio without the cost function %.1f ms (x%.2f); %.2f us per item of the three"
                     " statements; rows' text %zu bytes held in %zu bytes\n",
                     withoutCost, result.costFunction, result.statementsMsPerItem * 1000, rows.textBytes(),
                     rows.memoryBytes());
+        std::printf("  Q_Relatorio waited for with the event loop running: %.1f ms (x%.2f)\n", eventLoop,
+                    result.eventLoopWait);
         std::fflush(stdout);
     }
     return result;
@@ -344,11 +369,11 @@ int main(int argc, char** argv)
         const SizeResult& last = results.back();
         const double linearity = last.statementsMsPerItem / results.front().statementsMsPerItem;
         std::printf("ratio_analitico=%.2f ratio_sintetico=%.2f ratio_cliente=%.2f returns_month=%.2f linearity=%.2f"
-                    " cost_function=%.2f client_memory=%.2f\n",
+                    " cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
                     last.statementRatio.at(QStringLiteral("Q_Relatorio")),
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")),
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth,
-                    linearity, last.costFunction, last.clientMemory);
+                    linearity, last.costFunction, last.clientMemory, last.eventLoopWait);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());
