@@ -1,45 +1,62 @@
 // Benchmark of the statement's report queries on the demo data, as ratios
-// against a floor measured in the same run: a bare aggregate over the same
-// rows of the invoicing view with the same period filter.
+// against floors measured in the same run (floors.h):
 //   each report type: time to open the queries of its run, and those its
-//                   layout opens while printing (returns, totals);
-//   ratio_analitico: Q_Relatorio against the floor (goal: at most 4);
-//   cost_function:   Q_Relatorio against itself without the cost function
+//                   layout opens while printing, against the count floor;
+//   ratio_analitico, ratio_sintetico, ratio_cliente: Q_Relatorio,
+//                   Q_RelatorioSintetico, Q_RelatorioSinteticoCliente against
+//                   their own floor, grain + read-back (goal: at most 2);
+//   returns_month:  the detailed layout's returns of the month, one
+//                   Q_DevolucoesPorData read date by date, against 31 daily
+//                   Q_Devolucoes (goal: at most 0.25);
+//   linearity:      the three statements' time per item of the period at the
+//                   largest size against the smallest (goal: at most 1.2);
+//   cost_function:  Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
-//   client_memory:   memory holding Q_Relatorio's rows against their text
-//                   (goal: at most 2).
-// For scale it also reads Q_Relatorio's rows back from a table: the part of
-// the time that only ships them to the client.
-// Usage: statement_queries [--sizes 100000,1000000] [--repeat N]
+//   client_memory:  memory holding Q_Relatorio's rows against their text
+//                   (goal: at most 2);
+//   event_loop_wait: Q_Relatorio waited for with the event loop running, as
+//                   the report window waits behind its progress window,
+//                   against the blocking wait.
+// Usage: statement_queries [--sizes 250000,1000000] [--repeat N]
 // Each size is a database korva_bench_<size> of the private server, made on
 // first use. The period is October 2026, the last month of the demo data;
 // cost warehouse 1, the national currency, no lists. Times are the median of
-// N runs (default 3), the floor taken between them. The last line is
-// "ratio_analitico=R1 cost_function=R2 client_memory=R3" for the largest size.
+// N runs (default 3), the floors taken in the same runs; the load average of
+// the machine is printed beside them. The last line is "ratio_analitico=R1
+// ratio_sintetico=R2 ratio_cliente=R3 returns_month=R4 linearity=R5
+// cost_function=R6 client_memory=R7 event_loop_wait=R8", the ratios of the
+// largest size.
 
 #include "demo_database.h"
+#include "floors.h"
 
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/query.h"
+#include "data/result_wait.h"
 #include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/queries/returns_by_date.h"
+#include "reports/sales_result/run/report_types.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
 struct Options {
-    std::vector<long long> sizes{100000, 1000000};
+    std::vector<long long> sizes{250000, 1000000};
     int repeat = 3;
 };
 
@@ -55,7 +72,7 @@ Options parse(const QStringList& args)
         } else if (args[i] == QLatin1String("--repeat") && i + 1 < args.size()) {
             o.repeat = std::max(1, args[++i].toInt());
         } else {
-            throw std::runtime_error("usage: statement_queries [--sizes 100000,1000000] [--repeat N]");
+            throw std::runtime_error("usage: statement_queries [--sizes 250000,1000000] [--repeat N]");
         }
     }
     if (o.sizes.empty())
@@ -78,27 +95,43 @@ double millis(const std::function<void()>& work)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The queries of one report type: those its run opens and those its layout
-// opens while printing.
-struct ReportType {
-    const char* name;
-    std::vector<const char*> run;
-    std::vector<const char*> layout;
+// The machine's load average (1, 5 and 15 minutes), as uptime shows it.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
+}
+
+// The queries of one report type, from the run's own table: those its run
+// opens when the sales query has rows, and those its layout opens while
+// printing (the detailed layout reopens its returns for each day).
+struct TypeQueries {
+    QString name;
+    QStringList run;
+    QStringList layout;
 };
 
-const ReportType kTypes[] = {
-    {"Analitico", {"Q_Relatorio"}, {"Q_Devolucoes (por dia)", "Q_Total"}},
-    {"Sintetico", {"Q_RelatorioSintetico", "Q_ResumoFaturamento"}, {"Q_DevolucaoSintetico"}},
-    {"SinteticoCliente", {"Q_RelatorioSinteticoCliente"}, {"Q_DevolucaoSinteticoCliente"}},
-    {"SomenteResumo", {"Q_RelatorioSomenteResumo"}, {}},
-};
+// The returns of the month as the detailed layout takes them from the run's
+// table: Q_Devolucoes reopened for each date.
+const char* const kDailyReturns = "Q_Devolucoes (por dia)";
 
-struct SizeResult {
-    double floorMs = 0;
-    double analiticoMs = 0;
-    double semCustoMs = 0;
-    double memoryRatio = 0;
-};
+std::vector<TypeQueries> typeQueries()
+{
+    std::vector<TypeQueries> types;
+    for (const korva::ReportTypeEntry& t : korva::reportTypes()) {
+        TypeQueries q{t.caption, {t.sales.query}, {}};
+        for (const korva::QueryStep& with : t.with)
+            q.run << with.query;
+        for (const QString& printing : t.printing)
+            q.layout << (t.type == korva::ReportType::Analitico && printing == QLatin1String("Q_Devolucoes")
+                             ? QString::fromLatin1(kDailyReturns)
+                             : printing);
+        types.push_back(q);
+    }
+    return types;
+}
 
 class Bench {
 public:
@@ -108,28 +141,59 @@ public:
         filtros_.dataFinal = QDate(2026, 10, 31);
         filtros_.codigoAlmoxarifado = 1;
         filtros_.filtrarMoeda = 1;
-        floor_.setSql(QStringList{
-            QStringLiteral("SELECT count(*), sum(rvf.valor_produto_item) FROM korva_ven.v_relacao_faturamento rvf"),
-            QStringLiteral("WHERE rvf.data_faturamento >= date_trunc('day', :p_data_inicial::timestamp)"),
-            QStringLiteral("  AND rvf.data_faturamento <= date_trunc('day', :p_data_final::timestamp)"
-                           " + interval '86399.136 seconds'")});
+        count_.setSql(countFloorSql());
+        for (const QString& s : statementsWithFloor()) {
+            grains_[s] = std::make_unique<korva::Query>(db_);
+            grains_[s]->setSql(grainFloorSql(s));
+        }
     }
 
-    double floorMs()
+    const korva::ReportFilters& filtros() const { return filtros_; }
+
+    double countFloorMs()
     {
-        return millis([this] { korva::AbrirConsulta(floor_, filtros_); });
+        return millis([this] { korva::AbrirConsulta(count_, filtros_); });
     }
 
-    // Opens a query by name; "(por dia)" reopens it for each day, as the
-    // detailed layout does; Q_Total takes Q_Relatorio's totals.
-    double openMs(const char* name)
+    std::size_t itemsInPeriod() const { return static_cast<std::size_t>(count_.field(0).asInteger()); }
+
+    double grainFloorMs(const QString& statement)
     {
-        const QString n = QString::fromLatin1(name);
-        if (n.endsWith(QLatin1String("(por dia)"))) {
-            korva::Query& q = query(n.section(QLatin1Char(' '), 0, 0));
+        korva::Query& q = *grains_.at(statement);
+        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+    }
+
+    std::size_t grainGroups(const QString& statement) const { return grains_.at(statement)->recordCount(); }
+
+    // Stores each statement's rows once; the read-back is timed each run.
+    double readBackMs(const QString& statement)
+    {
+        auto it = stored_.find(statement);
+        if (it == stored_.end()) {
+            const QString table = QStringLiteral("bench_linhas_%1").arg(stored_.size());
+            it = stored_.emplace(statement, std::make_unique<StoredRows>(db_, statement, filtros_, table)).first;
+        }
+        korva::Query& q = it->second->readBack();
+        return millis([&] { q.open(); });
+    }
+
+    // Opens a query by name as the run or the layout does: the daily returns
+    // reopen Q_Devolucoes for each date, Q_DevolucoesPorData is read date by
+    // date, Q_Total takes Q_Relatorio's totals.
+    double openMs(const QString& n)
+    {
+        if (n == QLatin1String(kDailyReturns)) {
+            korva::Query& q = query(QStringLiteral("Q_Devolucoes"));
             return millis([&] {
                 for (QDate d = filtros_.dataInicial; d <= filtros_.dataFinal; d = d.addDays(1))
                     korva::AbrirConsulta(q, filtros_, d, d);
+            });
+        }
+        if (n == QLatin1String("Q_DevolucoesPorData")) {
+            korva::Query& q = query(n);
+            return millis([&] {
+                korva::ReturnsByDate porData(q);
+                porData.open(filtros_);
             });
         }
         korva::Query& q = query(n);
@@ -141,23 +205,15 @@ public:
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
     }
 
-    // The rows of Q_Relatorio read back from a table: what shipping them
-    // to the client costs without computing them.
-    double linhasMs()
+    // Q_Relatorio waited for with the event loop running.
+    double eventLoopMs()
     {
-        korva::Query copia(db_);
-        copia.setSql(QStringLiteral("DROP TABLE IF EXISTS pg_temp.bench_linhas"));
-        copia.execSql();
-        QStringList sql = korva::sqlOf(QStringLiteral("Q_Relatorio"));
-        sql.prepend(QStringLiteral("CREATE TEMP TABLE bench_linhas AS"));
-        copia.setSql(sql);
-        korva::bindStandardParameters(copia, filtros_, filtros_.dataInicial, filtros_.dataFinal);
-        copia.execSql();
-        korva::Query& q = query(QStringLiteral("SELECT * FROM pg_temp.bench_linhas"));
-        return millis([&] { q.open(); });
+        korva::EventLoopWaiter waiter;
+        const korva::ScopedResultWaiter waiting(waiter);
+        return openMs(QStringLiteral("Q_Relatorio"));
     }
 
-    double semCustoMs()
+    double withoutCostMs()
     {
         korva::Query& q = query(QStringLiteral("Q_Relatorio sem custo"));
         return millis([&] { korva::AbrirConsulta(q, filtros_); });
@@ -168,9 +224,7 @@ public:
         auto it = queries_.find(name);
         if (it == queries_.end()) {
             auto q = std::make_unique<korva::Query>(db_);
-            if (name.startsWith(QLatin1String("SELECT ")))
-                q->setSql(name);
-            else if (name == QLatin1String("Q_Relatorio sem custo"))
+            if (name == QLatin1String("Q_Relatorio sem custo"))
                 q->setSql(korva::sqlOf(QStringLiteral("Q_Relatorio"),
                                        {{QStringLiteral("custo_medio"), QStringLiteral("NULL::numeric")}}));
             else
@@ -180,17 +234,65 @@ public:
         return *it->second;
     }
 
-    std::size_t floorRows()
-    {
-        return static_cast<std::size_t>(floor_.field(0).asInteger());
-    }
-
 private:
     korva::Database& db_;
     korva::ReportFilters filtros_;
-    korva::Query floor_{db_};
+    korva::Query count_{db_};
+    std::map<QString, std::unique_ptr<korva::Query>> grains_;
+    std::map<QString, std::unique_ptr<StoredRows>> stored_;
     std::map<QString, std::unique_ptr<korva::Query>> queries_;
 };
+
+struct SizeResult {
+    std::map<QString, double> statementRatio;  // against grain + read-back
+    double returnsMonth = 0;
+    double statementsMsPerItem = 0;
+    double costFunction = 0;
+    double clientMemory = 0;
+    double eventLoopWait = 0;
+};
+
+// Times of one size, run `repeat` times; each entry is a list of runs.
+struct Runs {
+    std::map<QString, std::vector<double>> ms;
+    void add(const QString& name, double v) { ms[name].push_back(v); }
+    double median(const QString& name) const
+    {
+        const auto it = ms.find(name);
+        return it == ms.end() ? 0 : ::median(it->second);
+    }
+};
+
+void runOnce(Bench& bench, const std::vector<TypeQueries>& types, Runs& runs)
+{
+    runs.add(QStringLiteral("count floor"), bench.countFloorMs());
+    for (const TypeQueries& t : types)
+        for (const QString& q : t.run + t.layout)
+            runs.add(q, bench.openMs(q));
+    runs.add(QStringLiteral("Q_DevolucoesPorData"), bench.openMs(QStringLiteral("Q_DevolucoesPorData")));
+    for (const QString& s : statementsWithFloor()) {
+        runs.add(s + QStringLiteral(" grain"), bench.grainFloorMs(s));
+        runs.add(s + QStringLiteral(" read-back"), bench.readBackMs(s));
+    }
+    runs.add(QStringLiteral("Q_Relatorio sem custo"), bench.withoutCostMs());
+    runs.add(QStringLiteral("Q_Relatorio com o laco de eventos"), bench.eventLoopMs());
+    runs.add(QStringLiteral("count floor"), bench.countFloorMs());
+}
+
+void printReportTypes(const std::vector<TypeQueries>& types, const Runs& runs, double countFloor)
+{
+    for (const TypeQueries& t : types) {
+        double runMs = 0, layoutMs = 0;
+        for (const QString& q : t.run)
+            runMs += runs.median(q);
+        for (const QString& q : t.layout)
+            layoutMs += runs.median(q);
+        std::printf("  %-22s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", qPrintable(t.name), runMs,
+                    runMs / countFloor, layoutMs, layoutMs / countFloor);
+        for (const QString& q : t.run + t.layout)
+            std::printf("      %-30s %9.1f ms\n", qPrintable(q), runs.median(q));
+    }
+}
 
 SizeResult measure(long long size, int repeat)
 {
@@ -201,44 +303,54 @@ SizeResult measure(long long size, int repeat)
         db.attach(conn.get());
         korva::prepareSession(db, {std::nullopt, 1});
         Bench bench(db);
-        std::vector<double> floors, semCusto, linhas;
-        std::map<std::string, std::vector<double>> times;
-        for (int r = 0; r < repeat; ++r) {
-            floors.push_back(bench.floorMs());
-            for (const ReportType& t : kTypes) {
-                for (const char* q : t.run)
-                    times[q].push_back(bench.openMs(q));
-                for (const char* q : t.layout)
-                    times[q].push_back(bench.openMs(q));
-                floors.push_back(bench.floorMs());
-            }
-            semCusto.push_back(bench.semCustoMs());
-            linhas.push_back(bench.linhasMs());
-        }
-        result.floorMs = median(floors);
-        result.analiticoMs = median(times["Q_Relatorio"]);
-        result.semCustoMs = median(semCusto);
-        const korva::RowSet& rows = bench.query(QStringLiteral("Q_Relatorio")).rows();
-        result.memoryRatio = rows.textBytes() ? static_cast<double>(rows.memoryBytes()) / rows.textBytes() : 0;
+        const std::vector<TypeQueries> types = typeQueries();
+        const QString loadBefore = loadAverage();
+        Runs runs;
+        for (int r = 0; r < repeat; ++r)
+            runOnce(bench, types, runs);
+        const double countFloor = runs.median(QStringLiteral("count floor"));
+        const double perItem = 1.0 / static_cast<double>(std::max<std::size_t>(bench.itemsInPeriod(), 1));
 
-        std::printf("size=%lld items_in_period=%zu floor_ms=%.1f\n", size, bench.floorRows(), result.floorMs);
-        for (const ReportType& t : kTypes) {
-            double runMs = 0, layoutMs = 0;
-            for (const char* q : t.run)
-                runMs += median(times[q]);
-            for (const char* q : t.layout)
-                layoutMs += median(times[q]);
-            std::printf("  %-17s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", t.name, runMs,
-                        runMs / result.floorMs, layoutMs, layoutMs / result.floorMs);
-            for (const char* q : t.run)
-                std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
-            for (const char* q : t.layout)
-                std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
+        std::printf("size=%lld items_in_period=%zu load %s .. %s (1, 5, 15 min)\n", size, bench.itemsInPeriod(),
+                    loadBefore.toLatin1().constData(), loadAverage().toLatin1().constData());
+        std::printf("  count floor %.1f ms; report types against it (medians of %d runs):\n", countFloor, repeat);
+        printReportTypes(types, runs, countFloor);
+
+        std::printf("  statements against their floor, grain + read-back:\n");
+        double statementsMs = 0;
+        for (const QString& s : statementsWithFloor()) {
+            const double ms = runs.median(s);
+            const double grain = runs.median(s + QStringLiteral(" grain"));
+            const double readBack = runs.median(s + QStringLiteral(" read-back"));
+            statementsMs += ms;
+            result.statementRatio[s] = ms / (grain + readBack);
+            std::printf("      %-28s %9.1f ms %7zu rows   grain %8.1f ms (%zu groups)   read-back %8.1f ms   x%.2f\n",
+                        s.toLatin1().constData(), ms, bench.query(s).recordCount(), grain, bench.grainGroups(s),
+                        readBack, result.statementRatio[s]);
         }
-        std::printf("  Q_Relatorio: %zu rows; without the cost function %.1f ms; its rows read back from a table"
-                    " %.1f ms (x%.1f); text %zu bytes, held in %zu bytes\n",
-                    rows.rowCount(), result.semCustoMs, median(linhas), median(linhas) / result.floorMs,
-                    rows.textBytes(), rows.memoryBytes());
+        result.statementsMsPerItem = statementsMs * perItem;
+
+        const double daily = runs.median(QLatin1String(kDailyReturns));
+        const double porData = runs.median(QStringLiteral("Q_DevolucoesPorData"));
+        result.returnsMonth = porData / daily;
+        std::printf("  returns of the month: Q_DevolucoesPorData %.1f ms (%zu rows), 31 daily Q_Devolucoes %.1f ms:"
+                    " x%.2f\n",
+                    porData, bench.query(QStringLiteral("Q_DevolucoesPorData")).recordCount(), daily,
+                    result.returnsMonth);
+
+        const double analitico = runs.median(QStringLiteral("Q_Relatorio"));
+        const double withoutCost = runs.median(QStringLiteral("Q_Relatorio sem custo"));
+        result.costFunction = analitico / withoutCost;
+        const double eventLoop = runs.median(QStringLiteral("Q_Relatorio com o laco de eventos"));
+        result.eventLoopWait = eventLoop / analitico;
+        const korva::RowSet& rows = bench.query(QStringLiteral("Q_Relatorio")).rows();
+        result.clientMemory = rows.textBytes() ? static_cast<double>(rows.memoryBytes()) / rows.textBytes() : 0;
+        std::printf("  Q_Relatorio without the cost function %.1f ms (x%.2f); %.2f us per item of the three"
+                    " statements; rows' text %zu bytes held in %zu bytes\n",
+                    withoutCost, result.costFunction, result.statementsMsPerItem * 1000, rows.textBytes(),
+                    rows.memoryBytes());
+        std::printf("  Q_Relatorio waited for with the event loop running: %.1f ms (x%.2f)\n", eventLoop,
+                    result.eventLoopWait);
         std::fflush(stdout);
     }
     return result;
@@ -251,11 +363,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     try {
         const Options options = parse(app.arguments());
-        SizeResult last;
+        std::vector<SizeResult> results;
         for (long long size : options.sizes)
-            last = measure(size, options.repeat);
-        std::printf("ratio_analitico=%.2f cost_function=%.2f client_memory=%.2f\n", last.analiticoMs / last.floorMs,
-                    last.analiticoMs / last.semCustoMs, last.memoryRatio);
+            results.push_back(measure(size, options.repeat));
+        const SizeResult& last = results.back();
+        const double linearity = last.statementsMsPerItem / results.front().statementsMsPerItem;
+        std::printf("ratio_analitico=%.2f ratio_sintetico=%.2f ratio_cliente=%.2f returns_month=%.2f linearity=%.2f"
+                    " cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
+                    last.statementRatio.at(QStringLiteral("Q_Relatorio")),
+                    last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")),
+                    last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth,
+                    linearity, last.costFunction, last.clientMemory, last.eventLoopWait);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());

@@ -65,17 +65,20 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
         "sequencial_regiao_venda", "categoria_saida", "sequencial_tipo_cliente", "vendas", "transferencia",
         "empresa", "tabelapreco", "filtra_moeda", "codigo_moeda", "data_cotacao", "valor_cotacao",
         "lista_tabela_preco"};
-    ASSERT_EQ(korva::reportQueryNames().size(), 12);
+    ASSERT_EQ(korva::reportQueryNames().size(), 13);
     for (const QString& name : korva::reportQueryNames()) {
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();
-        EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT"))) << name.toStdString();
+        // One read: a SELECT, or a WITH whose main SELECT starts a line of its own.
+        EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT")) ||
+                    (sql.startsWith(QLatin1String("WITH ")) && sql.contains(QLatin1String("\nSELECT\n"))))
+            << name.toStdString();
         // Oracle's optimiser hints mean nothing to PostgreSQL.
         EXPECT_FALSE(sql.contains(QLatin1String("/*+"))) << name.toStdString();
     }
     // The statement queries reach every filter of a run.
     for (const char* name : {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes",
-                             "Q_DevolucaoSintetico", "Q_DevolucaoSinteticoCliente", "Q_ResumoFaturamento",
+                             "Q_DevolucoesPorData", "Q_DevolucaoSintetico", "Q_DevolucaoSinteticoCliente", "Q_ResumoFaturamento",
                              "Q_RelatorioSomenteResumo"}) {
         const QString sql = korva::sqlOf(QLatin1String(name)).join(QLatin1Char('\n')).toLower();
         for (const QString& p : standard)

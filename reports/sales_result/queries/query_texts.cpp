@@ -42,6 +42,7 @@ const QStringList& reportQueryNames()
         QStringLiteral("Q_RelatorioSintetico"),
         QStringLiteral("Q_RelatorioSinteticoCliente"),
         QStringLiteral("Q_Devolucoes"),
+        QStringLiteral("Q_DevolucoesPorData"),
         QStringLiteral("Q_DevolucaoSintetico"),
         QStringLiteral("Q_DevolucaoSinteticoCliente"),
         QStringLiteral("Q_Total"),

@@ -1,5 +1,7 @@
 #pragma once
-// The SQL of the statement's twelve report queries, by query name. Each
+// The SQL of the statement's report queries, by query name: the twelve of
+// the report window and Q_DevolucoesPorData, the detailed statement's
+// returns of a whole period read date by date (returns_by_date.h). Each
 // query lives in sql/<name>.sql and is built from the shared fragments of
 // sql/fragmentos/ (see sql_assembly.h); the library embeds them.
 

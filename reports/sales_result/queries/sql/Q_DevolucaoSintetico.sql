@@ -28,7 +28,7 @@ SELECT
   FROM (
         SELECT g.*,
                {{janela_devolucao}}
-          FROM ({{devolucoes_por_produto}}) g
+          FROM ({{devolucoes_por_produto:periodo_inteiro}}) g
         WINDOW geral AS ()
        ) t
  ORDER BY t.descricao_tipo, t.motivo_devolucao_bo, "CODIGO_PRODUTO", t.numero_tabela,

@@ -28,7 +28,8 @@ SELECT
                {{janela_devolucao}}
           FROM (
                 -- One row per type, reason, client and product.
-                SELECT codigo_produto, descricao_produto, cifra_conversao, unidade, tipo_devolucao,
+                SELECT {{periodo_inteiro}} AS dia_faturamento,
+                       codigo_produto, descricao_produto, cifra_conversao, unidade, tipo_devolucao,
                        descricao_tipo, codigo_pais_empresa, moeda_nacional, codigo_indice,
                        motivo_devolucao_bo, numero_tabela, descricao_cliente,
                        {{casas_a}} AS casas_a,

@@ -2,6 +2,19 @@
 -- One row per product (and invoice currency, and price table when listed)
 -- with its sales values, net sale, cost and result, and the whole report's
 -- totals. Items without client are left out.
+WITH g AS (
+        -- One row per product.
+        SELECT codigo_produto, descricao_produto, cifra_conversao, unidade,
+               codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
+               {{casas_a}} AS casas_a,
+               {{casas_c}} AS casas_c,
+               {{casas_p}} AS casas_p,
+               {{grupo_venda}},
+               {{venda_liquida3}}
+          FROM ({{itens_venda:filtro_cliente}}) itens
+         GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade,
+                  codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
+     )
 SELECT
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",
        :p_data_final::timestamp AS "P_DATA_FINAL",
@@ -52,8 +65,8 @@ SELECT
        {{custo_geral:_geral}} AS "CUSTO_GERAL_AGENTE",
        {{custo_geral:_geral}} AS "CUSTO_GERAL",
        t.custo_total_geral AS "CUSTO_TOTAL_GERAL",
-       {{porcentagem_custo}} AS "PORCENTAGEM_CUSTO",
-       {{perc_liquida:_geral}} AS "perc_liquida",
+       CASE WHEN t.custo_total = 0 THEN 0 ELSE {{porcentagem_custo:_geral}} END AS "PORCENTAGEM_CUSTO",
+       CASE WHEN {{divisor}} = 0 THEN 0 ELSE {{perc_liquida:_geral}} END AS "perc_liquida",
        {{apuracao}} AS "APURACAO",
        {{apuracao_janela:_geral}} AS "APURACAO_GERAL",
        {{perc_margem:_geral}} AS "perc_margem",
@@ -63,24 +76,16 @@ SELECT
        {{perc_liquido_item}} AS "PERC_LIQUIDO_ITEM",
        {{perc_apuracao:_geral}} AS "PERC_APURACAO_GERAL"
   FROM (
-        -- Whole-report sums; the payment term over the rows of one product.
+        -- Each product with the whole report's sums; the payment term over
+        -- the rows of one product.
         SELECT g.*,
                {{janela_venda:geral}},
-               sum(g.venda_liquida3) OVER geral AS venda_liquida3_geral,
+               geral.venda_liquida3 AS venda_liquida3_geral,
                round(sum(g.prazo_soma) OVER prazo / nullif(sum(g.prazo_conta) OVER prazo, 0)) AS prazo_medio
-          FROM (
-                -- One row per product.
-                SELECT codigo_produto, descricao_produto, cifra_conversao, unidade,
-                       codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
-                       {{casas_a}} AS casas_a,
-                       {{casas_c}} AS casas_c,
-                       {{casas_p}} AS casas_p,
-                       {{grupo_venda}}
-                  FROM ({{itens_venda:filtro_cliente}}) itens
-                 GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade,
-                          codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
-               ) g
-        WINDOW geral AS (),
-               prazo AS (PARTITION BY g.codigo_produto, g.descricao_produto, g.unidade)
+          FROM g
+         CROSS JOIN (SELECT {{somas_janela_venda}},
+                            sum(g.venda_liquida3) AS venda_liquida3
+                       FROM g) geral
+        WINDOW prazo AS (PARTITION BY g.codigo_produto, g.descricao_produto, g.unidade)
        ) t
  ORDER BY "CODIGO_PRODUTO", t.numero_tabela, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade

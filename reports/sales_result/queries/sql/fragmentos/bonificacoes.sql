@@ -10,7 +10,8 @@ SELECT {{valores_item}},
        '99'::varchar AS tipo_devolucao,
        rvf.descricao_categoria::varchar AS descricao_tipo,
        CASE WHEN :utiliza_quebra_motivo = 1 THEN 'BONIFICACAO' END::varchar AS motivo_devolucao_bo,
-       concat(rvf.codigo_cliente, ' - ', rvf.razao_social_cliente) AS descricao_cliente
+       concat(rvf.codigo_cliente, ' - ', rvf.razao_social_cliente) AS descricao_cliente,
+       date_trunc('day', rvf.data_faturamento) AS dia_faturamento
   FROM {{origem_itens}}
  WHERE {{filtro_padrao}}
    AND {{filtro_pedido}}

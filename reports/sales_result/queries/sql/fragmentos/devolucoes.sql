@@ -10,7 +10,8 @@ SELECT {{valores_item}},
        'D'::varchar AS tipo_devolucao,
        'DEVOLUÇÃO'::varchar AS descricao_tipo,
        CASE WHEN :utiliza_quebra_motivo = 1 THEN coalesce(md.descricao, 'DEVOLUÇÃO') END::varchar AS motivo_devolucao_bo,
-       concat(rvf.codigo_cliente, ' - ', rvf.razao_social_cliente) AS descricao_cliente
+       concat(rvf.codigo_cliente, ' - ', rvf.razao_social_cliente) AS descricao_cliente,
+       date_trunc('day', rvf.data_faturamento) AS dia_faturamento
   FROM {{origem_itens}}
   LEFT JOIN korva_ven.motivo_devolucao_venda md
          ON md.codigo_motivo_devolucao_venda = rvf.codigo_motivo_devolucao_venda

@@ -1,7 +1,7 @@
 -- Sums of a group of items (level 3) from their level-2 values (custo_total,
 -- venda_bruta and the deductions), with the group's unit cost and average
 -- price. venda_liquida nets the items with the deductions column named by the
--- argument; venda_liquida3 sums each item's sales net at precision A.
+-- argument.
 sum(quantidade) AS quantidade,
 sum(peso) AS peso,
 sum(custo_total) AS custo_total,
@@ -20,5 +20,4 @@ sum(stipi) AS stipi,
 sum(pis_cofins) AS pis_cofins,
 sum(desconto) AS desconto,
 sum(despesas_acessorias) AS despesas_acessorias,
-round(round(sum({{venda_liquida_item:{{:}}}}), 3), {{casas_a}}) AS venda_liquida,
-sum(round(round({{venda_liquida_item:deducoes_venda}}, 3), {{casas_a}})) AS venda_liquida3
+round(round(sum({{venda_liquida_item:{{:}}}}), 3), {{casas_a}}) AS venda_liquida

@@ -1,6 +1,6 @@
--- Whole-report sums of the returns group rows g (window geral): the plain
--- sums, and those of the columns as the row shows them (amounts at
--- precision A, commission at C).
+-- Sums of the returns group rows g over the whole list, or over the row's
+-- day in a list made day by day (window geral): the plain sums, and those of
+-- the columns as the row shows them (amounts at precision A, commission at C).
 sum(g.quantidade) OVER geral AS quantidade_geral,
 sum(g.peso) OVER geral AS peso_geral,
 avg(g.peso_medio) OVER geral AS peso_medio_geral,

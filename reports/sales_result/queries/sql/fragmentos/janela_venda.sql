@@ -1,20 +1,25 @@
--- Sums of the sales group rows g over the window named by the argument
--- (geral, agente, data, cliente), each column suffixed with its name.
--- Commissions are summed at three decimals; net sales as they are and to
--- the cent (venda_liquida2_).
-sum(g.quantidade) OVER {{:}} AS quantidade_{{:}},
-sum(g.peso) OVER {{:}} AS peso_{{:}},
-sum(g.custo) OVER {{:}} AS custo_{{:}},
-sum(g.custo_total) OVER {{:}} AS custo_total_{{:}},
-sum(g.venda_bruta) OVER {{:}} AS venda_bruta_{{:}},
-sum(g.despesa_fixa) OVER {{:}} AS despesa_fixa_{{:}},
-sum(g.frete) OVER {{:}} AS frete_{{:}},
-sum(round(g.comissao, 3)) OVER {{:}} AS comissao_{{:}},
-sum(g.icms) OVER {{:}} AS icms_{{:}},
-sum(g.stipi) OVER {{:}} AS stipi_{{:}},
-sum(g.pis_cofins) OVER {{:}} AS pis_cofins_{{:}},
-sum(g.desconto) OVER {{:}} AS desconto_{{:}},
-sum(g.despesas_acessorias) OVER {{:}} AS despesas_acessorias_{{:}},
-sum(g.venda_liquida) OVER {{:}} AS venda_liquida_{{:}},
-sum(round(g.venda_liquida, 2)) OVER {{:}} AS venda_liquida2_{{:}},
-round(sum(g.prazo_soma) OVER {{:}} / nullif(sum(g.prazo_conta) OVER {{:}}, 0)) AS prazo_medio_{{:}}
+-- The sums of one window (the argument: agente, data, geral, cliente), read
+-- from its row of janelas (somas_janela_venda), each column suffixed with
+-- the window's name.
+{{:}}.quantidade AS quantidade_{{:}},
+{{:}}.peso AS peso_{{:}},
+{{:}}.custo AS custo_{{:}},
+{{:}}.custo_total AS custo_total_{{:}},
+{{:}}.venda_bruta AS venda_bruta_{{:}},
+{{:}}.despesa_fixa AS despesa_fixa_{{:}},
+{{:}}.frete AS frete_{{:}},
+{{:}}.comissao AS comissao_{{:}},
+{{:}}.comissao2 AS comissao2_{{:}},
+{{:}}.icms AS icms_{{:}},
+{{:}}.stipi AS stipi_{{:}},
+{{:}}.pis_cofins AS pis_cofins_{{:}},
+{{:}}.desconto AS desconto_{{:}},
+{{:}}.despesas_acessorias AS despesas_acessorias_{{:}},
+{{:}}.venda_liquida AS venda_liquida_{{:}},
+{{:}}.venda_liquida2 AS venda_liquida2_{{:}},
+{{:}}.prazo_medio AS prazo_medio_{{:}},
+{{:}}.frete_medio AS frete_medio_{{:}},
+{{:}}.comissao_unitaria AS comissao_unitaria_{{:}},
+{{:}}.icms_unitario AS icms_unitario_{{:}},
+{{:}}.pis_cofins_unitario AS pis_cofins_unitario_{{:}},
+{{:}}.desconto_unitario AS desconto_unitario_{{:}}

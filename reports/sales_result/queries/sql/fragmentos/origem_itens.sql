@@ -1,7 +1,6 @@
--- Item source: the invoicing view with the currency block, the configuration
--- block and the cost warehouse. The currency join keeps only items of the
--- block's currencies; a cost warehouse not on file leaves no item.
+-- Item source: the invoicing view with the currency block and the
+-- configuration block. The currency join keeps only items of the block's
+-- currencies; the cost warehouse is checked by filtro_padrao.
 korva_ven.v_relacao_faturamento rvf
 JOIN ({{moeda}}) c USING (codigo_indice)
 CROSS JOIN ({{configuracao}}) conf
-CROSS JOIN korva_mat.almoxarifado al

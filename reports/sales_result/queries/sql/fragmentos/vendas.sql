@@ -6,10 +6,10 @@ SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) 
        date_trunc('day', rvf.data_faturamento) AS data_faturamento,
        rvf.codigo_representante,
        rvf.razao_social_representante AS nome_representante,
-       CASE WHEN ct.nota_complemento = 1 AND coalesce(rvf.quantidade_unitaria, 0) = 0 THEN 1
+       CASE WHEN rvf.nota_complemento = 1 AND coalesce(rvf.quantidade_unitaria, 0) = 0 THEN 1
             ELSE coalesce(rvf.quantidade_unitaria, 0)
        END AS quantidade,
-       CASE WHEN ct.nota_complemento = 1 AND coalesce(rvf.quantidade_peso, 0) = 0 THEN 1
+       CASE WHEN rvf.nota_complemento = 1 AND coalesce(rvf.quantidade_peso, 0) = 0 THEN 1
             ELSE coalesce(rvf.quantidade_peso, 0)
        END AS peso,
        c.indice_conversao * coalesce(rvf.comissao, 0) AS comissao,
@@ -17,11 +17,9 @@ SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) 
        concat(rvf.codigo_cliente, ' - ', rvf.nome_fantasia_cliente) AS descricao_cliente,
        rvf.numero_nota_fiscal,
        rvf.serie_nota_fiscal,
-       pz.prazo,
+       rvf.sequencial_nota_saida,
        {{valores_item}}
   FROM {{origem_itens}}
-  LEFT JOIN korva_ven.categoria_pedido ct ON ct.sequencial_categoria_pedido = rvf.categoria_saida
-  LEFT JOIN ({{prazo_nota}}) pz ON pz.sequencial_nota_saida = rvf.sequencial_nota_saida
  WHERE {{filtro_padrao}}
    AND {{filtro_cadastro}}
    AND {{filtro_pedido_nvl}}
