@@ -7,6 +7,8 @@
 #include "report/report.h"
 #include "tests/support/qt_print.h"
 
+#include <algorithm>
+
 using namespace korva;
 using namespace korva::test;
 
@@ -242,4 +244,21 @@ TEST_F(SummarisedTest, FramesOfTheSummarisedLayouts)
         EXPECT_NEAR(rules[0], 24.9, kTolerance);
         EXPECT_NEAR(rules[1], 49.7, kTolerance);
     }
+}
+
+// With "Exibir Tabela de Preço" the sales and returns lines show the price
+// table; the summary by product line keeps the currency symbol.
+TEST_F(SummarisedTest, PriceTableOptionLeavesTheProductLineSummarysCurrency)
+{
+    period("01/07/2026", "31/07/2026");
+    print_.filtros.exibirTabelaPreco = true;
+    const auto doc = printByProduct();
+    const auto picanha = spotsOf(*doc, QStringLiteral("PICANHA"));
+    ASSERT_EQ(picanha.size(), 2u) << "a sales line and a returns line";
+    for (const Spot& line : picanha)
+        EXPECT_TRUE(textsOnLine(*doc, line.page, line.rect.top()).contains(QStringLiteral("001")));
+    const auto tabela = spotsOf(*doc, QStringLiteral("Tabela"));
+    EXPECT_EQ(std::count_if(tabela.begin(), tabela.end(), [](const Spot& s) { return s.page == 1; }), 2)
+        << "over the sales and the returns columns";
+    EXPECT_EQ(lineOf(*doc, QStringLiteral("BOVINOS")).value(0), "R$");
 }
