@@ -2,6 +2,7 @@
 
 #include "data/database_error.h"
 #include "data/named_parameters.h"
+#include "data/result_wait.h"
 #include "numbers/date_text.h"
 #include "numbers/number_symbols.h"
 #include "numbers/number_text.h"
@@ -334,7 +335,7 @@ void Query::open()
     // Rows arrive one at a time and go straight into the compact row set.
     ResultPtr error;
     bool haveColumns = false;
-    while (PGresult* raw = PQgetResult(conn)) {
+    while (PGresult* raw = nextResult(conn)) {
         ResultPtr r(raw);
         const ExecStatusType status = PQresultStatus(r.get());
         if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && !haveColumns)) {

@@ -1,6 +1,6 @@
 // korva_query: runs one report query of the sales result statement for the
-// filters given as options, filling the key lists and checking the filters
-// as the report run does, and writes its rows as CSV on standard output. It
+// filters given as options, through the report window's own run (its checks,
+// messages and key lists), and writes its rows as CSV on standard output. It
 // is how the statement's figures are checked outside the program; with
 // --sql it prints the statement assembled from the SQL files instead.
 
@@ -12,8 +12,9 @@
 #include "host/korva_query_csv.h"
 #include "host/korva_query_options.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
-#include "reports/sales_result/queries/key_lists.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/run/filter_records.h"
+#include "reports/sales_result/run/statement_run.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -45,79 +46,60 @@ QString demoConninfo()
     return QString::fromLocal8Bit(pg.readAllStandardOutput()).trimmed();
 }
 
-// Registration number of the head office whose client code is given, as the
-// window's head-office field finds it.
-QString cnpjDaMatriz(korva::Database& db, double codigoCliente)
+// A date option as the run reads a date field.
+korva::DateEntry dateEntry(const QString& text)
 {
-    korva::Query q(db);
-    q.setSql(QStringList{QStringLiteral("SELECT DISTINCT C.CGC_MATRIZ CNPJ FROM KORVA_FIN.CLIENTE C"),
-                         QStringLiteral("JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"),
-                         QStringLiteral("WHERE C.CGC = C.CGC_MATRIZ AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE")});
-    q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(codigoCliente);
-    q.open();
-    if (q.isEmpty()) {
-        // The window's message, with the registration number's name in this country.
-        QString nome = korva::ValorConfiguracao(QStringLiteral("NOMENCLATURA_REGISTRO_EXTERIOR")).toString();
-        if (nome.trimmed().isEmpty())
-            nome = QStringLiteral("CNPJ");
-        throw ToolError(QStringLiteral("Este \"%1\" não pertence a uma matriz!").arg(nome));
-    }
-    return q.fieldByName(QStringLiteral("CNPJ")).asString();
+    if (text.trimmed().isEmpty())
+        return korva::DateEntry::empty();
+    return korva::DateEntry::of(parseToolDate(text));
 }
 
-// The filters of the options, checked in the run's order: cost warehouse,
-// period, currency.
-korva::ReportFilters filtros(korva::Database& db, const QueryToolOptions& o)
+// The options as the window's filters; codes that stand for something else
+// (a head office's client code, a customer type's code) are looked up as the
+// window does. Unset currencies and quote dates take the window's defaults:
+// the national currency, today.
+korva::StatementRequest request(const QueryToolOptions& o)
 {
-    using korva::BuscaCampo;
-    using korva::Variant;
-    korva::ReportFilters f;
-    f.codigoAlmoxarifado = o.almoxarifado.value_or(0);
-    if (BuscaCampo(QStringLiteral("korva_mat.almoxarifado"), QStringLiteral("nome"), QStringLiteral("codigo_almoxarifado"),
-                   QString(), Variant::fromDouble(f.codigoAlmoxarifado))
-            .isNull())
-        throw ToolError(QStringLiteral("Almoxarifado de Custo Inválido!"));
-    if (o.dataInicial.trimmed().isEmpty() || o.dataFinal.trimmed().isEmpty())
-        throw ToolError(QStringLiteral("É necessário informar um período válido!"));
-    f.dataInicial = parseToolDate(o.dataInicial);
-    f.dataFinal = parseToolDate(o.dataFinal);
-    if (!f.dataInicial.isValid() || !f.dataFinal.isValid())
-        throw ToolError(QStringLiteral("Período não informado corretamente!"));
-    if (f.dataFinal < f.dataInicial)
-        throw ToolError(QStringLiteral("Data Inicial não pode ser maior que Data Final!"));
-
-    f.moeda = o.converterPara ? 1 : 0;
-    if (o.converterPara) {
-        f.converterPara = *o.converterPara;
-        f.converterParaModo = o.valorCotacao ? 1 : 0;
-        f.valorCotacao = o.valorCotacao.value_or(0);
-        f.dataCotacao = o.dataCotacao.isEmpty() ? korva::DataHoraServidor().date() : parseToolDate(o.dataCotacao);
-        if (!f.dataCotacao.isValid())
-            throw ToolError(QStringLiteral("Data de cotação inválida: %1").arg(o.dataCotacao));
-    } else {
-        f.filtrarMoeda = o.moeda ? *o.moeda : korva::ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL")).toDouble();
-    }
-    if ((f.moeda == 0 ? f.filtrarMoeda : f.converterPara) == 0)
-        throw ToolError(QStringLiteral("ATENÇÃO! Moeda não informado corretamente!"));
-
-    f.codigoRepresentante = o.agente;
-    f.codigoCliente = o.cliente;
-    f.sequencialPedido = o.pedido;
-    f.codigoProduto = o.produto;
-    f.sequencialRegiaoVenda = o.regiao;
-    f.categoriaPedido = o.categoria;
+    korva::StatementRequest r;
+    r.dataInicial = dateEntry(o.dataInicial);
+    r.dataFinal = dateEntry(o.dataFinal);
+    r.almoxarifado = o.almoxarifado.value_or(0);
+    r.agente = o.agente;
+    r.cliente = o.cliente;
+    r.pedido = o.pedido;
+    r.produto = o.produto;
+    r.regiaoVendas = o.regiao;
+    r.categoriaPedido = o.categoria;
     if (o.tipoCliente && *o.tipoCliente != 0) {
-        const Variant seq = BuscaCampo(QStringLiteral("KORVA_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"),
-                                       QStringLiteral("CODIGO_TIPO_CLIENTE"), QString(), Variant::fromDouble(*o.tipoCliente));
-        if (seq.isNull())
+        const auto sequencia = korva::customerTypeSequence(*o.tipoCliente);
+        if (!sequencia)
             throw ToolError(QStringLiteral("Tipo de Cliente não Encontrado!"));
-        f.vSequencialTipoCliente = seq.toDouble();
+        r.vSequencialTipoCliente = *sequencia;
     }
-    f.cnpjMatriz = o.matriz && *o.matriz != 0 ? cnpjDaMatriz(db, *o.matriz) : o.cnpjMatriz;
-    f.vendas = o.vendas;
-    f.quebraMotivoDevolucao = o.quebraMotivo;
-    f.exibirTabelaPreco = o.exibirTabelaPreco;
-    return f;
+    r.cnpjMatriz = o.cnpjMatriz;
+    if (o.matriz && *o.matriz != 0) {
+        const auto matriz = korva::findHeadOffice(*o.matriz);
+        if (!matriz)
+            throw ToolError(korva::notAHeadOfficeMessage(korva::registrationNumberName()));
+        r.cnpjMatriz = matriz->cnpj;
+    }
+    r.empresas = o.empresas;
+    r.linhasProduto = o.linhas;
+    r.tabelasPreco = o.tabelas;
+    r.vendas = o.vendas;
+    r.quebraMotivoDevolucao = o.quebraMotivo;
+    r.exibirTabelaPreco = o.exibirTabelaPreco;
+    r.moeda = o.converterPara ? 1 : 0;
+    if (o.converterPara) {
+        r.converterPara = *o.converterPara;
+        r.converterParaModo = o.valorCotacao ? 1 : 0;
+        r.valorCotacao = o.valorCotacao.value_or(0);
+        r.dataCotacao = o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date())
+                                                : dateEntry(o.dataCotacao);
+    } else {
+        r.filtrarMoeda = o.moeda ? *o.moeda : korva::nationalCurrency();
+    }
+    return r;
 }
 
 // Opens the query for the options; false when the run was refused (its
@@ -140,35 +122,29 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         return true;
     }
 
-    korva::ReportFilters f = filtros(db, o);
-    korva::Query qEmpresa(db);
-    korva::Query qTabelaPreco(db);
-    korva::KeyListFlags listas;
-    bool recusada = false;
-    const korva::KeyListWarning aviso = [&recusada](korva::KeyListFailure falha, const QString& mensagem) {
-        if (falha == korva::KeyListFailure::InvalidProductLine) {
-            std::fprintf(stderr, "korva_query: aviso: %s\n", mensagem.toLocal8Bit().constData());
-        } else {
-            fail(mensagem);
-            recusada = true;
-        }
-    };
-    if (!korva::buildKeyLists(qEmpresa, qTabelaPreco, {o.empresas, o.linhas, o.tabelas}, listas, aviso) || recusada)
+    // The window's run up to its key lists: the same checks, messages and lists.
+    korva::StatementQueries queries(db);
+    korva::RunState state;
+    const korva::RunFeedback feedback{[](const korva::RunNotice& notice) {
+                                          if (notice.stopsRun)
+                                              fail(notice.text);
+                                          else
+                                              std::fprintf(stderr, "korva_query: aviso: %s\n",
+                                                           notice.text.toLocal8Bit().constData());
+                                      },
+                                      {}};
+    if (!korva::prepareRun(queries, request(o), state, feedback))
         return false;
-    f.Empresa = listas.Empresa;
-    f.vFiltraLinhaProduto = listas.vFiltraLinhaProduto;
-    f.TabelaPreco = listas.TabelaPreco;
 
     if (o.query == QLatin1String("Q_Total")) {
         // As the detailed layout's summary: the sales totals of Q_Relatorio's
         // last row (NULL when it has none).
-        korva::Query qRelatorio(db);
-        qRelatorio.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
-        korva::AbrirConsulta(qRelatorio, f);
+        korva::Query& qRelatorio = queries.byName(QStringLiteral("Q_Relatorio"));
+        korva::AbrirConsulta(qRelatorio, state.filtros);
         qRelatorio.last();
-        korva::openTotals(query, f, qRelatorio);
+        korva::openTotals(query, state.filtros, qRelatorio);
     } else {
-        korva::AbrirConsulta(query, f);
+        korva::AbrirConsulta(query, state.filtros);
     }
     return true;
 }

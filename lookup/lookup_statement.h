@@ -5,10 +5,19 @@
 // The search text never enters the statement: it is bound to the parameter
 // kSearchParameter; column names are written as quoted identifiers.
 
+#include "data/variant.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace korva {
+
+// Values a caller binds into its own statement, by parameter name: what a
+// user typed reaches the lookup's SQL this way, never as text in it.
+using LookupParams = std::vector<std::pair<QString, Variant>>;
 
 extern const QString kWhereMarker;    // "/* Clausula WHERE */"
 extern const QString kOrderByMarker;  // "/* Clausula ORDER BY */"

@@ -27,9 +27,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 }
 
 Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                 pgStyle Style, const QString& OrderField)
+                                 pgStyle Style, const QString& OrderField, const LookupParams& Params)
 {
-    prepara(SQL, DefaultField, DefaultOperator, Style, OrderField);
+    prepara(SQL, DefaultField, DefaultOperator, Style, OrderField, Params);
     return executa(ResultField);
 }
 

@@ -16,9 +16,10 @@ public:
     // grid. DefaultField and DefaultOperator (1-based) preselect the search
     // column and the operator (1 "Iniciado", 3 "Contendo"); OrderField, when
     // not empty, is the first ordering column. A ROWID column stays hidden.
-    // Throws DatabaseError when the statement fails to open.
+    // Params are bound to the statement's own parameters (:name) whenever it
+    // opens. Throws DatabaseError when the statement fails to open.
     Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                 const QString& OrderField = {});
+                 const QString& OrderField = {}, const LookupParams& Params = {});
 
     QToolButton* B_Localiza;
 };

@@ -62,10 +62,12 @@ WordSearchLookup::WordSearchLookup(const QString& objectName, WordSearchOptions 
 }
 
 void WordSearchLookup::prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
-                               const QString& orderField)
+                               const QString& orderField, const LookupParams& params)
 {
     Query& q = query();
     q.setSql(lookupStatement(sql, orderField));
+    for (const auto& [name, value] : params)
+        q.paramByName(name).setValue(value);  // kept through later searches and orderings
     reopen();
     const int orderColumn = orderField.trimmed().isEmpty() ? -1 : model()->columnOfField(orderField.trimmed());
     DBGrid1->horizontalHeader()->setSortIndicatorShown(orderColumn >= 0);

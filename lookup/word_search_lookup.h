@@ -4,6 +4,7 @@
 // differ only in the options below.
 
 #include "lookup/lookup_dialog.h"
+#include "lookup/lookup_statement.h"
 #include "lookup/search_bar.h"
 
 namespace korva {
@@ -40,9 +41,11 @@ public:
 protected:
     WordSearchLookup(const QString& objectName, WordSearchOptions options, QWidget* parent);
 
-    // Open's steps before the dialog shows: the statement, the bar and its
-    // column list. Throws DatabaseError when the statement fails.
-    void prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style, const QString& orderField);
+    // Open's steps before the dialog shows: the statement with the caller's
+    // parameters bound, the bar and its column list. Throws DatabaseError
+    // when the statement fails.
+    void prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style, const QString& orderField,
+                 const LookupParams& params = {});
     // Shows the dialog modally; the value of field resultField (1-based) of
     // the confirmed row, or Null. The statement is closed afterwards.
     Variant executa(int resultField);

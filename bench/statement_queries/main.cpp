@@ -7,7 +7,10 @@
 //   cost_function:   Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
 //   client_memory:   memory holding Q_Relatorio's rows against their text
-//                   (goal: at most 2).
+//                   (goal: at most 2);
+//   event_loop_wait: Q_Relatorio waited for with the event loop running, as
+//                   the report window waits behind its progress window,
+//                   against the blocking wait.
 // For scale it also reads Q_Relatorio's rows back from a table: the part of
 // the time that only ships them to the client.
 // Usage: statement_queries [--sizes 100000,1000000] [--repeat N]
@@ -15,16 +18,19 @@
 // first use. The period is October 2026, the last month of the demo data;
 // cost warehouse 1, the national currency, no lists. Times are the median of
 // N runs (default 3), the floor taken between them. The last line is
-// "ratio_analitico=R1 cost_function=R2 client_memory=R3" for the largest size.
+// "ratio_analitico=R1 cost_function=R2 client_memory=R3 event_loop_wait=R4"
+// for the largest size.
 
 #include "demo_database.h"
 
 #include "data/connection.h"
 #include "data/database.h"
 #include "data/query.h"
+#include "data/result_wait.h"
 #include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/run/report_types.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -78,26 +84,37 @@ double millis(const std::function<void()>& work)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The queries of one report type: those its run opens and those its layout
-// opens while printing.
-struct ReportType {
-    const char* name;
-    std::vector<const char*> run;
-    std::vector<const char*> layout;
+// The queries of one report type, from the run's own table: those its run
+// opens when the sales query has rows, and those its layout opens while
+// printing (the detailed layout reopens its returns for each day).
+struct TypeQueries {
+    QString name;
+    QStringList run;
+    QStringList layout;
 };
 
-const ReportType kTypes[] = {
-    {"Analitico", {"Q_Relatorio"}, {"Q_Devolucoes (por dia)", "Q_Total"}},
-    {"Sintetico", {"Q_RelatorioSintetico", "Q_ResumoFaturamento"}, {"Q_DevolucaoSintetico"}},
-    {"SinteticoCliente", {"Q_RelatorioSinteticoCliente"}, {"Q_DevolucaoSinteticoCliente"}},
-    {"SomenteResumo", {"Q_RelatorioSomenteResumo"}, {}},
-};
+std::vector<TypeQueries> typeQueries()
+{
+    std::vector<TypeQueries> types;
+    for (const korva::ReportTypeEntry& t : korva::reportTypes()) {
+        TypeQueries q{t.caption, {t.sales.query}, {}};
+        for (const korva::QueryStep& with : t.with)
+            q.run << with.query;
+        for (const QString& printing : t.printing)
+            q.layout << (t.type == korva::ReportType::Analitico && printing == QLatin1String("Q_Devolucoes")
+                             ? printing + QStringLiteral(" (por dia)")
+                             : printing);
+        types.push_back(q);
+    }
+    return types;
+}
 
 struct SizeResult {
     double floorMs = 0;
     double analiticoMs = 0;
     double semCustoMs = 0;
     double memoryRatio = 0;
+    double eventLoopMs = 0;
 };
 
 class Bench {
@@ -122,9 +139,8 @@ public:
 
     // Opens a query by name; "(por dia)" reopens it for each day, as the
     // detailed layout does; Q_Total takes Q_Relatorio's totals.
-    double openMs(const char* name)
+    double openMs(const QString& n)
     {
-        const QString n = QString::fromLatin1(name);
         if (n.endsWith(QLatin1String("(por dia)"))) {
             korva::Query& q = query(n.section(QLatin1Char(' '), 0, 0));
             return millis([&] {
@@ -155,6 +171,13 @@ public:
         copia.execSql();
         korva::Query& q = query(QStringLiteral("SELECT * FROM pg_temp.bench_linhas"));
         return millis([&] { q.open(); });
+    }
+
+    double eventLoopMs()
+    {
+        korva::EventLoopWaiter waiter;
+        const korva::ScopedResultWaiter waiting(waiter);
+        return openMs(QStringLiteral("Q_Relatorio"));
     }
 
     double semCustoMs()
@@ -201,44 +224,46 @@ SizeResult measure(long long size, int repeat)
         db.attach(conn.get());
         korva::prepareSession(db, {std::nullopt, 1});
         Bench bench(db);
-        std::vector<double> floors, semCusto, linhas;
-        std::map<std::string, std::vector<double>> times;
+        const std::vector<TypeQueries> types = typeQueries();
+        std::vector<double> floors, semCusto, linhas, eventLoop;
+        std::map<QString, std::vector<double>> times;
         for (int r = 0; r < repeat; ++r) {
             floors.push_back(bench.floorMs());
-            for (const ReportType& t : kTypes) {
-                for (const char* q : t.run)
+            for (const TypeQueries& t : types) {
+                for (const QString& q : t.run)
                     times[q].push_back(bench.openMs(q));
-                for (const char* q : t.layout)
+                for (const QString& q : t.layout)
                     times[q].push_back(bench.openMs(q));
                 floors.push_back(bench.floorMs());
             }
             semCusto.push_back(bench.semCustoMs());
+            eventLoop.push_back(bench.eventLoopMs());
             linhas.push_back(bench.linhasMs());
         }
         result.floorMs = median(floors);
-        result.analiticoMs = median(times["Q_Relatorio"]);
+        result.analiticoMs = median(times[QStringLiteral("Q_Relatorio")]);
         result.semCustoMs = median(semCusto);
+        result.eventLoopMs = median(eventLoop);
         const korva::RowSet& rows = bench.query(QStringLiteral("Q_Relatorio")).rows();
         result.memoryRatio = rows.textBytes() ? static_cast<double>(rows.memoryBytes()) / rows.textBytes() : 0;
 
         std::printf("size=%lld items_in_period=%zu floor_ms=%.1f\n", size, bench.floorRows(), result.floorMs);
-        for (const ReportType& t : kTypes) {
+        for (const TypeQueries& t : types) {
             double runMs = 0, layoutMs = 0;
-            for (const char* q : t.run)
+            for (const QString& q : t.run)
                 runMs += median(times[q]);
-            for (const char* q : t.layout)
+            for (const QString& q : t.layout)
                 layoutMs += median(times[q]);
-            std::printf("  %-17s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", t.name, runMs,
+            std::printf("  %-22s run %9.1f ms (x%.1f)   layout %9.1f ms (x%.1f)\n", qPrintable(t.name), runMs,
                         runMs / result.floorMs, layoutMs, layoutMs / result.floorMs);
-            for (const char* q : t.run)
-                std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
-            for (const char* q : t.layout)
-                std::printf("      %-30s %9.1f ms\n", q, median(times[q]));
+            for (const QString& q : t.run + t.layout)
+                std::printf("      %-30s %9.1f ms\n", qPrintable(q), median(times[q]));
         }
         std::printf("  Q_Relatorio: %zu rows; without the cost function %.1f ms; its rows read back from a table"
                     " %.1f ms (x%.1f); text %zu bytes, held in %zu bytes\n",
                     rows.rowCount(), result.semCustoMs, median(linhas), median(linhas) / result.floorMs,
                     rows.textBytes(), rows.memoryBytes());
+        std::printf("  Q_Relatorio waited for with the event loop running: %.1f ms\n", result.eventLoopMs);
         std::fflush(stdout);
     }
     return result;
@@ -254,8 +279,9 @@ int main(int argc, char** argv)
         SizeResult last;
         for (long long size : options.sizes)
             last = measure(size, options.repeat);
-        std::printf("ratio_analitico=%.2f cost_function=%.2f client_memory=%.2f\n", last.analiticoMs / last.floorMs,
-                    last.analiticoMs / last.semCustoMs, last.memoryRatio);
+        std::printf("ratio_analitico=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
+                    last.analiticoMs / last.floorMs, last.analiticoMs / last.semCustoMs, last.memoryRatio,
+                    last.eventLoopMs / last.analiticoMs);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());

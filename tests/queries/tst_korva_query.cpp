@@ -128,6 +128,13 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
         {{"Q_Relatorio", "--almoxarifado", "1", "--from", "04/03/2026", "--to", "03/03/2026"},
          "korva_query: Data Inicial não pode ser maior que Data Final!"},
         {QStringList{"Q_Relatorio", "--moeda", "0"} + kMarco3, "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
+        {QStringList{"Q_Relatorio", "--moeda", "99"} + kMarco3,  // not on file
+         "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
+        {QStringList{"Q_Relatorio", "--converter-para", "2", "--valor-cotacao", "0"} + kMarco3,
+         "korva_query: ATENÇÃO! Valor da cotação não informado corretamente!"},
+        {QStringList{"Q_Relatorio", "--converter-para", "2", "--data-cotacao", "31/02/2026"} + kMarco3,
+         "korva_query: ATENÇÃO! Data da cotação não informada corretamente!"},
+        {QStringList{"Q_Relatorio", "--empresas", "1,x'"} + kMarco3, "korva_query: Empresa (x') não cadastrada!"},
         {QStringList{"Q_Relatorio", "--empresas", "1,4"} + kMarco3, "korva_query: Empresa (4) não cadastrada!"},
         {QStringList{"Q_Relatorio", "--tabelas", "003"} + kMarco3,
          "korva_query: Tabela de Preço ( 003 ) não cadastrada!"},

@@ -3,6 +3,8 @@
 #include "data/helpers.h"
 #include "reports/sales_result/queries/query_texts.h"
 
+#include <QRegularExpression>
+
 #include <exception>
 
 namespace korva {
@@ -30,6 +32,14 @@ bool meansEveryValue(const QString& memo)
     return t.isEmpty() || t == QLatin1String("0");
 }
 
+// A number as the server reads it ("12", "-3", "1.5"): a line that is no
+// number names no company.
+bool isNumberText(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return number.match(text).hasMatch();
+}
+
 void ensureSql(Query& query, const char* name)
 {
     if (query.sql().join(QString()).trimmed().isEmpty())
@@ -55,8 +65,10 @@ bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& 
         if (linha.isEmpty())
             continue;
         qEmpresa.close();
-        qEmpresa.paramByName(QStringLiteral("codigo_empresa")).setAsString(linha);
-        qEmpresa.open();
+        if (isNumberText(linha)) {
+            qEmpresa.paramByName(QStringLiteral("codigo_empresa")).setAsString(linha);
+            qEmpresa.open();
+        }
         if (qEmpresa.isEmpty()) {
             warn(KeyListFailure::CompanyNotFound, QStringLiteral("Empresa (") + linha + QStringLiteral(") não cadastrada!"));
             return false;

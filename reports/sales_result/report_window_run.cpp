@@ -1,0 +1,99 @@
+// "&Visualiza" and "&Imprime": the window's filters handed to the run, its
+// messages shown, its statements waited for behind a progress window.
+#include "reports/sales_result/report_window.h"
+
+#include "controls/date_edit.h"
+#include "controls/numedit.h"
+#include "controls/radio_group.h"
+#include "messages/messages.h"
+#include "forms/progress_dialog.h"
+#include "messages/silent_abort.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+namespace korva {
+
+namespace {
+
+DateEntry dateEntry(const DateEdit* edit)
+{
+    if (edit->isEmptyMask())
+        return DateEntry::empty();
+    return DateEntry::of(edit->date());  // the editor's own validation
+}
+
+MessageKind messageKind(NoticeKind kind)
+{
+    switch (kind) {
+    case NoticeKind::Information: return MessageKind::Information;
+    case NoticeKind::Warning: return MessageKind::Warning;
+    case NoticeKind::Error: return MessageKind::Error;
+    }
+    return MessageKind::Information;
+}
+
+} // namespace
+
+StatementRequest TF_RDemonstrativoResultadoVendaFaturamento::leFiltros() const
+{
+    StatementRequest r;
+    r.dataInicial = dateEntry(cxDataInicial);
+    r.dataFinal = dateEntry(cxDataFinal);
+    r.almoxarifado = dbeAlmoxarifado->value();
+    r.agente = dbeAgente->value();
+    r.cliente = dbeCliente->value();
+    r.pedido = dbePedido->value();
+    r.produto = dbeProduto->value();
+    r.regiaoVendas = edtRegiaoVendas->value();
+    r.categoriaPedido = edtCategoriaPedido->value();
+    r.vSequencialTipoCliente = vSequencialTipoCliente;
+    r.cnpjMatriz = cnpjMatriz;
+    r.empresas = dbeEmpresa->toPlainText();
+    r.linhasProduto = dbeMemoLinhaProdutos->toPlainText();
+    r.tabelasPreco = dbeTabelaPreco->toPlainText();
+    r.tipoRelatorio = rdgTipoRel->itemIndex();
+    r.vendas = rdjVendas->itemIndex();
+    r.quebraMotivoDevolucao = ckbQuebraMotivoDevolucao->isChecked();
+    r.exibirTabelaPreco = CkBExibiTabelaPreco->isChecked();
+    r.moeda = rgMoeda->itemIndex();
+    r.filtrarMoeda = edtFiltrarMoeda->value();
+    r.converterPara = edtConverterPara->value();
+    r.converterParaModo = rgConverterPara->itemIndex();
+    r.dataCotacao = dateEntry(edtDataCotacao);
+    r.valorCotacao = edtValorCotacao->value();
+    return r;
+}
+
+void TF_RDemonstrativoResultadoVendaFaturamento::showNotice(const RunNotice& notice)
+{
+    mensagem(messageKind(notice.kind), notice.text, notice.title);
+    if (notice.focus == NoticeField::Empresa)
+        dbeEmpresa->setFocus(Qt::OtherFocusReason);
+    else if (notice.focus == NoticeField::TabelaPreco)
+        dbeTabelaPreco->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_RDemonstrativoResultadoVendaFaturamento::B_VisualizaClick(QObject* sender)
+{
+    TF_Print_Form5::B_VisualizaClick(sender);
+    const StatementRequest request = leFiltros();
+    ProgressDialog progress(this);
+    const RunFeedback feedback{
+        [this, &progress](const RunNotice& notice) { progress.whileHidden([&] { showNotice(notice); }); },
+        [&progress](const QString& step) { progress.setStep(step); },
+    };
+    bool found = false;
+    progress.run([&] { found = runStatement(queries_, request, run_, feedback); });
+    if (!found)
+        throw SilentAbort();
+    // run_.job names the layout to print and its queries, open and ready.
+}
+
+void TF_RDemonstrativoResultadoVendaFaturamento::B_ImprimeClick(QObject* sender)
+{
+    // One handler for both buttons; the sender tells printer from preview.
+    B_VisualizaClick(sender);
+}
+
+} // namespace korva

@@ -1,0 +1,90 @@
+#include "reports/sales_result/run/filter_checks.h"
+
+#include "data/helpers.h"
+
+namespace korva {
+
+namespace {
+
+RunNotice information(const QString& text) { return {NoticeKind::Information, text}; }
+
+bool warehouseExists(double code)
+{
+    return !BuscaCampo(QStringLiteral("korva_mat.almoxarifado"), QStringLiteral("nome"),
+                       QStringLiteral("codigo_almoxarifado"), QString(), Variant::fromDouble(code))
+                .isNull();
+}
+
+bool currencyExists(double code)
+{
+    return code > 0
+        && !BuscaCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                       QStringLiteral("CODIGO_INDICE"), QString(), Variant::fromDouble(code))
+                .isNull();
+}
+
+// The period: both dates given, both real days (checked before they are
+// compared), in order.
+std::optional<RunNotice> checkPeriod(const StatementRequest& r)
+{
+    using State = DateEntry::State;
+    if (r.dataInicial.state == State::Empty || r.dataFinal.state == State::Empty)
+        return information(QStringLiteral("É necessário informar um período válido!"));
+    if (r.dataInicial.state != State::Valid || r.dataFinal.state != State::Valid)
+        return information(QStringLiteral("Período não informado corretamente!"));
+    if (r.dataFinal.date < r.dataInicial.date)
+        return information(QStringLiteral("Data Inicial não pode ser maior que Data Final!"));
+    return std::nullopt;
+}
+
+// The currency of the mode in force must be on file; a conversion also
+// needs the quote it uses: the day's date or a typed rate above 0.
+std::optional<RunNotice> checkCurrency(const StatementRequest& r)
+{
+    const bool converte = r.moeda == 1;
+    if (!currencyExists(converte ? r.converterPara : r.filtrarMoeda))
+        return information(QStringLiteral("ATENÇÃO! Moeda não informado corretamente!"));
+    if (converte && r.converterParaModo == 0 && r.dataCotacao.state != DateEntry::State::Valid)
+        return information(QStringLiteral("ATENÇÃO! Data da cotação não informada corretamente!"));
+    if (converte && r.converterParaModo == 1 && !(r.valorCotacao > 0))
+        return information(QStringLiteral("ATENÇÃO! Valor da cotação não informado corretamente!"));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<RunNotice> checkFilters(const StatementRequest& r, ReportFilters& f)
+{
+    if (!warehouseExists(r.almoxarifado))
+        return RunNotice{NoticeKind::Warning, QStringLiteral("Almoxarifado de Custo Inválido!"),
+                         QStringLiteral("Atenção")};
+    if (auto refusal = checkPeriod(r))
+        return refusal;
+    if (auto refusal = checkCurrency(r))
+        return refusal;
+
+    f = ReportFilters{};
+    f.dataInicial = r.dataInicial.date;
+    f.dataFinal = r.dataFinal.date;
+    f.codigoAlmoxarifado = r.almoxarifado;
+    f.codigoRepresentante = r.agente;
+    f.codigoCliente = r.cliente;
+    f.sequencialPedido = r.pedido;
+    f.codigoProduto = r.produto;
+    f.sequencialRegiaoVenda = r.regiaoVendas;
+    f.categoriaPedido = r.categoriaPedido;
+    f.vSequencialTipoCliente = r.vSequencialTipoCliente;
+    f.cnpjMatriz = r.cnpjMatriz;
+    f.vendas = r.vendas;
+    f.quebraMotivoDevolucao = r.quebraMotivoDevolucao;
+    f.exibirTabelaPreco = r.exibirTabelaPreco;
+    f.moeda = r.moeda;
+    f.filtrarMoeda = r.moeda == 0 ? r.filtrarMoeda : 0;
+    f.converterPara = r.moeda == 1 ? r.converterPara : 0;
+    f.converterParaModo = r.converterParaModo;
+    f.dataCotacao = r.dataCotacao.date;
+    f.valorCotacao = r.valorCotacao;
+    return std::nullopt;
+}
+
+} // namespace korva

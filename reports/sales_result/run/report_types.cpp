@@ -1,0 +1,44 @@
+#include "reports/sales_result/run/report_types.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace korva {
+
+namespace {
+
+const QString kVendas = QStringLiteral("Consultando vendas...");
+const QString kDevolucoes = QStringLiteral("Consultando devoluções...");
+const QString kResumo = QStringLiteral("Consultando resumo do faturamento...");
+
+} // namespace
+
+const std::vector<ReportTypeEntry>& reportTypes()
+{
+    static const std::vector<ReportTypeEntry> types{
+        {ReportType::Analitico, QStringLiteral("Analítico"), {QStringLiteral("Q_Relatorio"), kVendas}, {},
+         QStringLiteral("PPR_ResultadoVenda"), {QStringLiteral("Q_Devolucoes"), kDevolucoes},
+         QStringLiteral("ppReportDevAnalitico"), {QStringLiteral("Q_Devolucoes"), QStringLiteral("Q_Total")}},
+        {ReportType::Sintetico, QStringLiteral("Sintético"), {QStringLiteral("Q_RelatorioSintetico"), kVendas},
+         {{QStringLiteral("Q_ResumoFaturamento"), kResumo}}, QStringLiteral("PPR_ResultadoVendaSintetico"),
+         {QStringLiteral("Q_DevolucaoSintetico"), kDevolucoes}, QStringLiteral("ppReportDevSintetico"),
+         {QStringLiteral("Q_DevolucaoSintetico")}},
+        {ReportType::SinteticoCliente, QStringLiteral("Sintético por Cliente"),
+         {QStringLiteral("Q_RelatorioSinteticoCliente"), kVendas}, {},
+         QStringLiteral("PPR_ResultadoVendaSinteticoCliente"), {QStringLiteral("Q_DevolucaoSinteticoCliente"), kDevolucoes},
+         QStringLiteral("ppReportDevSinteticoCliente"), {QStringLiteral("Q_DevolucaoSinteticoCliente")}},
+        {ReportType::SomenteResumo, QStringLiteral("Somente Resumo"), {QStringLiteral("Q_RelatorioSomenteResumo"), kResumo},
+         {}, QStringLiteral("PPR_ResultadoVendaResumo"), {}, QString(), {}},
+    };
+    return types;
+}
+
+const ReportTypeEntry& reportType(int index)
+{
+    const auto& types = reportTypes();
+    if (index < 0 || index >= static_cast<int>(types.size()))
+        throw std::out_of_range("tipo de relatório desconhecido: " + std::to_string(index));
+    return types[static_cast<std::size_t>(index)];
+}
+
+} // namespace korva

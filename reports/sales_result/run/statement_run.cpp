@@ -1,0 +1,89 @@
+#include "reports/sales_result/run/statement_run.h"
+
+#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/run/filter_checks.h"
+
+namespace korva {
+
+namespace {
+
+const QString kFiltros = QStringLiteral("Conferindo filtros...");
+
+void tell(const RunFeedback& feedback, const RunNotice& notice)
+{
+    if (feedback.notice)
+        feedback.notice(notice);
+}
+
+void step(const RunFeedback& feedback, const QString& text)
+{
+    if (feedback.step)
+        feedback.step(text);
+}
+
+RunNotice listNotice(KeyListFailure falha, const QString& text)
+{
+    switch (falha) {
+    case KeyListFailure::CompanyNotFound: return {NoticeKind::Error, text, {}, NoticeField::Empresa};
+    case KeyListFailure::PriceTableNotFound: return {NoticeKind::Error, text, {}, NoticeField::TabelaPreco};
+    case KeyListFailure::InvalidProductLine: break;
+    }
+    return {NoticeKind::Warning, text, {}, NoticeField::None, false};
+}
+
+Query& open(StatementQueries& queries, const QueryStep& query, const RunState& state, const RunFeedback& feedback)
+{
+    step(feedback, query.step);
+    return AbrirConsulta(queries.byName(query.query), state.filtros);
+}
+
+} // namespace
+
+bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunState& state,
+                const RunFeedback& feedback)
+{
+    step(feedback, kFiltros);
+    if (auto refusal = checkFilters(request, state.filtros)) {
+        tell(feedback, *refusal);
+        return false;
+    }
+    const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) { tell(feedback, listNotice(falha, text)); };
+    const bool listed = buildKeyLists(queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
+                                    {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso);
+    state.filtros.Empresa = state.listas.Empresa;
+    state.filtros.vFiltraLinhaProduto = state.listas.vFiltraLinhaProduto;
+    state.filtros.TabelaPreco = state.listas.TabelaPreco;
+    return listed;
+}
+
+bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& state, const RunFeedback& feedback)
+{
+    const ReportTypeEntry& type = reportType(tipoRelatorio);
+    PrintJob job{type.type, type.layout, {type.sales.query}, false};
+    if (open(queries, type.sales, state, feedback).isEmpty()) {
+        if (type.returns.query.isEmpty() || open(queries, type.returns, state, feedback).isEmpty()) {
+            tell(feedback, {NoticeKind::Information, QStringLiteral("Não há dados para a Impressão do Relatório!")});
+            return false;
+        }
+        job.layout = type.returnsLayout;
+        job.queries << type.returns.query;
+        job.returnsOnly = true;
+    } else {
+        for (const QueryStep& companion : type.with) {
+            open(queries, companion, state, feedback);
+            job.queries << companion.query;
+        }
+    }
+    state.job = job;
+    return true;
+}
+
+bool runStatement(StatementQueries& queries, const StatementRequest& request, RunState& state,
+                  const RunFeedback& feedback)
+{
+    state.job.reset();
+    return prepareRun(queries, request, state, feedback)
+        && openReportQueries(queries, request.tipoRelatorio, state, feedback);
+}
+
+} // namespace korva
