@@ -61,8 +61,18 @@ private:
     ModalDriver driver_;
 };
 
+// What a run's printing end gave.
+struct RunOutput {
+    bool previewed = false;
+    QStringList previewPage;  // the texts of the preview's first page, once shown
+    bool previewGenerating = false;  // later pages were still being made then
+    QString printed;          // the text of the PDF the print dialog chose; empty: nothing printed
+};
+
 // Clicks a toolbar button (Visualiza, Imprime) and waits for the run to end.
-void clickToolbar(QToolButton* button);
+// A preview the run opens is read once its first page shows, then closed;
+// the print dialog is answered with a PDF file in the test output folder.
+RunOutput clickToolbar(QToolButton* button);
 
 // The key list rows of this session: key -> numbers, in order.
 QStringList keyList(Connection& session, int key);
