@@ -87,6 +87,8 @@ private slots:
         QVERIFY(out.printed.isEmpty());
         QCOMPARE(F_Preview, nullptr);
         QVERIFY(w.findChildren<TF_Preview*>().isEmpty());
+        out.previewPicture.save(QString::fromStdString(outputDir()) + QStringLiteral("/janela_previa_%1.png")
+                                                                          .arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     // Printing goes through the print dialog (here to a PDF file); a second

@@ -136,6 +136,7 @@ RunOutput clickToolbar(QToolButton* button)
             if (waitUntil([&] { return window.ppViewer1->absolutePageNo() == 1; }, 60000)) {
                 out.previewGenerating = window.ppViewer1->isGenerating();
                 out.previewPage = window.ppViewer1->document()->texts(0);
+                out.previewPicture = window.grab().toImage();
             }
         },
         60000);

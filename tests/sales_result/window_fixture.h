@@ -8,6 +8,7 @@
 
 #include "reports/sales_result/report_window.h"
 
+#include <QImage>
 #include <QTableView>
 
 #include <memory>
@@ -66,6 +67,7 @@ struct RunOutput {
     bool previewed = false;
     QStringList previewPage;  // the texts of the preview's first page, once shown
     bool previewGenerating = false;  // later pages were still being made then
+    QImage previewPicture;    // the preview window as it looked then
     QString printed;          // the text of the PDF the print dialog chose; empty: nothing printed
 };
 
