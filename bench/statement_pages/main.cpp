@@ -1,8 +1,8 @@
 // Benchmark of the printed detailed statement ("Analítico") on the demo data,
 // as ratios measured within one run:
-//   first_page_ratio  from the run's start (its queries opened) to the
-//                     preview's first page, against the run's queries alone
-//                     (goal: at most 1.5);
+//   first_page_ratio  from the run's start (the window's run: its checks, key
+//                     lists and the report type's queries) to the preview's
+//                     first page, against the run alone (goal: at most 1.5);
 //   pdf_ratio         the run's queries and the whole statement written to a
 //                     PDF through its layout, against the same pages drawn
 //                     straight onto QPdfWriter plus every query the statement
@@ -28,6 +28,7 @@
 #include "reports/sales_result/layouts/statement_layouts.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/run/statement_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,47 +111,49 @@ struct RunTimes {
     int pages = 0;
 };
 
-// The window's queries and layouts on one database, with the run's filters.
+// The window's run, queries and layouts on one database.
 class Statement {
 public:
-    Statement(korva::Database& db, const Options& options) : db_(db)
+    Statement(korva::Database& db, const Options& options) : db_(db), queries_(db)
     {
-        korva::ReportFilters& f = print_.filtros;
-        f.dataInicial = options.from;
-        f.dataFinal = options.to;
-        f.codigoAlmoxarifado = 1;
-        f.filtrarMoeda = 1;
+        request_.dataInicial = korva::DateEntry::of(options.from);
+        request_.dataFinal = korva::DateEntry::of(options.to);
+        request_.almoxarifado = 1;
+        request_.filtrarMoeda = 1;
         print_.header.txtMatriz = QStringLiteral("<Todas>");
         print_.header.txtFiltrarMoeda = QStringLiteral("REAL");
         korva::LayoutContext context;
-        context.query = [this](const QString& name) -> korva::Query& { return query(name); };
+        context.query = [this](const QString& name) -> korva::Query& { return queries_.byName(name); };
         context.print = &print_;
         layouts_ = std::make_unique<korva::StatementLayouts>(context);
-        layouts_->writeCaptions(QStringLiteral("<Todas>"), QStringLiteral("<Todos>"), QStringLiteral("<Todas>"));
-        layouts_->showCurrencyOrPriceTable(false);
     }
 
-    korva::Query& query(const QString& name)
-    {
-        auto& q = queries_[name];
-        if (!q) {
-            q = std::make_unique<korva::Query>(db_);
-            q->setSql(korva::sqlOf(name));
-        }
-        return *q;
-    }
     korva::report::Report& layout() { return layouts_->find(QStringLiteral("PPR_ResultadoVenda"))->report(); }
 
-    // The run's queries: what the run opens before it hands the layout on.
-    void openRunQueries() { korva::AbrirConsulta(query(QStringLiteral("Q_Relatorio")), print_.filtros); }
+    // The window's run (checks, key lists, the report type's queries) and
+    // what its printing end writes into the layouts.
+    void run()
+    {
+        const korva::RunFeedback feedback{[](const korva::RunNotice& notice) {
+                                              throw std::runtime_error(notice.text.toStdString());
+                                          },
+                                          {}};
+        if (!korva::runStatement(queries_, request_, state_, feedback))
+            throw std::runtime_error("the run found nothing to print");
+        layouts_->writeCaptions(state_.listas.EmpresasCabecalho, state_.listas.LinhaProdutoCabecalho,
+                                state_.listas.TabelaPrecoCabecalho);
+        layouts_->showCurrencyOrPriceTable(state_.filtros.exibirTabelaPreco);
+        print_.filtros = state_.filtros;
+    }
 
     // Every query the statement runs, once each, straight.
     double allQueriesMs()
     {
         QElapsedTimer clock;
         clock.start();
-        openRunQueries();
-        korva::Query& sales = query(QStringLiteral("Q_Relatorio"));
+        korva::Query sales(db_);
+        sales.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
+        korva::AbrirConsulta(sales, state_.filtros);
         std::vector<QDate> dates;
         for (sales.first(); !sales.eof(); sales.next()) {
             const QDate d = sales.fieldByName(QStringLiteral("DATA_FATURAMENTO")).asDateTime().date();
@@ -160,18 +163,20 @@ public:
         korva::Query returns(db_);
         returns.setSql(korva::sqlOf(QStringLiteral("Q_Devolucoes")));
         for (const QDate& d : dates)
-            korva::AbrirConsulta(returns, print_.filtros, d, d);
+            korva::AbrirConsulta(returns, state_.filtros, d, d);
         sales.last();
         korva::Query total(db_);
         total.setSql(korva::sqlOf(QStringLiteral("Q_Total")));
-        korva::openTotals(total, print_.filtros, sales);
+        korva::openTotals(total, state_.filtros, sales);
         return msSince(clock);
     }
 
 private:
     korva::Database& db_;
+    korva::StatementQueries queries_;
+    korva::StatementRequest request_;
+    korva::RunState state_;
     korva::StatementPrint print_;
-    std::map<QString, std::unique_ptr<korva::Query>> queries_;
     std::unique_ptr<korva::StatementLayouts> layouts_;
 };
 
@@ -180,7 +185,7 @@ RunTimes measureRun(Statement& statement, const Options& options, int run)
     RunTimes t;
     QElapsedTimer clock;
     clock.start();
-    statement.openRunQueries();
+    statement.run();
     t.runQueries = msSince(clock);
     t.allQueries = statement.allQueriesMs();
 
@@ -190,7 +195,7 @@ RunTimes measureRun(Statement& statement, const Options& options, int run)
     viewer.show();
     QApplication::processEvents();
     clock.restart();
-    statement.openRunQueries();
+    statement.run();
     viewer.setReport(&statement.layout());
     viewer.generate();
     while (viewer.absolutePageNo() != 1 && (viewer.isGenerating() || viewer.pageCount() == 0))
@@ -205,7 +210,7 @@ RunTimes measureRun(Statement& statement, const Options& options, int run)
     const QString enginePath = QDir(options.out).filePath(QStringLiteral("statement_pages_engine.pdf"));
     const QString straightPath = QDir(options.out).filePath(QStringLiteral("statement_pages_straight.pdf"));
     clock.restart();
-    statement.openRunQueries();
+    statement.run();
     korva::report::exportPdf(statement.layout(), enginePath);
     t.pdf = msSince(clock);
     clock.restart();
