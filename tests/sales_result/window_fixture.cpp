@@ -9,6 +9,7 @@
 #include "tests/support/wait.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QToolButton>
@@ -121,7 +122,9 @@ LookupPick::~LookupPick()
 RunOutput clickToolbar(QToolButton* button)
 {
     RunOutput out;
-    const QString pdf = QString::fromStdString(outputDir()) + QStringLiteral("/janela_impressa.pdf");
+    // One file for each test program: they run side by side.
+    const QString pdf = QString::fromStdString(outputDir()) + QLatin1Char('/') + QCoreApplication::applicationName() +
+                        QStringLiteral("_impresso.pdf");
     QFile::remove(pdf);
     const auto previousDialog = report::setPrintDialog([&pdf](QPrinter& printer, int, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -142,6 +145,12 @@ RunOutput clickToolbar(QToolButton* button)
         60000);
     QTest::mouseClick(button, Qt::LeftButton);
     report::setPrintDialog(previousDialog);
+    // As after a lookup: the preview or a progress window took the activation.
+    if (QWidget* window = button->window(); !window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the window did not get the activation back");
+    }
     if (QFile::exists(pdf))
         out.printed = pdfText(pdf);
     return out;
