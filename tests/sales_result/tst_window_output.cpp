@@ -2,18 +2,21 @@
 // chosen layout in the preview, released afterwards; the print dialog to a
 // PDF file, twice in a row and with the preview still on screen after it;
 // the captions and the currency or price-table column of each run; the
-// conversion's quote as the statement used it.
+// conversion's quote as the statement used it; a long print cancelled.
 #include "tests/sales_result/window_fixture.h"
 
 #include "controls/date_edit.h"
 #include "controls/numedit.h"
 #include "controls/radio_group.h"
+#include "forms/progress_dialog.h"
 #include "preview/preview_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace korva;
 using namespace korva::test;
@@ -155,6 +158,48 @@ private slots:
         QCOMPARE(log.texts(), QStringList());
         QVERIFY2(holds(out.previewPage, {"Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00"}),
                  qPrintable(out.previewPage.join(u'|')));
+    }
+
+    // A long print shows its progress window; Cancelar stops it, leaves no
+    // file, and the window prints again afterwards.
+    void aLongPrintShowsItsProgressAndCanBeCancelled()
+    {
+        harness_->database().host().exec(R"sql(
+            INSERT INTO korva_ven.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota_fiscal,
+                serie_nota_fiscal, data_faturamento, situacao_nota, sequencial_categoria_pedido, codigo_cliente,
+                codigo_representante, codigo_indice)
+            SELECT 10000 + g, 1, 90000 + g, '1', '2026-04-20 10:00:00', 'N', 1, 102, 1, 1
+              FROM generate_series(1, 3000) g;
+            INSERT INTO korva_ven.item_nota_saida (sequencial_nota_saida, numero_item, data_faturamento,
+                sequencial_produto, sequencial_tabela_preco, quantidade_unitaria, quantidade_peso, valor_produto_item)
+            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 3000) g;
+        )sql");
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("20042026"), QStringLiteral("20042026"));
+        // Cancelar once the progress window shows a page being printed (the
+        // run's queries may show it first).
+        QString step;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<ProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || !progress->isVisible() || !progress->lblEtapa->text().startsWith("Imprimindo página "))
+                return;
+            watch.stop();
+            step = progress->lblEtapa->text();
+            QTest::mouseClick(progress->B_Cancelar, Qt::LeftButton);
+        });
+        watch.start();
+        MessageLog log;
+        const RunOutput cancelled = clickToolbar(w.B_Imprime);
+        QVERIFY2(!step.isEmpty(), "no page was being printed in a progress window");
+        QVERIFY(cancelled.printed.isEmpty());
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(!w.BotaoClicado && w.isEnabled());
+
+        const RunOutput printed = clickToolbar(w.B_Imprime);
+        QVERIFY(printed.printed.contains(QStringLiteral("Total Vendas Período:")));
     }
 
 private:
