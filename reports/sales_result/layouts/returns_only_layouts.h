@@ -15,6 +15,7 @@
 // ppGroupFooterBand10BeforePrint).
 
 #include "query_views/query_data_source.h"
+#include "reports/sales_result/layouts/returns_list.h"
 #include "reports/sales_result/layouts/statement_layout.h"
 
 #include <memory>
@@ -35,14 +36,10 @@ public:
     struct Design;
 
 private:
-    void buildGroups(const Design& design, const ReturnsColumns& columns);
-    report::Label& addTotalBand(report::Band& band, const QString& caption);
-
     const StatementPrint& print_;
     QueryDataSource source_;
     HeaderSteps header_;
-    report::Group* reasonGroup_ = nullptr;
-    report::Label* typeCaption_ = nullptr;
+    ReturnsList list_;
 };
 
 } // namespace korva
