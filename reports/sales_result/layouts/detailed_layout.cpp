@@ -123,7 +123,7 @@ void DetailedLayout::buildSummary()
 void DetailedLayout::PPR_ResultadoVendaBeforePrint()
 {
     header_.atReportStart();
-    returns_->restart();
+    returns_->restart(report_.pass() == 1);
     returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
 }
 
