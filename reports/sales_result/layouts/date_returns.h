@@ -18,17 +18,19 @@ class Query;
 class DateReturns {
 public:
     virtual ~DateReturns() = default;
-    // The layout starts printing: the next date asked for is read anew.
-    virtual void restart() = 0;
+    // The layout starts a pass over its rows; the first of a generation
+    // forgets what earlier generations read (their run's filters may differ).
+    virtual void restart(bool newGeneration) = 0;
     // Makes source() hold the rows of `date` (their totals on every row).
     virtual void showDate(const QDate& date) = 0;
     // The rows of the date shown: the returns block's source.
     virtual report::DataSource& source() = 0;
 };
 
-// Q_Devolucoes reopened with AbrirConsulta for a single day whenever the
-// date differs from the one it was last opened for (DataDevolucao), under
-// the other filters of the run.
+// The statement of Q_Devolucoes opened with AbrirConsulta for a single day,
+// under the other filters of the run, when a footer asks for another date
+// than the last one (DataDevolucao); each date once in a generation, its
+// rows kept for the second pass.
 [[nodiscard]] std::unique_ptr<DateReturns> reopenedPerDate(Query& qDevolucoes, const StatementPrint& print);
 
 } // namespace korva

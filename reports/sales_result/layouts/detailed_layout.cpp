@@ -31,14 +31,6 @@ Label& addBar(Band& band, double top, const QColor& fill, const QString& caption
     return band.addLabel({1.9, top + 0.5, 120, 3.6}, caption, font);
 }
 
-// A rule across the page and the caption of a returns total, right-aligned
-// before the quantity column.
-Label& addReturnsTotalCaption(Band& band, const ReturnsColumns& columns, const QString& caption)
-{
-    band.addHorizontalLine(0, 0.5, kPageWidth, kRule);
-    return band.addLabel({0, 1.6, columns.quantityLeft() - 0.4, 3.2}, caption, Font::arial(7).bolded(), Align::Right);
-}
-
 } // namespace
 
 DetailedLayout::DetailedLayout(const LayoutContext& context)
@@ -102,38 +94,18 @@ void DetailedLayout::buildDateFooter(Band& footer)
     footer.setBeforePrint([this] { ppGroupFooterBand2BeforePrint(); });
 }
 
+// The date's returns and bonus sales: headings under every type's bar,
+// totals with their colon before the quantity column.
 void DetailedLayout::buildReturnsBlock(SubReport& block)
 {
-    const ReturnsColumns columns(returnsLook(ReturnsWording::Block));
     block.title().setHeight(5.8);
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded());
-
-    Group& type = block.addGroup(QStringLiteral("DESCRICAO_TIPO"));
-    type.header().setHeight(16.1);
-    columns.addHeadings(type.header(), HeadingRows{{0.8, 3.7, 6.3}, 10.1}, kReturnsCurrency);
-    type.header().addBox({0, 10.8, kPageWidth, 4.8}, kLightGrey);
-    type.header().addField({1.9, 11.3, 120, 3.6}, QStringLiteral("DESCRICAO_TIPO"), Font::arial(7).bolded());
-
-    reasonGroup_ = &block.addGroup(QStringLiteral("MOTIVO_DEVOLUCAO_BO"));
-    reasonGroup_->header().setHeight(5.0);
-    reasonGroup_->header().addField({2.9, 1.0, 120, 3.6}, QStringLiteral("MOTIVO_DEVOLUCAO_BO"), Font::arial(7).bolded());
-
-    columns.addDetail(block.detail(), kReturnsCurrency);
-
     const Font sums = Font::arial(6).bolded();
-    Band& reasonFooter = reasonGroup_->footer();
-    reasonFooter.setHeight(6.6);
-    addReturnsTotalCaption(reasonFooter, columns, QStringLiteral("Total Motivo Devolução:"));
-    columns.addSums(reasonFooter, 1.9, sums, ReturnsColumns::SumFormats::Detail);
-
-    type.footer().setHeight(7.1);
-    typeCaption_ = &addReturnsTotalCaption(type.footer(), columns, QStringLiteral("Total Tipo Devolução:"));
-    columns.addSums(type.footer(), 1.9, sums, ReturnsColumns::SumFormats::Detail);
-    type.footer().setBeforePrint([this] { ppGroupFooterBand3BeforePrint(); });
-
-    block.summary().setHeight(6.3);
-    addReturnsTotalCaption(block.summary(), columns, QStringLiteral("Total Devoluções/Bonificações:"));
-    columns.addSums(block.summary(), 1.9, sums, ReturnsColumns::SumFormats::Totals);
+    const ReturnsListDesign design{ReturnsWording::Block, HeadingRows{{0.8, 3.7, 6.3}, 10.1}, Font::arial(7).bolded(),
+                                   2.9, Font::arial(7).bolded(), false, false,
+                                   {6.6, 7.1, 6.3, 0.5, 1.6, 1.9, true, sums, sums}, false, std::nullopt};
+    returnsList_ = addReturnsList(block, design, kReturnsCurrency);
+    returnsList_.type->footer().setBeforePrint([this] { ppGroupFooterBand3BeforePrint(); });
 }
 
 void DetailedLayout::buildSummary()
@@ -151,8 +123,8 @@ void DetailedLayout::buildSummary()
 void DetailedLayout::PPR_ResultadoVendaBeforePrint()
 {
     header_.atReportStart();
-    returns_->restart();
-    reasonGroup_->setVisible(print_.filtros.quebraMotivoDevolucao);
+    returns_->restart(report_.pass() == 1);
+    returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
 }
 
 void DetailedLayout::ppHeaderBand1BeforePrint()
@@ -168,8 +140,7 @@ void DetailedLayout::ppGroupFooterBand2BeforePrint()
 
 void DetailedLayout::ppGroupFooterBand3BeforePrint()
 {
-    typeCaption_->setText(QStringLiteral("Total ") + returns_->source().value(u"DESCRICAO_TIPO").toString() +
-                          QStringLiteral(":"));
+    returnsList_.typeCaption->setText(typeTotalCaption(returns_->source()));
 }
 
 // Q_Total nets the returns against the period's sales of the last row. The

@@ -6,6 +6,7 @@
 
 #include "query_views/query_data_source.h"
 #include "reports/sales_result/layouts/date_returns.h"
+#include "reports/sales_result/layouts/returns_list.h"
 #include "reports/sales_result/layouts/statement_layout.h"
 
 #include <memory>
@@ -36,8 +37,7 @@ private:
     QueryDataSource totals_;
     std::unique_ptr<DateReturns> returns_;
     HeaderSteps header_;
-    report::Group* reasonGroup_ = nullptr;
-    report::Label* typeCaption_ = nullptr;
+    ReturnsList returnsList_;
 };
 
 } // namespace korva

@@ -54,9 +54,10 @@ const std::array<ColumnRule, kReturnsColumns>& rules()
 
 QStringList headingOf(int column, ReturnsWording wording)
 {
-    const bool costFirst = wording == ReturnsWording::ByProduct || wording == ReturnsWording::ByClient ||
-                           wording == ReturnsWording::Summarised;
-    const bool expenses = wording == ReturnsWording::Block || wording == ReturnsWording::Summarised;
+    const bool summarised =
+        wording == ReturnsWording::SummarisedByProduct || wording == ReturnsWording::SummarisedByClient;
+    const bool costFirst = wording == ReturnsWording::ByProduct || wording == ReturnsWording::ByClient || summarised;
+    const bool expenses = wording == ReturnsWording::Block || summarised;
     switch (column) {
     case Codigo: return {"Produto"};
     case Qtde: return {"Qtde"};
@@ -99,22 +100,15 @@ const ReturnsLook& returnsLook(ReturnsWording wording)
         {ReturnsWording::ByClient,
          {0.0, 10.8, 54.2, 66.1, 83.6, 99.0, 106.1, 118.8, 136.3, 148.7, 163.5, 179.1, 192.4, 216.7, 227.8, 245.0, 256.9},
          kWhole, kWhole, Font::arial(7).bolded(), true},
+        {ReturnsWording::SummarisedByProduct,
+         {0.0, 10.6, 47.4, 56.4, 70.4, 81.5, 89.2, 106.1, 124.1, 136.5, 148.7, 161.4, 174.6, 204.5, 216.7, 232.3, 243.9},
+         kWhole, kWhole, Font::arial(6).bolded(), false},
+        // The code in Arial 7 and the description in 6: a wrapped one makes its line grow.
+        {ReturnsWording::SummarisedByClient,
+         {0.0, 11.9, 47.4, 56.4, 70.4, 81.5, 89.2, 105.8, 123.8, 136.3, 148.4, 161.1, 174.6, 203.7, 216.7, 232.3, 243.9},
+         kWhole, kWhole, Font::arial(6).bolded(), false, Font::arial(7), Font::arial(6), true},
     };
     return looks[int(wording)];
-}
-
-const ReturnsLook& summarisedReturnsLook(bool byClient)
-{
-    using namespace formats;
-    static const ReturnsLook byProduct{
-        ReturnsWording::Summarised,
-        {0.0, 10.6, 47.4, 56.4, 70.4, 81.5, 89.2, 106.1, 124.1, 136.5, 148.7, 161.4, 174.6, 204.5, 216.7, 232.3, 243.9},
-        kWhole, kWhole, Font::arial(6).bolded(), false};
-    static const ReturnsLook perClient{
-        ReturnsWording::Summarised,
-        {0.0, 11.9, 47.4, 56.4, 70.4, 81.5, 89.2, 105.8, 123.8, 136.3, 148.4, 161.1, 174.6, 203.7, 216.7, 232.3, 243.9},
-        kWhole, kWhole, Font::arial(6).bolded(), false, Font::arial(7), Font::arial(6), true};
-    return byClient ? perClient : byProduct;
 }
 
 // Each column keeps its width in the detailed statement's block, narrowed

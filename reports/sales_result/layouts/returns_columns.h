@@ -14,7 +14,10 @@ enum class ReturnsWording {
     Analytic,   // ppReportDevAnalitico
     ByProduct,  // ppReportDevSintetico: "Bruta" alone, "Custo" above "Unitário" and "Total"
     ByClient,   // ppReportDevSinteticoCliente: "Custo" above "Unitário" and "Total"
-    Summarised, // the summarised statements' block: "Despesas"/"Acessórias", "Custo" above "Unitário" and "Total"
+    // The summarised statements' blocks: "Despesas"/"Acessórias", "Custo"
+    // above "Unitário" and "Total".
+    SummarisedByProduct,
+    SummarisedByClient,
 };
 
 constexpr int kReturnsColumns = 17;
@@ -35,10 +38,7 @@ struct ReturnsLook {
     bool descriptionGrows = false;  // a wrapped description taller than the line makes it grow
 };
 
-// The look of the lists that have one wording each (not Summarised).
 [[nodiscard]] const ReturnsLook& returnsLook(ReturnsWording wording);
-// The returns block of the by-product or the by-client statement.
-[[nodiscard]] const ReturnsLook& summarisedReturnsLook(bool byClient);
 
 // The run's names of the currency column's items in one layout.
 struct CurrencyColumnNames {

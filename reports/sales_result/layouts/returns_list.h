@@ -1,49 +1,58 @@
 #pragma once
-// The groups of a returns and bonus-sales list, written once for the lists
-// that print them (the returns-only layouts and the summarised statements'
-// returns blocks): by type with its grey bar, by reason (kept together on a
-// page, shown only with the reason split), by client where the list has
-// one; each footer a rule, its caption and the sums of its lines. The type
-// footer's caption names the type as it prints.
+// A list of returns and bonus sales by type and reason (and client), with
+// the group totals and the list's total, written once for every layout that
+// prints one: the detailed statement's block of each date and the
+// returns-only layouts.
 
 #include "reports/sales_result/layouts/returns_columns.h"
-
 #include "report/section.h"
 
 #include <optional>
 
 namespace korva {
 
-struct ReturnsListLook {
-    double typeBarTop = 0.5;
-    double typeHeaderHeight = 6.3;
-    std::optional<HeadingRows> typeHeadings;  // the column headings above every type's bar
+struct ReturnsListDesign {
+    ReturnsWording wording;
+    // The column headings in each type header, above its bar; none: the
+    // layout prints them once elsewhere.
+    std::optional<HeadingRows> headingsPerType;
     report::Font typeFont;
-    double reasonLeft = 0;
+    double reasonLeft;
     report::Font reasonFont;
-    bool byClient = false;
-    report::Font sumsFont;
-    // Captions "Total Motivo Devolução:" right-aligned before the quantity
-    // column; off: "Total Motivo Devolução" at the left margin.
-    bool captionsBeforeQuantity = false;
+    bool reasonKeptTogether;
+    bool byClient;  // a client group inside the reason
+
+    // The total bands: heights, rule, caption and sums; captions end with a
+    // colon right-aligned before the quantity column, or start at the margin
+    // without one.
+    struct Totals {
+        double reasonHeight;
+        double typeHeight;
+        double listHeight;
+        double rule;
+        double captionTop;
+        double sumsTop;
+        bool colonBeforeQuantity;
+        report::Font sumsFont;
+        report::Font listSumsFont;
+    } totals;
+    // The list's total: the sums of its lines, or the source's own period
+    // totals (with BONIFICACAO ending at the given place, when set).
+    bool periodTotals;
+    std::optional<double> bonificacaoEnd;
 };
 
+// What a layout's steps change in the list.
 struct ReturnsList {
-    report::Group* type = nullptr;
-    report::Group* reason = nullptr;
-    report::Label* typeCaption = nullptr;
+    report::Group* type = nullptr;         // its footer's step sets the caption
+    report::Group* reason = nullptr;       // shown only with the reason split
+    report::Label* typeCaption = nullptr;  // "Total " + the type + ":"
 };
 
-// The type, reason (and client) groups on `list`, its detail line.
-ReturnsList addReturnsList(report::Section& list, const ReturnsColumns& columns, const ReturnsListLook& look,
+ReturnsList addReturnsList(report::Section& section, const ReturnsListDesign& design,
                            const CurrencyColumnNames& currency);
 
-// A footer or summary of the list: a rule across the page and `caption`
-// ("Total Devoluções/Bonificações"), with a colon where the look has them.
-report::Label& addListTotal(report::Band& band, const ReturnsColumns& columns, const ReturnsListLook& look,
-                            const QString& caption);
-
-// The type footer's caption: "Total " + the type's description + ":".
-void nameTypeTotal(report::Label& caption, const report::DataSource& source);
+// "Total " + the type's description + ":", as the type footer prints it.
+QString typeTotalCaption(const report::DataSource& source);
 
 } // namespace korva

@@ -36,8 +36,6 @@ public:
     struct Design;
 
 private:
-    void buildGroups(const Design& design, const ReturnsColumns& columns);
-
     const StatementPrint& print_;
     QueryDataSource source_;
     HeaderSteps header_;

@@ -1,7 +1,6 @@
 #include "reports/sales_result/layouts/summarised_layout.h"
 
 #include "data/query.h"
-#include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/product_line_grid.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
@@ -25,8 +24,7 @@ struct SummarisedLayout::Design {
     double summaryHeight;
     double returnsTitle;       // the block's title: bar and headings
     HeadingRows returnsHeadings;
-    Font groupFont;            // the block's type and reason
-    Font sumsFont;             // the block's group sums
+    ReturnsListDesign list;    // the block's types, reasons (and clients)
     bool productLines;         // Q_ResumoFaturamento at the end
 };
 
@@ -40,9 +38,18 @@ constexpr double kReturnsTop = 12.7;  // the returns block in the summary
 constexpr double kNetRule = 21.5;     // the net line under it, wherever it ends
 constexpr double kProductLinesTop = 27.0;
 
+// The block's totals: a rule, the caption with its colon before the
+// quantity column, the group sums in `sums`, the period's totals in Arial 5.
+ReturnsListDesign::Totals blockTotals(const Font& sums)
+{
+    return {5.0, 5.0, 5.0, 0.3, 1.0, 1.3, true, sums, Font::arial(5)};
+}
+
 const SummarisedLayout::Design& designOf(Statement which)
 {
     using D = SummarisedLayout::Design;
+    const Font bold7 = Font::arial(7).bolded();
+    const Font bold8 = Font::arial(8).bolded();
     static const D byProduct{Statement::ByProduct,
                              QStringLiteral("PPR_ResultadoVendaSintetico"),
                              QStringLiteral("Q_RelatorioSintetico"),
@@ -56,8 +63,8 @@ const SummarisedLayout::Design& designOf(Statement which)
                              35.5,
                              15.1,
                              HeadingRows{{5.8, 8.3, 10.8}, 14.1},
-                             Font::arial(7).bolded(),
-                             Font::arial(5).bolded(),
+                             {ReturnsWording::SummarisedByProduct, std::nullopt, bold7, 2.9, bold7, true, false,
+                              blockTotals(Font::arial(5).bolded()), true, 194.5},
                              true};
     static const D byClient{Statement::ByClient,
                             QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
@@ -72,8 +79,8 @@ const SummarisedLayout::Design& designOf(Statement which)
                             30.4,
                             18.5,
                             HeadingRows{{7.2, 10.5, 13.8}, 17.5},
-                            Font::arial(8).bolded(),
-                            Font::arial(5),
+                            {ReturnsWording::SummarisedByClient, std::nullopt, bold8, 2.9, bold8, true, true,
+                             blockTotals(Font::arial(5)), true, std::nullopt},
                             false};
     return which == Statement::ByProduct ? byProduct : byClient;
 }
@@ -143,29 +150,15 @@ void SummarisedLayout::buildSummary()
     summary.setBeforePrint([this] { summaryBeforePrint(); });
 }
 
+// Its title prints the headings once; the types and reasons follow.
 void SummarisedLayout::buildReturnsBlock(SubReport& block)
 {
-    const ReturnsColumns columns(summarisedReturnsLook(design_.statement == Statement::ByClient));
     block.title().setHeight(design_.returnsTitle);
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded(), 1.9);
-    columns.addHeadings(block.title(), design_.returnsHeadings, design_.returnsCurrency);
-
-    ReturnsListLook look;
-    look.typeFont = design_.groupFont;
-    look.reasonLeft = 2.9;
-    look.reasonFont = design_.groupFont;
-    look.byClient = design_.statement == Statement::ByClient;
-    look.sumsFont = design_.sumsFont;
-    look.captionsBeforeQuantity = true;
-    returnsList_ = addReturnsList(block, columns, look, design_.returnsCurrency);
+    ReturnsColumns(returnsLook(design_.list.wording))
+        .addHeadings(block.title(), design_.returnsHeadings, design_.returnsCurrency);
+    returnsList_ = addReturnsList(block, design_.list, design_.returnsCurrency);
     returnsList_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
-
-    Band& total = block.summary();
-    addListTotal(total, columns, look, QStringLiteral("Total Devoluções/Bonificações"));
-    columns.addPeriodTotals(total, 1.3, Font::arial(5));
-    if (design_.statement == Statement::ByProduct)  // between ST/IPI and the accessory expenses
-        total.addField({186.9, 1.3, 7.6, 3.2}, QStringLiteral("BONIFICACAO"), Font::arial(5), Align::Right,
-                       formats::kTwo);
 }
 
 void SummarisedLayout::buildProductLineSummary(SubReport& block)
@@ -204,7 +197,7 @@ void SummarisedLayout::summaryBeforePrint()
 
 void SummarisedLayout::typeFooterBeforePrint()
 {
-    nameTypeTotal(*returnsList_.typeCaption, returns_);
+    returnsList_.typeCaption->setText(typeTotalCaption(returns_));
 }
 
 } // namespace korva
