@@ -6,8 +6,8 @@
 //   pdf_ratio         the run's queries and the whole statement written to a
 //                     PDF through its layout, against the same pages drawn
 //                     straight onto QPdfWriter plus every query the statement
-//                     runs: Q_Relatorio, Q_Devolucoes for each date, Q_Total
-//                     (goal: at most 1.25).
+//                     runs: Q_Relatorio, Q_DevolucoesPorData (the returns of
+//                     every date), Q_Total (goal: at most 1.25).
 // Usage: statement_pages [--items N] [--from DD/MM/YYYY --to DD/MM/YYYY] [--runs N] [--out DIR] [--keep]
 // The data is korva_bench_<items> of the private server (default 1,000,000
 // items, made on first use); the period October 2026, cost warehouse 1, the
@@ -28,6 +28,7 @@
 #include "reports/sales_result/layouts/statement_layouts.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QApplication>
@@ -102,8 +103,8 @@ double median(std::vector<double> values)
 }
 
 struct RunTimes {
-    double runQueries = 0;   // Q_Relatorio, as the run opens it
-    double allQueries = 0;   // and each date's returns and the totals, straight
+    double runQueries = 0;   // Q_Relatorio and Q_DevolucoesPorData, as the run opens them
+    double allQueries = 0;   // and the totals, straight
     double firstPage = 0;    // the run's start to page 1 in the viewer
     double lastPage = 0;     // to the last page
     double pdf = 0;          // the run's queries and the PDF through the layout
@@ -154,16 +155,8 @@ public:
         korva::Query sales(db_);
         sales.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
         korva::AbrirConsulta(sales, state_.filtros);
-        std::vector<QDate> dates;
-        for (sales.first(); !sales.eof(); sales.next()) {
-            const QDate d = sales.fieldByName(QStringLiteral("DATA_FATURAMENTO")).asDateTime().date();
-            if (dates.empty() || dates.back() != d)
-                dates.push_back(d);
-        }
         korva::Query returns(db_);
-        returns.setSql(korva::sqlOf(QStringLiteral("Q_Devolucoes")));
-        for (const QDate& d : dates)
-            korva::AbrirConsulta(returns, state_.filtros, d, d);
+        korva::ReturnsByDate(returns).open(state_.filtros);
         sales.last();
         korva::Query total(db_);
         total.setSql(korva::sqlOf(QStringLiteral("Q_Total")));

@@ -3,6 +3,7 @@
 #include "data/session.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
+#include "reports/sales_result/run/report_types.h"
 #include "tests/support/png_bytes.h"
 
 #include <algorithm>
@@ -63,12 +64,13 @@ Query& LayoutTest::query(const QString& name)
     return *q;
 }
 
-std::shared_ptr<report::Document> LayoutTest::print(const QString& layout, const QString& firstQuery,
-                                                    const QStringList& companions)
+std::shared_ptr<report::Document> LayoutTest::print(const QString& layout, const QString& firstQuery)
 {
     AbrirConsulta(query(firstQuery), print_.filtros);
-    for (const QString& companion : companions)
-        AbrirConsulta(query(companion), print_.filtros);
+    for (const ReportTypeEntry& type : reportTypes())
+        if (type.layout == layout)
+            for (const QueryStep& companion : type.with)
+                AbrirConsulta(query(companion.query), print_.filtros);
     layouts_->writeCaptions(QStringLiteral("<Todas>"), QStringLiteral("<Todos>"), QStringLiteral("<Todas>"));
     layouts_->showCurrencyOrPriceTable(print_.filtros.exibirTabelaPreco);
     report::Report& report = layouts_->find(layout)->report();

@@ -31,11 +31,10 @@ protected:
     // The window's query of that name, made with its SQL on first use.
     Query& query(const QString& name);
     // The run's printing end for a layout on its first query: that query
-    // (and the companions the run opens with it) opened for the filters, the
+    // and the companions the run's table opens with it for the filters, the
     // captions and the currency column written into every layout, the pages
     // generated (printed on 30/06/2026 08:15).
-    std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery,
-                                            const QStringList& companions = {});
+    std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
     std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
 
     Connection conn_{layoutDatabase().conninfo()};

@@ -114,6 +114,8 @@ TEST_F(LayoutTest, NetLineKeepsFractionsAndWeighsTheNetQuantity)
     period("03/06/2026", "04/06/2026");
     const auto doc = printDetailed();
     EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Total Líquido:"), 0)).left(19), "9 | 4,250 | 0,50 | ");
+    EXPECT_EQ(spotsOf(*doc, QStringLiteral("Devoluções / Bonificações")).size(), 1u) << "04/06 prints no block";
+    EXPECT_EQ(spotsOf(*doc, QStringLiteral("Total Devoluções/Bonificações:")).size(), 1u);
     const QStringList dateTotals = lineOf(*doc, QStringLiteral("Total Data:"), 1);
     const QStringList net = lineOf(*doc, QStringLiteral("Total Líquido:"), 1);
     // "Total Data:" also prints the price (column 8), freight (11) and unit

@@ -259,24 +259,48 @@ protected:
         return Rows(csvRecords(r.out));
     }
 
-    std::vector<Line> printToPdf(const QString& layout, const QString& source, const QStringList& companions = {})
+    std::vector<Line> printToPdf(const QString& layout, const QString& source)
     {
-        print(layout, source, companions);  // opens the queries, writes the captions, as the run does
+        print(layout, source);  // opens the queries, writes the captions, as the run does
         const QString path = QString::fromStdString(outputDir()) + "/" + layout + ".pdf";
         report::Report& r = layouts_->find(layout)->report();
         report::exportPdf(r, path);
         return printedTotals(pdfText(path));
     }
+
+    // The detailed statement of the period set, as printed, against
+    // korva_query's Q_Relatorio, each date's Q_Devolucoes and Q_Total.
+    void expectDetailedTotals(const QString& from, const QString& to);
 };
 
 } // namespace
 
+// Each date's returns block is read from the period's returns (opened once
+// by the run) and must print what Q_Devolucoes gives for that date alone.
 TEST_F(StatementPdfTest, DetailedStatementsTotalsAreKorvaQuerysFigures)
 {
-    period("02/06/2026", "04/06/2026");
+    const struct {
+        const char* caso;
+        const char* from;
+        const char* to;
+    } periods[] = {
+        {"returns on the first date and the next, none on the last", "02/06/2026", "04/06/2026"},
+        {"returns on both ends of the period", "02/06/2026", "03/06/2026"},
+        {"a single date without returns", "04/06/2026", "04/06/2026"},
+        {"the last date's returns have no sales: only the period's returns count them", "03/06/2026", "10/06/2026"},
+    };
+    for (const auto& p : periods) {
+        SCOPED_TRACE(p.caso);
+        period(p.from, p.to);
+        expectDetailedTotals(QLatin1String(p.from), QLatin1String(p.to));
+    }
+}
+
+void StatementPdfTest::expectDetailedTotals(const QString& from, const QString& to)
+{
     const std::vector<Line> printed = printToPdf(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
 
-    const Rows rel = korvaQuery("Q_Relatorio", "02/06/2026", "04/06/2026");
+    const Rows rel = korvaQuery("Q_Relatorio", from, to);
     ASSERT_GT(rel.size(), 0u);
     const std::vector<Cell> agentCells{
         {"QUANTIDADE_GERAL_AGENTE", kWhole}, {"PESO_GERAL_AGENTE", kThree}, {"PESO_MEDIO_GERAL_AGENTE", kTwo},
@@ -330,7 +354,7 @@ TEST_F(StatementPdfTest, DetailedStatementsTotalsAreKorvaQuerysFigures)
                                           {"despesas_acessorias_GERAL", kTwo}, {"total_venda_liquida_geral", kTwo},
                                           {"CUSTO_GERAL", kThree}, {"CUSTO_TOTAL_GERAL", kTwo}, {"APURACAO_GERAL", kTwo},
                                           {"perc_margem", kTwo}})});
-    const Rows total = korvaQuery("Q_Total", "02/06/2026", "04/06/2026");
+    const Rows total = korvaQuery("Q_Total", from, to);
     ASSERT_EQ(total.size(), 1u);
     auto period = [&](const char* suffix) {
         std::vector<std::string> names;
@@ -404,9 +428,7 @@ TEST_F(StatementPdfTest, SummarisedTotalsAreKorvaQuerysFigures)
     };
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.layout);
-        const QStringList companions =
-            l.byClient ? QStringList() : QStringList{QStringLiteral("Q_ResumoFaturamento")};
-        const std::vector<Line> printed = printToPdf(QLatin1String(l.layout), QLatin1String(l.sales), companions);
+        const std::vector<Line> printed = printToPdf(QLatin1String(l.layout), QLatin1String(l.sales));
         const Rows rel = korvaQuery(l.sales, from, to);
         const Rows dev = korvaQuery(l.returns, from, to);
         ASSERT_GT(rel.size(), 0u);

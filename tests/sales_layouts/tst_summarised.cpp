@@ -21,7 +21,7 @@ class SummarisedTest : public LayoutTest {
 protected:
     std::shared_ptr<report::Document> printByProduct()
     {
-        return print(kByProduct, QStringLiteral("Q_RelatorioSintetico"), {QStringLiteral("Q_ResumoFaturamento")});
+        return print(kByProduct, QStringLiteral("Q_RelatorioSintetico"));
     }
     std::shared_ptr<report::Document> printByClient()
     {

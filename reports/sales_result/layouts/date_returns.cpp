@@ -2,45 +2,57 @@
 
 #include "data/query.h"
 #include "query_views/query_data_source.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/returns_by_date.h"
 
-#include <map>
-#include <memory>
+#include <algorithm>
 
 namespace korva {
 
 namespace {
 
-// The source of the date shown: the rows of one date's query; none before
-// the first date.
-class ShownDate : public report::DataSource {
+// The rows [first, first + count) of a query as a source of their own:
+// positions count from the range's first row, eof at its end.
+class RowRange : public report::DataSource {
 public:
-    void show(report::DataSource* rows) { rows_ = rows; }
+    explicit RowRange(Query& query) : rows_(query) {}
 
-    void first() override { if (rows_) rows_->first(); }
-    void next() override { if (rows_) rows_->next(); }
-    bool eof() const override { return !rows_ || rows_->eof(); }
-    int fieldIndex(QStringView name) const override { return rows_ ? rows_->fieldIndex(name) : -1; }
-    report::Value valueAt(int field) const override { return rows_ ? rows_->valueAt(field) : report::Value(); }
-    long long position() const override { return rows_ ? rows_->position() : 0; }
-    void moveTo(long long row) override { if (rows_) rows_->moveTo(row); }
+    void show(const ReturnsByDate::Rows& range)
+    {
+        range_ = range;
+        first();
+    }
+
+    void first() override { moveTo(0); }
+    void next() override { moveTo(position() + 1); }
+    bool eof() const override { return position() >= count(); }
+    int fieldIndex(QStringView name) const override { return rows_.fieldIndex(name); }
+    report::Value valueAt(int field) const override { return eof() ? report::Value() : rows_.valueAt(field); }
+    long long position() const override
+    {
+        return std::clamp(rows_.position() - static_cast<long long>(range_.first), 0LL, count());
+    }
+    void moveTo(long long row) override
+    {
+        rows_.moveTo(static_cast<long long>(range_.first) + std::clamp(row, 0LL, count()));
+    }
 
 private:
-    report::DataSource* rows_ = nullptr;
+    long long count() const { return static_cast<long long>(range_.count); }
+
+    QueryDataSource rows_;
+    ReturnsByDate::Rows range_;  // none before the first date
 };
 
-// Q_Devolucoes opened with AbrirConsulta for each date once in a generation:
-// the counting pass opens them, the drawing pass reads the same rows again.
-class ReopenedPerDate : public DateReturns {
+class ReadByDate : public DateReturns {
 public:
-    ReopenedPerDate(Query& query, const StatementPrint& print) : query_(query), print_(print) {}
+    explicit ReadByDate(Query& query) : byDate_(query), shown_(query) {}
 
     void restart(bool newGeneration) override
     {
-        DataDevolucao = QDate();
-        shown_.show(nullptr);
         if (newGeneration)
-            dates_.clear();
+            byDate_.readDates();
+        DataDevolucao = QDate();
+        shown_.show({});
     }
 
     void showDate(const QDate& date) override
@@ -48,35 +60,22 @@ public:
         if (date == DataDevolucao)
             return;
         DataDevolucao = date;
-        auto& rows = dates_[date];
-        if (!rows) {
-            rows = std::make_unique<DateRows>(query_);
-            AbrirConsulta(rows->query, print_.filtros, date, date);
-        }
-        shown_.show(&rows->source);
+        shown_.show(byDate_.rowsOf(date));
     }
 
     report::DataSource& source() override { return shown_; }
 
 private:
-    struct DateRows {
-        explicit DateRows(const Query& like) : query(like.database()), source(query) { query.setSql(like.sql()); }
-        Query query;
-        QueryDataSource source;
-    };
-
-    const Query& query_;
-    const StatementPrint& print_;
+    ReturnsByDate byDate_;
     QDate DataDevolucao;  // the date whose returns are shown; none at the start
-    std::map<QDate, std::unique_ptr<DateRows>> dates_;
-    ShownDate shown_;
+    RowRange shown_;
 };
 
 } // namespace
 
-std::unique_ptr<DateReturns> reopenedPerDate(Query& qDevolucoes, const StatementPrint& print)
+std::unique_ptr<DateReturns> readByDate(Query& qDevolucoesPorData)
 {
-    return std::make_unique<ReopenedPerDate>(qDevolucoes, print);
+    return std::make_unique<ReadByDate>(qDevolucoesPorData);
 }
 
 } // namespace korva

@@ -4,11 +4,9 @@
 // goes through here, so that the source can change in this one place.
 
 #include "report/data_source.h"
-#include "reports/sales_result/layouts/statement_print.h"
 
 #include <QDate>
 
-#include <functional>
 #include <memory>
 
 namespace korva {
@@ -19,7 +17,7 @@ class DateReturns {
 public:
     virtual ~DateReturns() = default;
     // The layout starts a pass over its rows; the first of a generation
-    // forgets what earlier generations read (their run's filters may differ).
+    // reads its source again (the run may have reopened it since).
     virtual void restart(bool newGeneration) = 0;
     // Makes source() hold the rows of `date` (their totals on every row).
     virtual void showDate(const QDate& date) = 0;
@@ -27,10 +25,9 @@ public:
     virtual report::DataSource& source() = 0;
 };
 
-// The statement of Q_Devolucoes opened with AbrirConsulta for a single day,
-// under the other filters of the run, when a footer asks for another date
-// than the last one (DataDevolucao); each date once in a generation, its
-// rows kept for the second pass.
-[[nodiscard]] std::unique_ptr<DateReturns> reopenedPerDate(Query& qDevolucoes, const StatementPrint& print);
+// The rows of each date in Q_DevolucoesPorData, which the run opens once for
+// its whole period (ReturnsByDate): a date's rows are those of Q_Devolucoes
+// opened for that date alone. The query stays the caller's.
+[[nodiscard]] std::unique_ptr<DateReturns> readByDate(Query& qDevolucoesPorData);
 
 } // namespace korva

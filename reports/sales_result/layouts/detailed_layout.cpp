@@ -40,7 +40,7 @@ DetailedLayout::DetailedLayout(const LayoutContext& context)
       Q_Total(context.query(QStringLiteral("Q_Total"))),
       main_(Q_Relatorio),
       totals_(Q_Total),
-      returns_(reopenedPerDate(context.query(QStringLiteral("Q_Devolucoes")), print_)),
+      returns_(readByDate(context.query(QStringLiteral("Q_DevolucoesPorData")))),
       header_(addPageFrame(report_, FramePlacement{}, kCaptions), print_, context.logo)
 {
     report_.setPasses(2);
