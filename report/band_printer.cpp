@@ -120,7 +120,7 @@ void BandPrinter::printSubReport(SubReport& sub)
     }
     PageFlow::Mark mark = flow.hold();
     runOnce();
-    if (flow.spilled(mark)) {
+    if (flow.spilled(mark) && flow.fitsOnEmptyPage(mark)) {
         flow.rollBack(mark);
         flow.breakPage();
         mark = flow.hold();

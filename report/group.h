@@ -22,7 +22,7 @@ public:
     const Band& footer() const { return footer_; }
 
     // A group that does not fit on the rest of a page starts on the next one
-    // (a group longer than a page still breaks where it must).
+    // when it fits on a page of its own; a longer group splits where it stands.
     void setKeepTogether(bool on) { keepTogether_ = on; }
     bool keepTogether() const { return keepTogether_; }
     void setStartNewPage(bool on) { startNewPage_ = on; }

@@ -60,7 +60,7 @@ void PageFlow::closePage()
     hooks_.printFooter(footerTop_);
     open_ = false;
     if (depth_ > 0)
-        held_.push_back(std::move(page_));
+        held_.push_back({std::move(page_), bodyTop_, y_});
     else
         hooks_.deliver(std::move(page_));
     page_ = Page();
@@ -78,13 +78,23 @@ bool PageFlow::spilled(const Mark& m) const
     return m.open && m.y > m.bodyTop + kEpsilon && pageNumber_ != m.pageNumber;
 }
 
+bool PageFlow::fitsOnEmptyPage(const Mark& m) const
+{
+    double used = 0;
+    for (std::size_t i = m.held; i < held_.size(); ++i)
+        used += held_[i].end - (i == m.held && m.open ? m.y : held_[i].bodyTop);
+    if (open_)
+        used += y_ - (pageNumber_ == m.pageNumber ? m.y : bodyTop_);
+    return used <= bodyBottom_ - bodyTop_ + kEpsilon;
+}
+
 void PageFlow::release(const Mark& m)
 {
     depth_ = m.depth;
     if (depth_ > 0)
         return;
-    for (Page& p : held_)
-        hooks_.deliver(std::move(p));
+    for (HeldPage& p : held_)
+        hooks_.deliver(std::move(p.page));
     held_.clear();
 }
 
@@ -92,7 +102,7 @@ void PageFlow::rollBack(const Mark& m)
 {
     depth_ = m.depth;
     if (pageNumber_ != m.pageNumber)
-        page_ = std::move(held_.at(m.held));
+        page_ = std::move(held_.at(m.held).page);
     held_.resize(m.held);
     page_.truncate(m.content);
     open_ = m.open;

@@ -50,6 +50,10 @@ public:
     // Whether what was placed since the mark started mid-page and ran onto
     // another page.
     bool spilled(const Mark& mark) const;
+    // Whether what was placed since the mark, laid one strip under the other,
+    // would fit on an empty page: only then is moving it to the next page of
+    // any use (a taller block is left to split where it stands).
+    bool fitsOnEmptyPage(const Mark& mark) const;
     void release(const Mark& mark);
     // Takes back everything placed since the mark (the caller then usually
     // breaks the page and places it again).
@@ -70,7 +74,12 @@ private:
     double y_ = 0;
     double bodyTop_ = 0;
     int depth_ = 0;
-    std::vector<Page> held_;
+    struct HeldPage {
+        Page page;
+        double bodyTop;
+        double end;  // where its last strip ended
+    };
+    std::vector<HeldPage> held_;
 };
 
 } // namespace korva::report

@@ -6,6 +6,7 @@
 #include "report/paper.h"
 #include "report/report.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -52,6 +53,14 @@ public:
         PagePainter(painter_, document, printer_.resolution() / 25.4).paint(page);
     }
     void close() { painter_.end(); }
+    // Drops what was printed: the print run aborted, a file removed.
+    void abort()
+    {
+        printer_.abort();
+        painter_.end();
+        if (!printer_.outputFileName().isEmpty())
+            QFile::remove(printer_.outputFileName());
+    }
 
 private:
     QPrinter& printer_;
@@ -71,12 +80,21 @@ void printDocument(const Document& document, QPrinter& printer)
     output.close();
 }
 
-void printReport(Report& report, QPrinter& printer)
+void printReport(Report& report, QPrinter& printer, const std::function<void(int)>& progress)
 {
     PrinterOutput output(printer, report.pageSetup());
     Generation generation(report, Generation::Keep::Nothing);
-    generation.setPageHandler([&](const Document& document, const Page& page) { output.add(document, page); });
-    generation.runToEnd();
+    generation.setPageHandler([&](const Document& document, const Page& page) {
+        output.add(document, page);
+        if (progress)
+            progress(page.number());
+    });
+    try {
+        generation.runToEnd();
+    } catch (...) {
+        output.abort();
+        throw;
+    }
     output.close();
 }
 
@@ -106,11 +124,16 @@ bool printWithDialog(const Document& document, QWidget* parent)
     return true;
 }
 
+bool askPrinter(Report& report, QPrinter& printer, QWidget* parent)
+{
+    printer.setPageLayout(pageLayoutFor(report.pageSetup()));
+    return askPrinter(printer, 65535, parent);
+}
+
 bool printWithDialog(Report& report, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(pageLayoutFor(report.pageSetup()));
-    if (!askPrinter(printer, 65535, parent))
+    if (!askPrinter(report, printer, parent))
         return false;
     printReport(report, printer);
     return true;

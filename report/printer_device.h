@@ -16,8 +16,11 @@ class Report;
 // std::runtime_error when the printer cannot start.
 void printDocument(const Document& document, QPrinter& printer);
 
-// Generates the report onto the printer page by page.
-void printReport(Report& report, QPrinter& printer);
+// Generates the report onto the printer page by page; `progress` gets the
+// number of each page made. When the generation fails (or `progress`
+// throws), the print run is aborted: a file being written is removed, a
+// printer's job dropped where the print system allows it.
+void printReport(Report& report, QPrinter& printer, const std::function<void(int)>& progress = {});
 
 // The print dialog: asks for printer, copies and page range (pages 1 to
 // `lastPage`); false when the user cancels. Tests replace it so that no modal
@@ -26,6 +29,10 @@ void printReport(Report& report, QPrinter& printer);
 using PrintDialog = std::function<bool(QPrinter& printer, int lastPage, QWidget* parent)>;
 PrintDialog setPrintDialog(PrintDialog dialog);
 bool askPrinter(QPrinter& printer, int lastPage, QWidget* parent);
+
+// The print dialog for a report not generated yet, on `printer` set to the
+// report's paper; false when the user cancels.
+bool askPrinter(Report& report, QPrinter& printer, QWidget* parent);
 
 // The dialog, then the pages; false when the user cancelled.
 bool printWithDialog(const Document& document, QWidget* parent);

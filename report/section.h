@@ -68,7 +68,7 @@ public:
     SubReport(const RectMm& geometry, DataSource* source);
 
     // The whole sub-report moves to the next page when it does not fit on
-    // the rest of this one.
+    // the rest of this one but fits on a page of its own.
     void setKeepTogether(bool on) { keepTogether_ = on; }
     bool keepTogether() const { return keepTogether_; }
 

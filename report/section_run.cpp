@@ -107,7 +107,7 @@ bool SectionRun::closeGroup(int g)
     Kept kept = std::move(kept_.back());
     kept_.pop_back();
     PageFlow& flow = *pass_.flow;
-    if (!flow.spilled(kept.mark)) {
+    if (!flow.spilled(kept.mark) || !flow.fitsOnEmptyPage(kept.mark)) {
         flow.release(kept.mark);
         return false;
     }

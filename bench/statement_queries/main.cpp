@@ -6,8 +6,9 @@
 //                   Q_RelatorioSintetico, Q_RelatorioSinteticoCliente against
 //                   their own floor, grain + read-back (goal: at most 2);
 //   returns_month:  the detailed layout's returns of the month, one
-//                   Q_DevolucoesPorData read date by date, against 31 daily
-//                   Q_Devolucoes (goal: at most 0.25);
+//                   Q_DevolucoesPorData read date by date as its run opens
+//                   it, against Q_Devolucoes reopened for each of the 31
+//                   dates (goal: at most 0.25);
 //   linearity:      the three statements' time per item of the period at the
 //                   largest size against the smallest (goal: at most 1.2);
 //   cost_function:  Q_Relatorio against itself without the cost function
@@ -106,15 +107,15 @@ QString loadAverage()
 
 // The queries of one report type, from the run's own table: those its run
 // opens when the sales query has rows, and those its layout opens while
-// printing (the detailed layout reopens its returns for each day).
+// printing.
 struct TypeQueries {
     QString name;
     QStringList run;
     QStringList layout;
 };
 
-// The returns of the month as the detailed layout takes them from the run's
-// table: Q_Devolucoes reopened for each date.
+// The returns of the month date by date without Q_DevolucoesPorData:
+// Q_Devolucoes reopened for each date.
 const char* const kDailyReturns = "Q_Devolucoes (por dia)";
 
 std::vector<TypeQueries> typeQueries()
@@ -124,10 +125,7 @@ std::vector<TypeQueries> typeQueries()
         TypeQueries q{t.caption, {t.sales.query}, {}};
         for (const korva::QueryStep& with : t.with)
             q.run << with.query;
-        for (const QString& printing : t.printing)
-            q.layout << (t.type == korva::ReportType::Analitico && printing == QLatin1String("Q_Devolucoes")
-                             ? QString::fromLatin1(kDailyReturns)
-                             : printing);
+        q.layout = t.printing;
         types.push_back(q);
     }
     return types;
@@ -269,7 +267,7 @@ void runOnce(Bench& bench, const std::vector<TypeQueries>& types, Runs& runs)
     for (const TypeQueries& t : types)
         for (const QString& q : t.run + t.layout)
             runs.add(q, bench.openMs(q));
-    runs.add(QStringLiteral("Q_DevolucoesPorData"), bench.openMs(QStringLiteral("Q_DevolucoesPorData")));
+    runs.add(QLatin1String(kDailyReturns), bench.openMs(QLatin1String(kDailyReturns)));
     for (const QString& s : statementsWithFloor()) {
         runs.add(s + QStringLiteral(" grain"), bench.grainFloorMs(s));
         runs.add(s + QStringLiteral(" read-back"), bench.readBackMs(s));

@@ -1,16 +1,18 @@
 #pragma once
 // The window "Demonstrativo de Resultado de Vendas": the filter panel, the
 // currency rows, the statement's two option groups, and the run behind
-// "&Visualiza" and "&Imprime".
+// "&Visualiza" and "&Imprime" with its layouts in the preview or on paper.
 
 #include "forms/exit_check.h"
 #include "forms/print_form5.h"
+#include "reports/sales_result/layouts/statement_print.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QString>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -22,8 +24,13 @@ namespace korva {
 class DateEdit;
 class ExitCheck;
 class RadioGroup;
+class StatementLayouts;
 class TNumEdit;
 struct LookupStatement;
+
+namespace report {
+class Report;
+}
 
 class TF_RDemonstrativoResultadoVendaFaturamento : public TF_Print_Form5 {
     Q_OBJECT
@@ -109,6 +116,8 @@ public:
     const RunState& ultimaExecucao() const { return run_; }
     // The report queries the runs open; they stay open between runs.
     StatementQueries& consultas() { return queries_; }
+    // The statement's layouts, made on first use and kept for later runs.
+    StatementLayouts& layouts();
 
     // The window's filters as the run reads them.
     StatementRequest leFiltros() const;
@@ -176,8 +185,18 @@ private:
     void setCurrencyEditActive(TNumEdit* edit, QToolButton* button, bool active);
     void showNotice(const RunNotice& notice);
 
+    // The run's printing end: captions and the currency column into every
+    // layout, then the chosen one to the printer (sender B_Imprime) or the
+    // preview.
+    void printOrPreview(QObject* sender);
+    HeaderTexts headerTexts() const;
+    void preview(report::Report& layout);
+    void print(report::Report& layout);
+
     StatementQueries queries_;
     RunState run_;
+    StatementPrint print_;  // what the layouts read while they print
+    std::unique_ptr<StatementLayouts> layouts_;
     std::map<QWidget*, ExitCheck*> exitChecks_;
     bool opened_ = false;
 };

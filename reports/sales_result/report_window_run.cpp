@@ -87,7 +87,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::B_VisualizaClick(QObject* sende
     progress.run([&] { found = runStatement(queries_, request, run_, feedback); });
     if (!found)
         throw SilentAbort();
-    // run_.job names the layout to print and its queries, open and ready.
+    printOrPreview(sender);
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::B_ImprimeClick(QObject* sender)

@@ -3,10 +3,13 @@
 #include "host/korva_query_csv.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "tests/queries/report_query_test.h"
+#include "tests/support/csv_records.h"
 #include "tests/support/program_run.h"
 
 namespace {
 
+using korva::test::csvValue;
+using korva::test::csvRecords;
 using korva::test::salesDatabase;
 
 using Resultado = korva::test::ProgramRun;
@@ -15,52 +18,6 @@ Resultado korvaQuery(QStringList arguments)
 {
     arguments << QStringLiteral("--db") << QString::fromStdString(salesDatabase().conninfo());
     return korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
-}
-
-// RFC 4180 records of the output.
-std::vector<std::vector<std::string>> csv(const QByteArray& text)
-{
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
-                field += text[++i];
-            else if (c == '"')
-                quoted = false;
-            else
-                field += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            record.push_back(field);
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            record.push_back(field);
-            records.push_back(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    EXPECT_TRUE(record.empty() && field.empty()) << "output does not end with CRLF";
-    return records;
-}
-
-// The field of a column (by header name) in a data record.
-std::string campo(const std::vector<std::vector<std::string>>& t, std::size_t row, const std::string& name)
-{
-    const auto& header = t.at(0);
-    for (std::size_t c = 0; c < header.size(); ++c)
-        if (header[c] == name)
-            return t.at(row + 1).at(c);
-    ADD_FAILURE() << "no column " << name;
-    return {};
 }
 
 const QStringList kMarco3{"--from", "03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1"};
@@ -89,15 +46,15 @@ TEST(KorvaQuery, writesTheRowsAsCsvWithTheServersNumbers)
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     // The company caption starts with the blank of its code: quoted.
     EXPECT_TRUE(r.out.contains("\r\n\" 01 - ALFA CARNES LTDA\",2026-03-03 00:00:00,")) << r.out.left(900).toStdString();
-    const auto t = csv(r.out);
+    const auto t = csvRecords(r.out);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].size(), 114u);
     EXPECT_EQ(t[0][0], "EMPRESA");
     EXPECT_EQ(t[0][8], "cifra_conversao");
-    EXPECT_EQ(campo(t, 0, "VENDA_BRUTA"), "1073.00");
-    EXPECT_EQ(campo(t, 0, "CUSTO_TOTAL"), "400.0000");
-    EXPECT_EQ(campo(t, 0, "numero_tabela"), "");  // NULL
-    EXPECT_EQ(campo(t, 1, "VENDA_LIQUIDA"), "100.00");
+    EXPECT_EQ(csvValue(t, 0, "VENDA_BRUTA"), "1073.00");
+    EXPECT_EQ(csvValue(t, 0, "CUSTO_TOTAL"), "400.0000");
+    EXPECT_EQ(csvValue(t, 0, "numero_tabela"), "");  // NULL
+    EXPECT_EQ(csvValue(t, 1, "VENDA_LIQUIDA"), "100.00");
 }
 
 TEST(KorvaQuery, fillsTheKeyListsAndTheCurrencyAsTheRunDoes)
@@ -117,10 +74,10 @@ TEST(KorvaQuery, fillsTheKeyListsAndTheCurrencyAsTheRunDoes)
     for (const auto& k : cases) {
         const Resultado r = korvaQuery(dia13 + k.options);
         ASSERT_EQ(r.exitCode, 0) << k.caso << ": " << r.err.toStdString();
-        const auto t = csv(r.out);
+        const auto t = csvRecords(r.out);
         std::vector<std::string> vb;
         for (std::size_t i = 0; i + 1 < t.size(); ++i)
-            vb.push_back(campo(t, i, "VENDA_BRUTA"));
+            vb.push_back(csvValue(t, i, "VENDA_BRUTA"));
         EXPECT_EQ(vb, k.vendaBruta) << k.caso;
     }
 
@@ -128,30 +85,30 @@ TEST(KorvaQuery, fillsTheKeyListsAndTheCurrencyAsTheRunDoes)
     // The head office by its client code: the group of clients 100 and 101.
     const Resultado matriz = korvaQuery(QStringList{"Q_Relatorio", "--matriz", "100"} + kMarco3);
     ASSERT_EQ(matriz.exitCode, 0) << matriz.err.toStdString();
-    EXPECT_EQ(campo(csv(matriz.out), 0, "Numero_nota_fiscal"), "1001");
-    EXPECT_EQ(csv(matriz.out).size(), 2u);
+    EXPECT_EQ(csvValue(csvRecords(matriz.out), 0, "Numero_nota_fiscal"), "1001");
+    EXPECT_EQ(csvRecords(matriz.out).size(), 2u);
 
     const Resultado linhas = korvaQuery(QStringList{"Q_Relatorio", "--linhas", "99,20"} + kMarco3);
     EXPECT_EQ(linhas.exitCode, 0);
     EXPECT_EQ(linhas.err.trimmed().toStdString(), "korva_query: aviso: Campo Inválido: 99");
-    EXPECT_EQ(csv(linhas.out).size(), 2u);  // only the sausages of line 20
+    EXPECT_EQ(csvRecords(linhas.out).size(), 2u);  // only the sausages of line 20
 
     // The session's company decides the precisions: guaranis in units.
     const Resultado gama = korvaQuery({"Q_Relatorio", "--from", "12/03/2026", "--to", "12/03/2026", "--almoxarifado", "1",
                                  "--empresa-atual", "3", "--moeda", "3"});
     ASSERT_EQ(gama.exitCode, 0) << gama.err.toStdString();
-    EXPECT_EQ(campo(csv(gama.out), 0, "VENDA_LIQUIDA"), "97266");
+    EXPECT_EQ(csvValue(csvRecords(gama.out), 0, "VENDA_LIQUIDA"), "97266");
 }
 
 TEST(KorvaQuery, totalsNetTheDetailedStatementsSales)
 {
     const Resultado r = korvaQuery(QStringList{"Q_Total"} + kMarco3);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const auto t = csv(r.out);
+    const auto t = csvRecords(r.out);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(campo(t, 0, "VENDA_BRUTA_GERAL_D"), "");
-    EXPECT_EQ(campo(t, 0, "VENDA_BRUTA_GERAL_L"), "1173.00");
-    EXPECT_EQ(campo(t, 0, "TOTAL_VENDA_LIQUIDA_GERAL_L"), "837.50");
+    EXPECT_EQ(csvValue(t, 0, "VENDA_BRUTA_GERAL_D"), "");
+    EXPECT_EQ(csvValue(t, 0, "VENDA_BRUTA_GERAL_L"), "1173.00");
+    EXPECT_EQ(csvValue(t, 0, "TOTAL_VENDA_LIQUIDA_GERAL_L"), "837.50");
 }
 
 TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)

@@ -166,4 +166,27 @@ TEST_F(DeviceTest, PrinterGetsTheRangeChosenInTheDialog)
     setPrintDialog(previous);
 }
 
+// The window prints with a progress window whose Cancelar throws from the
+// progress callback: the run is aborted and a file being written removed.
+TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunLeavesNoFile)
+{
+    const QString path = outputPath("devices_cancelled.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    std::vector<int> pages;
+    printReport(report, printer, [&](int page) { pages.push_back(page); });
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages.front(), 1);
+    EXPECT_EQ(pdfPages(path), int(pages.size()));
+
+    EXPECT_THROW(printReport(report, printer,
+                             [](int page) {
+                                 if (page == 2)
+                                     throw std::runtime_error("Cancelar");
+                             }),
+                 std::runtime_error);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 } // namespace

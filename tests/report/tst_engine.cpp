@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 
 using namespace korva::report;
 using namespace korva::report::test;
@@ -165,7 +168,7 @@ TEST_F(EngineTest, KeepsAGroupTogetherByMovingItToTheNextPage)
     EXPECT_EQ(find(*doc, "Relatório de teste").size(), 2u);
 }
 
-TEST_F(EngineTest, GroupLongerThanAPageStillBreaksWhereItMust)
+TEST_F(EngineTest, GroupLongerThanAPageSplitsWhereItStands)
 {
     MemoryDataSource source({"GRUPO", "ITEM"});
     source.addRow({Value::string("A"), Value::integer(0)});
@@ -179,11 +182,12 @@ TEST_F(EngineTest, GroupLongerThanAPageStillBreaksWhereItMust)
     report.detail().addField({10, 0, 20, 5}, "ITEM");
 
     auto doc = report.generate();
-    // B moves to page 2 once, then runs on to page 3 like any long group.
-    ASSERT_EQ(doc->pageCount(), 3);
-    expectPlaced(*doc, "B", 2);
-    expectPlaced(*doc, "48", 2);
-    expectPlaced(*doc, "49", 3);
+    // B (61 lines) would not fit on a page of its own either: moving it would
+    // only leave page 1 nearly blank, so it starts under A and runs on.
+    ASSERT_EQ(doc->pageCount(), 2);
+    expectPlaced(*doc, "B", 1, kBodyTop + 10);
+    expectPlaced(*doc, "46", 1);
+    expectPlaced(*doc, "47", 2, kBodyTop);
 }
 
 TEST_F(EngineTest, WrapsADescriptionInsideItsLineOrStretchesTheLine)
@@ -456,3 +460,181 @@ TEST_F(EngineTest, GenerationHandsOutPagesBeforeTheLastOneIsMade)
 }
 
 } // namespace
+
+namespace {
+
+// The page and top (mm) of the first placement of each text, and the page count.
+QString where(const Document& document, const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& text : texts) {
+        const auto found = find(document, text);
+        out << (found.empty() ? text + " nowhere"
+                              : QStringLiteral("%1 p%2@%3").arg(text).arg(found.front().page).arg(found.front().rect.top()));
+    }
+    out << QStringLiteral("%1 pages").arg(document.pageCount());
+    return out.join(QStringLiteral(" | "));
+}
+
+// A4 portrait as in EngineTest: header 20 mm, footer 10 mm, body 30 to 277 mm.
+std::unique_ptr<Report> portraitReport()
+{
+    auto r = std::make_unique<Report>(PageSetup::a4(Orientation::Portrait, Margins{10, 10, 10, 10}));
+    r->pageHeader().setHeight(20);
+    r->pageHeader().addLabel({5, 2, 100, 6}, "Relatório de teste", Font::arial(14).bolded());
+    r->pageFooter().setHeight(10);
+    r->pageFooter().addSystem({150, 1, 40, 4}, SystemValue::PageNumber, Font::arial(8), Align::Right);
+    r->detail().setHeight(5);
+    return r;
+}
+
+MemoryDataSource numbered(const QString& group, const QString& prefix, int count, MemoryDataSource source)
+{
+    for (int i = 1; i <= count; ++i)
+        source.addRow({Value::string(group), Value::string(prefix + QString::number(i))});
+    return source;
+}
+
+// A footer band holding a sub-report of `lines` 4 mm lines at 5 mm and a
+// label 2 mm below its designed bottom.
+SubReport& footerWithBlock(Band& footer, MemoryDataSource& lines)
+{
+    footer.setHeight(12);
+    footer.addLabel({0, 0, 30, 5}, "Total Data:");
+    SubReport& block = footer.addSubReport({0, 5, 190, 5}, &lines);
+    block.detail().setHeight(4);
+    block.detail().addField({10, 0, 40, 4}, "L");
+    footer.addLabel({0, 12, 30, 4}, "Total Líquido:");
+    return block;
+}
+
+} // namespace
+
+// What the statement's layouts need from the engine, one named case each:
+// the answer is where the telling texts land.
+TEST(EngineGaps, WhatTheStatementLayoutsNeed)
+{
+    const struct {
+        const char* reason;
+        std::function<QString()> run;
+        const char* expected;
+    } cases[] = {
+        // 48 lines fill page 1 to 270 mm; the 10 mm footer moves on, and
+        // its step and items still see row a48, not b1.
+        {"a footer pushed to the next page reads the last row of its group",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource data = numbered("B", "b", 1, numbered("A", "a", 48, MemoryDataSource({"DIA", "ITEM"})));
+             r->setDataSource(&data);
+             Group& day = r->addGroup("DIA");
+             r->detail().addField({0, 0, 30, 5}, "ITEM");
+             day.footer().setHeight(10);
+             day.footer().addField({0, 0, 30, 5}, "ITEM", Font{}, Align::Left, {});
+             day.footer().addVariable({40, 0, 40, 5}, "vPasso");
+             day.footer().setBeforePrint([&] { r->setVariable("vPasso", Value::string("passo " + data.value(u"ITEM").toString())); });
+             return pageTexts(*r->generate()).join(" || ");
+         },
+         "Relatório de teste | a1 | a2 | a3 | a4 | a5 | a6 | a7 | a8 | a9 | a10 | a11 | a12 | a13 | a14 | a15 | a16"
+         " | a17 | a18 | a19 | a20 | a21 | a22 | a23 | a24 | a25 | a26 | a27 | a28 | a29 | a30 | a31 | a32 | a33"
+         " | a34 | a35 | a36 | a37 | a38 | a39 | a40 | a41 | a42 | a43 | a44 | a45 | a46 | a47 | a48 | 1"
+         " || Relatório de teste | a48 | passo a48 | b1 | b1 | passo b1 | 2"},
+        // 10 lines of A end at 80 mm; B (41 lines, 205 mm) fits a page of
+        // its own but not the 197 mm left.
+        {"a kept group that fits on an empty page moves there whole",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource data = numbered("B", "b", 41, numbered("A", "a", 10, MemoryDataSource({"G", "ITEM"})));
+             r->setDataSource(&data);
+             r->addGroup("G").setKeepTogether(true);
+             r->detail().addField({0, 0, 30, 5}, "ITEM");
+             return where(*r->generate(), {"a10", "b1", "b41"});
+         },
+         "a10 p1@75 | b1 p2@30 | b41 p2@230 | 2 pages"},
+        // B needs 255 mm: on a page of its own it would split too, so it
+        // starts under A instead of leaving page 1 with ten lines.
+        {"a kept group taller than an empty page splits where it stands",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource data = numbered("B", "b", 51, numbered("A", "a", 10, MemoryDataSource({"G", "ITEM"})));
+             r->setDataSource(&data);
+             r->addGroup("G").setKeepTogether(true);
+             r->detail().addField({0, 0, 30, 5}, "ITEM");
+             return where(*r->generate(), {"b1", "b39", "b40"});
+         },
+         "b1 p1@80 | b39 p1@270 | b40 p2@30 | 2 pages"},
+        // 70 lines of 4 mm (280 mm) under a 100 mm detail line.
+        {"a kept sub-report taller than an empty page runs on from where it stands",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource main = rows({"X"}, {{Value::integer(1)}});
+             MemoryDataSource lines = numbered("", "linha ", 70, MemoryDataSource({"G", "L"}));
+             r->setDataSource(&main);
+             r->detail().setHeight(100);
+             r->summary().setHeight(5);
+             SubReport& sub = r->summary().addSubReport({0, 0, 100, 5}, &lines);
+             sub.setKeepTogether(true);
+             sub.detail().setHeight(4);
+             sub.detail().addField({0, 0, 40, 4}, "L");
+             return where(*r->generate(), {"linha 1", "linha 36", "linha 37", "linha 70"});
+         },
+         "linha 1 p1@130 | linha 36 p1@270 | linha 37 p2@30 | linha 70 p2@162 | 2 pages"},
+        // The block starts at 35 mm: 60 of its 70 lines of 4 mm fit on page
+        // 1; the net line stands 2 mm below the block's end on page 2.
+        {"the items under a sub-report that runs over a page follow its end",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource main({"DIA"});
+             MemoryDataSource lines = numbered("", "dev ", 70, MemoryDataSource({"G", "L"}));
+             r->setDataSource(&main);
+             r->addGroup("DIA");
+             footerWithBlock(r->summary(), lines);
+             return where(*r->generate(), {"dev 1", "dev 61", "dev 70", "Total Líquido:"});
+         },
+         "dev 1 p1@35 | dev 61 p2@30 | dev 70 p2@66 | Total Líquido: p2@72 | 2 pages"},
+        // The step reopens the block's source for the day: day 1 with the
+        // field in second place, day 2 with it alone.
+        {"a sub-report reopened by its band's step reads each opening's own columns",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource main = rows({"DIA"}, {{Value::string("d1")}, {Value::string("d2")}});
+             MemoryDataSource lines({"L"});
+             r->setDataSource(&main);
+             Group& day = r->addGroup("DIA");
+             footerWithBlock(day.footer(), lines);
+             day.footer().setBeforePrint([&] {
+                 const QString d = main.value(u"DIA").toString();
+                 lines = d == "d1" ? rows({"OUTRA", "L"}, {{Value::integer(0), Value::string("dev de d1")}})
+                                   : rows({"L"}, {{Value::string("dev de d2")}, {Value::string("mais de d2")}});
+             });
+             return pageTexts(*r->generate()).join(" || ");
+         },
+         "Relatório de teste | Total Data: | dev de d1 | Total Líquido: | Total Data: | dev de d2 | mais de d2"
+         " | Total Líquido: | 1"},
+        // Each pass reopens the block for each day; the pages of the second
+        // pass are those of a one-pass run.
+        {"a sub-report reopened during both passes prints each day's rows",
+         [] {
+             auto r = portraitReport();
+             MemoryDataSource main = numbered("", "d", 3, MemoryDataSource({"G", "DIA"}));
+             MemoryDataSource lines({"L"});
+             r->setDataSource(&main);
+             r->setPasses(2);
+             Group& day = r->addGroup("DIA");
+             footerWithBlock(day.footer(), lines);
+             int openings = 0;
+             day.footer().setBeforePrint([&] {
+                 ++openings;
+                 lines.clear();
+                 lines.addRow({Value::string("dev de " + main.value(u"DIA").toString())});
+             });
+             const QString texts = pageTexts(*r->generate()).join(" || ");
+             return QStringLiteral("%1 openings: %2").arg(openings).arg(texts);
+         },
+         "6 openings: Relatório de teste | Total Data: | dev de d1 | Total Líquido: | Total Data: | dev de d2"
+         " | Total Líquido: | Total Data: | dev de d3 | Total Líquido: | 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(c.run().toStdString(), std::string(c.expected));
+    }
+}

@@ -16,13 +16,14 @@ using namespace korva::report;
 namespace {
 
 struct Op {
-    enum Kind { Place, Hold, Spilled, Release, RollBack, Break } kind;
+    enum Kind { Place, Hold, Spilled, Fits, Release, RollBack, Break } kind;
     double height = 0;
 };
 
 Op place(double height) { return {Op::Place, height}; }
 constexpr Op kHold{Op::Hold};
 constexpr Op kSpilled{Op::Spilled};
+constexpr Op kFits{Op::Fits};
 constexpr Op kRelease{Op::Release};
 constexpr Op kRollBack{Op::RollBack};
 constexpr Op kBreak{Op::Break};
@@ -58,6 +59,9 @@ QStringList run(const std::vector<Op>& ops)
         case Op::Hold: marks.push_back(flow.hold()); break;
         case Op::Spilled:
             log << (flow.spilled(marks.back()) ? QStringLiteral("spilled") : QStringLiteral("kept"));
+            break;
+        case Op::Fits:
+            log << (flow.fitsOnEmptyPage(marks.back()) ? QStringLiteral("fits a page") : QStringLiteral("too tall"));
             break;
         case Op::Release:
             flow.release(marks.back());
@@ -117,6 +121,23 @@ TEST(PageFlow, WhatFitsWhatMovesOnAndWhatIsKeptTogether)
          {place(40), kHold, kHold, place(40), kRelease, place(5), kRelease},
          {"header p1 at 10", "place 40 at 25 on p1", "footer p1 at 80", "header p2 at 10", "place 40 at 25 on p2",
           "place 5 at 65 on p2", "deliver p1", "footer p2 at 80", "deliver p2"}},
+        // 20 + 20 + 10 = 50 mm of strips; the 25 mm left under the first
+        // page's last strip do not count.
+        {"a block that spilled but fits on an empty page",
+         {place(30), kHold, place(20), place(20), place(10), kSpilled, kFits, kRelease},
+         {"header p1 at 10", "place 30 at 25 on p1", "place 20 at 55 on p1", "footer p1 at 80", "header p2 at 10",
+          "place 20 at 25 on p2", "place 10 at 45 on p2", "spilled", "fits a page", "deliver p1", "footer p2 at 80",
+          "deliver p2"}},
+        // 20 + 20 + 20 = 60 mm against a 55 mm body: it would split on any page.
+        {"a block taller than an empty page",
+         {place(30), kHold, place(20), place(20), place(20), kSpilled, kFits, kRelease},
+         {"header p1 at 10", "place 30 at 25 on p1", "place 20 at 55 on p1", "footer p1 at 80", "header p2 at 10",
+          "place 20 at 25 on p2", "place 20 at 45 on p2", "spilled", "too tall", "deliver p1", "footer p2 at 80",
+          "deliver p2"}},
+        {"a block held before any page opened counts from the body's top",
+         {kHold, place(50), place(10), kFits, kRelease},
+         {"header p1 at 10", "place 50 at 25 on p1", "footer p1 at 80", "header p2 at 10", "place 10 at 25 on p2",
+          "too tall", "deliver p1", "footer p2 at 80", "deliver p2"}},
         {"a page break with no open page opens none", {kBreak, kBreak}, {}},
         {"a page break closes the open page; the next strip opens another",
          {place(5), kBreak, place(5)},

@@ -61,8 +61,9 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         QStringList queries;
         QStringList steps;
     } cases[] = {
-        {"analítico com vendas", "03/03/2026", 0, "PPR_ResultadoVenda", {"Q_Relatorio"},
-         {"Conferindo filtros...", "Consultando vendas..."}},
+        {"analítico com vendas e as devoluções de cada data", "03/03/2026", 0, "PPR_ResultadoVenda",
+         {"Q_Relatorio", "Q_DevolucoesPorData"},
+         {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
         {"sintético com vendas e o resumo", "03/03/2026", 1, "PPR_ResultadoVendaSintetico",
          {"Q_RelatorioSintetico", "Q_ResumoFaturamento"},
          {"Conferindo filtros...", "Consultando vendas...", "Consultando resumo do faturamento..."}},
@@ -95,10 +96,13 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         ASSERT_TRUE(state.job) << c.caso;
         EXPECT_EQ(state.job->layout, QLatin1String(c.layout)) << c.caso;
         EXPECT_EQ(state.job->queries, c.queries) << c.caso;
-        EXPECT_EQ(state.job->returnsOnly, c.queries.size() == 2 && c.queries.at(1).contains(QLatin1String("Devol")))
-            << c.caso;
+        EXPECT_EQ(state.job->returnsOnly, QLatin1String(c.layout).startsWith(QLatin1String("ppReportDev"))) << c.caso;
         EXPECT_EQ(steps, c.steps) << c.caso;
-        EXPECT_GT(queries.byName(c.queries.last()).recordCount(), 0u) << c.caso;
+        for (const QString& q : c.queries)
+            EXPECT_TRUE(queries.byName(q).active()) << c.caso << ": " << q.toStdString();
+        // The query whose rows decided: the sales, else the returns.
+        EXPECT_GT(queries.byName(state.job->returnsOnly ? c.queries.last() : c.queries.first()).recordCount(), 0u)
+            << c.caso;
     }
 }
 

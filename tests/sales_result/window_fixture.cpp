@@ -2,8 +2,16 @@
 
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
+#include "preview/preview_window.h"
+#include "report/printer_device.h"
+#include "report/viewer.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/wait.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPrinter>
 #include <QToolButton>
 
 #include <fstream>
@@ -111,7 +119,42 @@ LookupPick::~LookupPick()
     }
 }
 
-void clickToolbar(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+RunOutput clickToolbar(QToolButton* button)
+{
+    RunOutput out;
+    // One file for each test program: they run side by side.
+    const QString pdf = QString::fromStdString(outputDir()) + QLatin1Char('/') + QCoreApplication::applicationName() +
+                        QStringLiteral("_impresso.pdf");
+    QFile::remove(pdf);
+    const auto previousDialog = report::setPrintDialog([&pdf](QPrinter& printer, int, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    ModalDriver preview(
+        QStringLiteral("F_Preview"),
+        [&out](QDialog& dialog) {
+            auto& window = static_cast<TF_Preview&>(dialog);
+            out.previewed = true;
+            if (waitUntil([&] { return window.ppViewer1->absolutePageNo() == 1; }, 60000)) {
+                out.previewGenerating = window.ppViewer1->isGenerating();
+                out.previewPage = window.ppViewer1->document()->texts(0);
+                out.previewPicture = window.grab().toImage();
+            }
+        },
+        60000);
+    QTest::mouseClick(button, Qt::LeftButton);
+    report::setPrintDialog(previousDialog);
+    // As after a lookup: the preview or a progress window took the activation.
+    if (QWidget* window = button->window(); !window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the window did not get the activation back");
+    }
+    if (QFile::exists(pdf))
+        out.printed = pdfText(pdf);
+    return out;
+}
 
 QStringList keyList(Connection& session, int key)
 {

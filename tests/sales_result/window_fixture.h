@@ -8,6 +8,7 @@
 
 #include "reports/sales_result/report_window.h"
 
+#include <QImage>
 #include <QTableView>
 
 #include <memory>
@@ -61,8 +62,19 @@ private:
     ModalDriver driver_;
 };
 
+// What a run's printing end gave.
+struct RunOutput {
+    bool previewed = false;
+    QStringList previewPage;  // the texts of the preview's first page, once shown
+    bool previewGenerating = false;  // later pages were still being made then
+    QImage previewPicture;    // the preview window as it looked then
+    QString printed;          // the text of the PDF the print dialog chose; empty: nothing printed
+};
+
 // Clicks a toolbar button (Visualiza, Imprime) and waits for the run to end.
-void clickToolbar(QToolButton* button);
+// A preview the run opens is read once its first page shows, then closed;
+// the print dialog is answered with a PDF file in the test output folder.
+RunOutput clickToolbar(QToolButton* button);
 
 // The key list rows of this session: key -> numbers, in order.
 QStringList keyList(Connection& session, int key);

@@ -17,13 +17,23 @@ const QString kDateColumn = QStringLiteral("P_DATA_INICIAL");
 
 ReturnsByDate::ReturnsByDate(Query& query) : query_(&query)
 {
-    query_->setSql(sqlOf(QStringLiteral("Q_DevolucoesPorData")));
+    const QStringList sql = sqlOf(QStringLiteral("Q_DevolucoesPorData"));
+    if (query_->sql() != sql)
+        query_->setSql(sql);
 }
 
 void ReturnsByDate::open(const ReportFilters& filtros)
 {
     dates_.clear();
     AbrirConsulta(*query_, filtros);
+    readDates();
+}
+
+void ReturnsByDate::readDates()
+{
+    dates_.clear();
+    if (!query_->active())
+        throw DatabaseError(QStringLiteral("Q_DevolucoesPorData não foi aberta"));
     const Field date = query_->fieldByName(kDateColumn);
     for (std::size_t row = 0; row < query_->recordCount(); ++row) {
         query_->moveTo(row);

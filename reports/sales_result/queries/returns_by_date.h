@@ -25,12 +25,17 @@ public:
     };
 
     // Takes a query of the caller (the window owns its queries) and gives it
-    // the SQL of Q_DevolucoesPorData.
+    // the SQL of Q_DevolucoesPorData, unless it has it already: a query the
+    // run opened stays open.
     explicit ReturnsByDate(Query& query);
 
     // Opens the query for the filters' period and finds where each date's
     // rows are. Throws DatabaseError when the statement fails.
     void open(const ReportFilters& filtros);
+    // Finds where each date's rows are in the query as it was last opened
+    // (here, or by the run with AbrirConsulta). Throws DatabaseError when
+    // the query is not open.
+    void readDates();
 
     // The rows of a date; none when it had no returns or bonus sales, or lies
     // outside the period opened.

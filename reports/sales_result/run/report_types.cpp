@@ -16,9 +16,10 @@ const QString kResumo = QStringLiteral("Consultando resumo do faturamento...");
 const std::vector<ReportTypeEntry>& reportTypes()
 {
     static const std::vector<ReportTypeEntry> types{
-        {ReportType::Analitico, QStringLiteral("Analítico"), {QStringLiteral("Q_Relatorio"), kVendas}, {},
-         QStringLiteral("PPR_ResultadoVenda"), {QStringLiteral("Q_Devolucoes"), kDevolucoes},
-         QStringLiteral("ppReportDevAnalitico"), {QStringLiteral("Q_Devolucoes"), QStringLiteral("Q_Total")}},
+        {ReportType::Analitico, QStringLiteral("Analítico"), {QStringLiteral("Q_Relatorio"), kVendas},
+         {{QStringLiteral("Q_DevolucoesPorData"), kDevolucoes}}, QStringLiteral("PPR_ResultadoVenda"),
+         {QStringLiteral("Q_Devolucoes"), kDevolucoes}, QStringLiteral("ppReportDevAnalitico"),
+         {QStringLiteral("Q_Total")}},
         {ReportType::Sintetico, QStringLiteral("Sintético"), {QStringLiteral("Q_RelatorioSintetico"), kVendas},
          {{QStringLiteral("Q_ResumoFaturamento"), kResumo}}, QStringLiteral("PPR_ResultadoVendaSintetico"),
          {QStringLiteral("Q_DevolucaoSintetico"), kDevolucoes}, QStringLiteral("ppReportDevSintetico"),

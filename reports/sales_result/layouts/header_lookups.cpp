@@ -1,0 +1,40 @@
+#include "reports/sales_result/layouts/header_lookups.h"
+
+#include "data/helpers.h"
+#include "data/query.h"
+
+namespace korva {
+
+namespace {
+
+QString symbolOf(double currency)
+{
+    const Variant cifra = BuscaCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("CIFRA"),
+                                     QStringLiteral("CODIGO_INDICE"), QString(), Variant::fromDouble(currency));
+    return cifra.isNull() ? QString() : cifra.toString();
+}
+
+std::optional<Decimal> quoteOn(double currency, const QDate& day)
+{
+    Query q;
+    q.setSql(QStringLiteral("SELECT korva_fin.valor_indice(:codigo_indice, :data) AS valor FROM public.dual"));
+    q.paramByName(QStringLiteral("codigo_indice")).setAsFloat(currency);
+    q.paramByName(QStringLiteral("data")).setAsDateTime(QDateTime(day, QTime(0, 0)));
+    q.open();
+    if (q.isEmpty() || q.field(0).isNull())
+        return std::nullopt;
+    return Decimal::parse(q.field(0).asDecimalText());
+}
+
+} // namespace
+
+CurrencyFacts lookUpCurrencyFacts(const ReportFilters& filtros)
+{
+    CurrencyFacts facts;
+    facts.symbol = symbolOf(shownCurrency(filtros));
+    if (filtros.moeda == 1 && filtros.converterParaModo == 0 && filtros.dataCotacao.isValid())
+        facts.quote = quoteOn(filtros.converterPara, filtros.dataCotacao);
+    return facts;
+}
+
+} // namespace korva

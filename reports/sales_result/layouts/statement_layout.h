@@ -1,0 +1,51 @@
+#pragma once
+// One layout of the statement: its report (bands, items, steps) on the
+// window's queries, and the items the run writes into (the three filter
+// captions, the currency or price-table column).
+
+#include "report/report.h"
+#include "reports/sales_result/layouts/page_frame.h"
+#include "reports/sales_result/layouts/returns_columns.h"
+#include "reports/sales_result/layouts/statement_print.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace korva {
+
+class Query;
+
+// What a layout is built on: the window's report queries by name (made on
+// first use, owned by the window), the print state of the last run, the logo.
+struct LayoutContext {
+    std::function<Query&(const QString& name)> query;
+    const StatementPrint* print = nullptr;
+    LogoSource logo;
+};
+
+class StatementLayout {
+public:
+    virtual ~StatementLayout() = default;
+    StatementLayout(const StatementLayout&) = delete;
+    StatementLayout& operator=(const StatementLayout&) = delete;
+
+    const QString& name() const { return name_; }
+    report::Report& report() { return report_; }
+    const CaptionNames& captionNames() const { return captions_; }
+    const std::vector<CurrencyColumnNames>& currencyColumns() const { return currency_; }
+
+protected:
+    StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
+        : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency)) {}
+
+    report::Report report_;
+
+private:
+    QString name_;
+    CaptionNames captions_;
+    std::vector<CurrencyColumnNames> currency_;
+};
+
+} // namespace korva

@@ -1,0 +1,33 @@
+#pragma once
+// What the statement's layouts print besides their sources' rows: the
+// filters of the last run (the returns and totals are reopened for them
+// while a layout prints) and the window's texts the page header shows.
+
+#include "reports/sales_result/queries/report_filters.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace korva {
+
+// The window's labels and texts the header block reads (not in the filters).
+struct HeaderTexts {
+    double matriz = 0;         // edtMatriz's value: the head office's client code
+    QString matrizText;        // edtMatriz's text
+    QString txtMatriz;         // the head office's name label ("<Todas>" when none)
+    QString txtFiltrarMoeda;   // the filter currency's description
+    QString txtConverterPara;  // the target currency's description
+};
+
+struct StatementPrint {
+    ReportFilters filtros;
+    HeaderTexts header;
+};
+
+// The company logo's image bytes, or nothing (the header then prints none).
+using LogoSource = std::function<std::optional<QByteArray>()>;
+
+} // namespace korva

@@ -1,0 +1,203 @@
+#include "reports/sales_result/layouts/summarised_layout.h"
+
+#include "data/query.h"
+#include "reports/sales_result/layouts/net_lines.h"
+#include "reports/sales_result/layouts/product_line_grid.h"
+#include "reports/sales_result/queries/abrir_consulta.h"
+
+namespace korva {
+
+using namespace report;
+using summarised::Statement;
+using summarised::TotalLine;
+
+struct SummarisedLayout::Design {
+    Statement statement;
+    QString name;
+    QString main;
+    QString returns;
+    CaptionNames captions;
+    CurrencyColumnNames salesCurrency;
+    CurrencyColumnNames returnsCurrency;
+    FramePlacement frame;
+    NetLine net;
+    double summaryHeight;
+    double returnsTitle;       // the block's title: bar and headings
+    HeadingRows returnsHeadings;
+    ReturnsListDesign list;    // the block's types, reasons (and clients)
+    bool productLines;         // Q_ResumoFaturamento at the end
+};
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kLightGrey(0xE6, 0xE6, 0xE6);
+const Pen kRule{Qt::black, 0.75};
+
+constexpr double kReturnsTop = 12.7;  // the returns block in the summary
+constexpr double kNetRule = 21.5;     // the net line under it, wherever it ends
+constexpr double kProductLinesTop = 27.0;
+
+// The block's totals: a rule, the caption with its colon before the
+// quantity column, the group sums in `sums`, the period's totals in Arial 5.
+ReturnsListDesign::Totals blockTotals(const Font& sums)
+{
+    return {5.0, 5.0, 5.0, 0.3, 1.0, 1.3, true, sums, Font::arial(5)};
+}
+
+const SummarisedLayout::Design& designOf(Statement which)
+{
+    using D = SummarisedLayout::Design;
+    const Font bold7 = Font::arial(7).bolded();
+    const Font bold8 = Font::arial(8).bolded();
+    static const D byProduct{Statement::ByProduct,
+                             QStringLiteral("PPR_ResultadoVendaSintetico"),
+                             QStringLiteral("Q_RelatorioSintetico"),
+                             QStringLiteral("Q_DevolucaoSintetico"),
+                             {QStringLiteral("ppLabel130"), QStringLiteral("ppLabel908"),
+                              QStringLiteral("ppTabelaPrecoResultVendaSintetico")},
+                             {QStringLiteral("ppLabel868"), QStringLiteral("ppLabel801"), QStringLiteral("ppDBText428")},
+                             {QStringLiteral("ppLabel869"), QStringLiteral("ppLabel802"), QStringLiteral("ppDBText432")},
+                             FramePlacement{60.6, 167.7, 109.7, 5.0, 89.7, true},
+                             NetLine::PeriodByProduct,
+                             35.5,
+                             15.1,
+                             HeadingRows{{5.8, 8.3, 10.8}, 14.1},
+                             {ReturnsWording::SummarisedByProduct, std::nullopt, bold7, 2.9, bold7, true, false,
+                              blockTotals(Font::arial(5).bolded()), true, 194.5},
+                             true};
+    static const D byClient{Statement::ByClient,
+                            QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
+                            QStringLiteral("Q_RelatorioSinteticoCliente"),
+                            QStringLiteral("Q_DevolucaoSinteticoCliente"),
+                            {QStringLiteral("ppLabel197"), QStringLiteral("ppLabel910"),
+                             QStringLiteral("ppTabelaPrecoVendaSinteticoCliente")},
+                            {QStringLiteral("ppLabel871"), QStringLiteral("ppLabel805"), QStringLiteral("ppDBText435")},
+                            {QStringLiteral("ppLabel872"), QStringLiteral("ppLabel806"), QStringLiteral("ppDBText436")},
+                            FramePlacement{60.9, 178.3, 111.5, 5.0, 89.7, true},
+                            NetLine::PeriodByClient,
+                            30.4,
+                            18.5,
+                            HeadingRows{{7.2, 10.5, 13.8}, 17.5},
+                            {ReturnsWording::SummarisedByClient, std::nullopt, bold8, 2.9, bold8, true, true,
+                             blockTotals(Font::arial(5)), true, std::nullopt},
+                            false};
+    return which == Statement::ByProduct ? byProduct : byClient;
+}
+
+// A bar across the page with a bold caption on it.
+void addBar(Band& band, double top, const QColor& fill, const QString& caption, const Font& font, double captionLeft)
+{
+    band.addBox({0, top, kPageWidth, 4.8}, fill);
+    band.addLabel({captionLeft, top + 0.5, 120, 3.6}, caption, font);
+}
+
+} // namespace
+
+SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which)
+    : StatementLayout(designOf(which).name, designOf(which).captions,
+                      {designOf(which).salesCurrency, designOf(which).returnsCurrency}),
+      design_(designOf(which)),
+      print_(*context.print),
+      main_(context.query(design_.main)),
+      returns_(context.query(design_.returns)),
+      header_(addPageFrame(report_, design_.frame, design_.captions), print_, context.logo)
+{
+    if (design_.productLines)
+        productLines_.emplace(context.query(QStringLiteral("Q_ResumoFaturamento")));
+    report_.setPasses(2);
+    report_.setDataSource(&main_);
+    report_.setBeforePrint([this] { reportBeforePrint(); });
+    report_.pageHeader().setBeforePrint([this] { pageHeaderBeforePrint(); });
+    summarised::addHeadings(report_.pageHeader(), design_.statement, design_.salesCurrency);
+    if (design_.statement == Statement::ByClient)
+        buildClientGroup();
+    summarised::addDetail(report_.detail(), design_.statement, design_.salesCurrency);
+    buildSummary();
+}
+
+void SummarisedLayout::buildClientGroup()
+{
+    Group& client = report_.addGroup(QStringLiteral("DESCRICAO_CLIENTE"));
+    Band& header = client.header();
+    header.setHeight(6.9);
+    addBar(header, 0, kLightGrey, QStringLiteral("Cliente:"), Font::arial(8).bolded(), 0.8);
+    header.addField({12.4, 0.5, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(8).bolded());
+
+    Band& footer = client.footer();
+    footer.setHeight(9.5);
+    summarised::addTotalLine(footer, 0.8, design_.statement, TotalLine::Cliente);
+    summarised::addPercentLine(footer, 5.3, design_.statement, TotalLine::Cliente);
+}
+
+// "Total Geral:" and its percentages, the returns block, under it the net
+// line and, by product, the summary by product line.
+void SummarisedLayout::buildSummary()
+{
+    Band& summary = report_.summary();
+    summary.setHeight(design_.summaryHeight);
+    summary.addHorizontalLine(0, 0.3, kPageWidth, kRule);
+    summarised::addTotalLine(summary, 1.3, design_.statement, TotalLine::Geral);
+    summarised::addPercentLine(summary, 5.8, design_.statement, TotalLine::Geral);
+    buildReturnsBlock(summary.addSubReport({0, kReturnsTop, kPageWidth, kNetRule - 0.8 - kReturnsTop}, &returns_));
+    summary.addHorizontalLine(0, kNetRule, kPageWidth, kRule);
+    summarised::addTotalLine(summary, kNetRule + 0.8, design_.statement, TotalLine::Liquido);
+    if (productLines_) {
+        SubReport& block = summary.addSubReport(
+            {0, kProductLinesTop, kPageWidth, design_.summaryHeight - kProductLinesTop}, &*productLines_);
+        buildProductLineSummary(block);
+    }
+    summary.setBeforePrint([this] { summaryBeforePrint(); });
+}
+
+// Its title prints the headings once; the types and reasons follow.
+void SummarisedLayout::buildReturnsBlock(SubReport& block)
+{
+    block.title().setHeight(design_.returnsTitle);
+    addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded(), 1.9);
+    ReturnsColumns(returnsLook(design_.list.wording))
+        .addHeadings(block.title(), design_.returnsHeadings, design_.returnsCurrency);
+    returnsList_ = addReturnsList(block, design_.list, design_.returnsCurrency);
+    returnsList_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
+}
+
+void SummarisedLayout::buildProductLineSummary(SubReport& block)
+{
+    block.setKeepTogether(true);
+    const grid::Placement& placement = grid::byProductSummary();
+    block.title().setHeight(16.4);
+    grid::addHeading(block.title(), 3.2, placement);
+    grid::addDetail(block.detail(), placement);
+    grid::addSums(block.summary(), 4.0, placement);
+}
+
+void SummarisedLayout::reportBeforePrint()
+{
+    header_.atReportStart();
+    returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    if (report_.pass() == 1)
+        returnsOpened_ = false;
+}
+
+void SummarisedLayout::pageHeaderBeforePrint()
+{
+    header_.setSalesChecks();
+}
+
+// The main source stands on its last row: its period totals less those of
+// the period's returns.
+void SummarisedLayout::summaryBeforePrint()
+{
+    if (!returnsOpened_) {
+        AbrirConsulta(returns_.query(), print_.filtros);
+        returnsOpened_ = true;
+    }
+    setVariables(report_, netValues(design_.net, main_, returns_));
+}
+
+void SummarisedLayout::typeFooterBeforePrint()
+{
+    returnsList_.typeCaption->setText(typeTotalCaption(returns_));
+}
+
+} // namespace korva

@@ -1,0 +1,59 @@
+#pragma once
+// The summarised statements:
+//
+//   PPR_ResultadoVendaSintetico         "Sintético": one line per product on Q_RelatorioSintetico
+//   PPR_ResultadoVendaSinteticoCliente  "Sintético por Cliente": the lines of each client on
+//                                       Q_RelatorioSinteticoCliente, with the client's totals
+//
+// Their summary prints the period's totals, the period's returns and bonus
+// sales as one block (Q_DevolucaoSintetico, Q_DevolucaoSinteticoCliente,
+// reopened for the period by the summary's step), the net line under the
+// block and, by product, the invoicing summary by product line
+// (Q_ResumoFaturamento, opened by the run) kept together on a page.
+// Their steps: at the start (PPR_ResultadoVendaSinteticoBeforePrint,
+// PPR_ResultadoVendaSinteticoClienteBeforePrint), each page header
+// (ppHeaderBand2BeforePrint, ppHeaderBand3BeforePrint), the summary
+// (ppSummaryBand3BeforePrint, ppSummaryBand4BeforePrint), each type footer
+// of the returns block (ppGroupFooterBand6BeforePrint, ppGroupFooterBand4BeforePrint).
+
+#include "query_views/query_data_source.h"
+#include "reports/sales_result/layouts/returns_list.h"
+#include "reports/sales_result/layouts/statement_layout.h"
+#include "reports/sales_result/layouts/summarised_columns.h"
+
+#include <optional>
+
+namespace korva {
+
+class SummarisedLayout : public StatementLayout {
+public:
+    SummarisedLayout(const LayoutContext& context, summarised::Statement which);
+
+    // Logo, head office, currency line; the reason bands with the reason split.
+    void reportBeforePrint();
+    // The "Vendas" and "Transferência" boxes.
+    void pageHeaderBeforePrint();
+    // The period's returns (opened once a print) and the net line.
+    void summaryBeforePrint();
+    // "Total " + the type's description + ":".
+    void typeFooterBeforePrint();
+
+    struct Design;
+
+private:
+    void buildClientGroup();
+    void buildSummary();
+    void buildReturnsBlock(report::SubReport& block);
+    void buildProductLineSummary(report::SubReport& block);
+
+    const Design& design_;
+    const StatementPrint& print_;
+    QueryDataSource main_;
+    QueryDataSource returns_;
+    std::optional<QueryDataSource> productLines_;
+    HeaderSteps header_;
+    ReturnsList returnsList_;
+    bool returnsOpened_ = false;  // in this print, for its period
+};
+
+} // namespace korva

@@ -1,0 +1,50 @@
+#include "reports/sales_result/layouts/summary_only_layout.h"
+
+#include "reports/sales_result/layouts/product_line_grid.h"
+
+namespace korva {
+
+using namespace report;
+
+namespace {
+
+const CaptionNames kCaptions{QStringLiteral("ppTxtEmpresaResumo"), QStringLiteral("ppLabel911"),
+                             QStringLiteral("ppTxtTabelaPrecoResumo")};
+
+PageFrame namedChecks(PageFrame frame)
+{
+    frame.vendas->setName(QStringLiteral("ppCkbVendasResumo"));
+    frame.transferencia->setName(QStringLiteral("ppCkbTransferenciaResumo"));
+    return frame;
+}
+
+} // namespace
+
+// No currency column: the grid always shows the currency symbol.
+SummaryOnlyLayout::SummaryOnlyLayout(const LayoutContext& context)
+    : StatementLayout(QStringLiteral("PPR_ResultadoVendaResumo"), kCaptions, {}),
+      source_(context.query(QStringLiteral("Q_RelatorioSomenteResumo"))),
+      header_(namedChecks(addPageFrame(report_, FramePlacement{69.8, 167.7, 109.7, 5.0, 113.8, true}, kCaptions)),
+              *context.print, context.logo)
+{
+    const grid::Placement& placement = grid::summaryOnly();
+    report_.setPasses(2);
+    report_.setDataSource(&source_);
+    report_.setBeforePrint([this] { PPR_ResultadoVendaResumoBeforePrint(); });
+    report_.pageHeader().setBeforePrint([this] { ppHeaderBand7BeforePrint(); });
+    grid::addHeading(report_.pageHeader(), 56.7, placement);
+    grid::addDetail(report_.detail(), placement);
+    grid::addSums(report_.summary(), 3.2, placement);
+}
+
+void SummaryOnlyLayout::PPR_ResultadoVendaResumoBeforePrint()
+{
+    header_.atReportStart();
+}
+
+void SummaryOnlyLayout::ppHeaderBand7BeforePrint()
+{
+    header_.setSalesChecks();
+}
+
+} // namespace korva

@@ -1,0 +1,211 @@
+// The page frame every layout shares: the header block's texts at their
+// places and in their fonts, the drawn items, the footer; the logo loaded
+// once; the head office, currency line and boxes as the window's options
+// make them.
+#include "tests/sales_layouts/layout_test.h"
+
+#include "report/report.h"
+
+using namespace korva;
+using namespace korva::test;
+using korva::report::ItemKind;
+
+namespace {
+
+struct Placed {
+    const char* text;
+    char edge;  // 'L': left edge at x; 'R': right edge at x
+    double x;   // design mm from the left margin
+    double top; // design mm from the page's top margin
+    double size;
+    bool bold;
+    bool italic;
+};
+
+// One placement of `p.text` on page 1 at its top; its edge and font.
+void expectPlaced(const report::Document& doc, const Placed& p)
+{
+    SCOPED_TRACE(p.text);
+    for (const Spot& s : spotsOf(doc, QString::fromUtf8(p.text))) {
+        if (s.page != 1 || std::abs(s.rect.top() - (p.top + kMargin)) > kTolerance)
+            continue;
+        EXPECT_NEAR(p.edge == 'L' ? s.rect.left() : s.rect.right(), p.x + kMargin, kTolerance);
+        EXPECT_EQ(s.style.font.size, p.size);
+        EXPECT_EQ(s.style.font.bold, p.bold);
+        EXPECT_EQ(s.style.font.italic, p.italic);
+        return;
+    }
+    ADD_FAILURE() << "not printed at " << p.top;
+}
+
+} // namespace
+
+TEST_F(LayoutTest, HeaderBlockAndFooterAtTheirPlaces)
+{
+    const auto doc = printDetailed();
+    // The footer band starts 5.8 mm above the bottom margin: at 191.9 mm.
+    const double footer = 210 - 2 * kMargin - 5.8 + 0.5;
+    const Placed placed[] = {
+        {"Demonstrativo de Resultado de Venda", 'R', 283.6, 15.9, 16, true, false},
+        {"Empresa:", 'R', 22.8, 25.9, 7, false, true},
+        {"<Todas>", 'L', 23.8, 25.9, 7, true, false},
+        {"Almoxarifado Custo:", 'R', 167.3, 25.9, 7, false, true},
+        {"1 - CAMARA FRIA", 'L', 168.5, 25.9, 7, true, false},
+        {"Agente:", 'R', 22.8, 29.4, 7, false, true},
+        {"<Todos>", 'L', 23.8, 29.4, 7, true, false},
+        {"Período:", 'R', 167.3, 29.4, 7, false, true},
+        {"02/06/2026", 'L', 168.5, 29.4, 7, true, false},
+        {"a", 'L', 186.8, 29.4, 7, true, false},
+        {"04/06/2026", 'L', 188.9, 29.4, 7, true, false},
+        {"Matriz:", 'R', 22.8, 32.8, 7, false, true},
+        {"<Todas>", 'L', 23.8, 32.8, 7, true, false},
+        {"Moeda:", 'R', 167.3, 32.8, 7, false, true},
+        {"R$ - REAL", 'L', 168.5, 32.8, 7, true, false},
+        {"Cliente:", 'R', 22.8, 36.2, 7, false, true},
+        {"Região Venda:", 'R', 167.3, 36.2, 7, false, true},
+        {"<Todas>", 'L', 168.5, 36.2, 7, true, false},
+        {"Pedido:", 'R', 22.8, 39.4, 7, false, true},
+        {"Categoria Pedido:", 'R', 167.3, 39.4, 7, false, true},
+        {"Linha:", 'R', 22.8, 42.9, 7, false, true},
+        {"<Todos>", 'L', 23.8, 42.9, 7, true, false},
+        {"Tipo Cliente:", 'R', 167.3, 42.9, 7, false, true},
+        {"Produto:", 'R', 22.8, 46.3, 7, false, true},
+        {"Vendas", 'L', 112.7, 46.3, 7, false, false},
+        {"Transferência", 'L', 127.8, 46.3, 7, false, false},
+        {"Tabela Preço:", 'R', 167.3, 46.3, 7, false, true},
+        {"<Todas>", 'L', 168.5, 46.3, 7, true, false},
+        {"VEN50", 'R', 285.0, 44.6, 11, true, false},
+        {"VELQUORA Software", 'L', 0, footer, 8, false, false},
+        {"Emissão:", 'L', 187.1, footer, 8, false, false},
+        {"30/06/2026 08:15", 'L', 202.4, footer, 8, false, false},
+        {"Página:", 'L', 262.2, footer, 8, false, false},
+        {"1", 'R', 279.9, footer, 8, false, false},
+    };
+    for (const Placed& p : placed)
+        expectPlaced(*doc, p);
+    EXPECT_EQ(lineOf(*doc, QStringLiteral("VELQUORA Software")).at(0).toStdString(),
+              conn_.scalar("SELECT session_user").value());
+
+    const auto page = doc->page(0);
+    auto first = [&](ItemKind kind) {
+        for (const report::DisplayItem& item : page->items())
+            if (item.kind == kind)
+                return report::Page::rectMm(item);
+        return QRectF();
+    };
+    const QRectF logo = first(ItemKind::Image);
+    EXPECT_NEAR(logo.left(), 3.2 + kMargin, kTolerance);
+    EXPECT_NEAR(logo.top(), 0.8 + kMargin, kTolerance);
+    EXPECT_NEAR(logo.width(), 37.6, kTolerance);
+    EXPECT_NEAR(logo.height(), 23.5, kTolerance);
+    const QRectF rule = first(ItemKind::Line);
+    EXPECT_NEAR(rule.top(), 24.9 + kMargin, kTolerance);
+    EXPECT_NEAR(rule.width(), 284.3, kTolerance);
+    const QRectF ven50 = first(ItemKind::Box);
+    EXPECT_NEAR(ven50.left(), 269.1 + kMargin, kTolerance);
+    EXPECT_NEAR(ven50.top(), 43.9 + kMargin, kTolerance);
+    EXPECT_NEAR(ven50.width(), 15.9, kTolerance);
+    EXPECT_NEAR(ven50.height(), 6.3, kTolerance);
+    std::vector<std::pair<double, int>> boxes;
+    for (const report::DisplayItem& item : page->items())
+        if (item.kind == ItemKind::CheckBox)
+            boxes.push_back({report::Page::rectMm(item).left() - kMargin, item.checked});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NEAR(boxes[0].first, 109.7, kTolerance);
+    EXPECT_NEAR(boxes[1].first, 124.8, kTolerance);
+}
+
+TEST_F(LayoutTest, LogoIsReadOnceInTheWindowsLifetimeAndAFailureIsNotRetried)
+{
+    printDetailed();
+    print(QStringLiteral("ppReportDevAnalitico"), QStringLiteral("Q_Devolucoes"));
+    printDetailed();
+    EXPECT_EQ(logoReads_, 2) << "once for each layout that printed";
+
+    int reads = 0;
+    LayoutContext failing;
+    failing.query = [this](const QString& name) -> Query& { return query(name); };
+    failing.print = &print_;
+    failing.logo = [&reads]() -> std::optional<QByteArray> {
+        ++reads;
+        throw std::runtime_error("sem logotipo");
+    };
+    StatementLayouts layouts(failing);
+    report::Report& detailed = layouts.find(QStringLiteral("PPR_ResultadoVenda"))->report();
+    for (int run = 0; run < 2; ++run) {
+        const auto doc = detailed.generate();
+        for (const report::DisplayItem& item : doc->page(0)->items())
+            EXPECT_NE(item.kind, ItemKind::Image);
+    }
+    EXPECT_EQ(reads, 1);
+}
+
+// The header's own texts for the window's options: the head office, the
+// currency line (the conversion's quote is the one of its day), the boxes.
+TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
+{
+    struct Case {
+        const char* reason;
+        std::function<void(StatementPrint&)> set;
+        const char* headOffice;
+        const char* currencyCaption;
+        const char* currencyText;
+        std::vector<int> boxes;  // "Vendas", "Transferência"
+    };
+    const Case cases[] = {
+        {"the window as it opens", [](StatementPrint&) {}, "<Todas>", "Moeda:", "R$ - REAL", {1, 0}},
+        {"a head office and transfers",
+         [](StatementPrint& p) {
+             p.header.matriz = 100;
+             p.header.matrizText = "100";
+             p.header.txtMatriz = "CLIENTE A LTDA";
+             p.filtros.vendas = 1;
+         },
+         "100 - CLIENTE A LTDA", "Moeda:", "R$ - REAL", {0, 1}},
+        // The window pre-fills today's quote (5.50); the statement converted
+        // at the quote of 10/03/2026, 5.00, and that is what prints.
+        {"converting at the quote of a day, sales and transfers",
+         [](StatementPrint& p) {
+             p.filtros.moeda = 1;
+             p.filtros.filtrarMoeda = 0;
+             p.filtros.converterPara = 2;
+             p.filtros.converterParaModo = 0;
+             p.filtros.dataCotacao = QDate(2026, 3, 10);
+             p.filtros.valorCotacao = 5.5;
+             p.header.txtConverterPara = "DÓLAR";
+             p.filtros.vendas = 2;
+         },
+         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00", {1, 1}},
+        {"converting at a typed quote: no date",
+         [](StatementPrint& p) {
+             p.filtros.moeda = 1;
+             p.filtros.filtrarMoeda = 0;
+             p.filtros.converterPara = 2;
+             p.filtros.converterParaModo = 1;
+             p.filtros.dataCotacao = QDate(2026, 3, 10);
+             p.filtros.valorCotacao = 5.255;
+             p.header.txtConverterPara = "DÓLAR";
+         },
+         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,26", {1, 0}},
+        {"a currency not on file has no symbol",
+         [](StatementPrint& p) {
+             p.filtros.filtrarMoeda = 9;
+             p.header.txtFiltrarMoeda = "";
+         },
+         "<Todas>", "Moeda:", " - ", {1, 0}},
+    };
+    const StatementPrint opening = print_;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        print_ = opening;
+        c.set(print_);
+        const auto doc = printDetailed();
+        EXPECT_EQ(lineOf(*doc, QStringLiteral("Matriz:")).value(0), QString::fromUtf8(c.headOffice));
+        EXPECT_EQ(lineOf(*doc, QString::fromUtf8(c.currencyCaption)).value(0), QString::fromUtf8(c.currencyText));
+        std::vector<int> boxes;
+        for (const report::DisplayItem& item : doc->page(0)->items())
+            if (item.kind == ItemKind::CheckBox)
+                boxes.push_back(item.checked);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}

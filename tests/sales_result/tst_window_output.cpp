@@ -1,0 +1,210 @@
+// The printing end of a run from the window, on the real database: the
+// chosen layout in the preview, released afterwards; the print dialog to a
+// PDF file, twice in a row and with the preview still on screen after it;
+// the captions and the currency or price-table column of each run; the
+// conversion's quote as the statement used it; a long print cancelled.
+#include "tests/sales_result/window_fixture.h"
+
+#include "controls/date_edit.h"
+#include "controls/numedit.h"
+#include "controls/radio_group.h"
+#include "forms/progress_dialog.h"
+#include "preview/preview_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+using Window = TF_RDemonstrativoResultadoVendaFaturamento;
+
+// Cost warehouse 1 and a period, "Analítico" chosen.
+void statementOf(Window& w, const QString& from, const QString& to)
+{
+    typeAndLeave(w.dbeAlmoxarifado, QStringLiteral("1"));
+    typeDate(w.cxDataInicial, from);
+    typeDate(w.cxDataFinal, to);
+    QTest::mouseClick(w.rdgTipoRel->item(0), Qt::LeftButton);
+}
+
+bool holds(const QStringList& texts, const QStringList& wanted)
+{
+    for (const QString& t : wanted)
+        if (!texts.contains(t))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class WindowOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { harness_ = std::make_unique<WindowHarness>("janela_saida"); }
+    void cleanupTestCase() { harness_.reset(); }
+    void init() { useBrazilianLocale(); }
+    void cleanup() { QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' '))); }
+
+    void previewShowsTheChosenLayoutAndIsReleased_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("detailed") << "03032026" << 0
+                                  << QStringList{"Demonstrativo de Resultado de Venda", "Data Faturamento:",
+                                                 "Total Agente:", "Total Data:", "Total Líquido:",
+                                                 "Total Vendas Período:", "Total Líquido Período:"};
+        // The 16th has returns and no sales.
+        QTest::newRow("returns only, detailed") << "16032026" << 0
+                                                << QStringList{"Devoluções / Bonificações", "Total DEVOLUÇÃO:",
+                                                               "Total Devoluções/Bonificações"};
+        QTest::newRow("returns only, by product") << "16032026" << 1
+                                                  << QStringList{"Devoluções / Bonificações", "Bruta",
+                                                                 "Total DEVOLUÇÃO:"};
+        QTest::newRow("returns only, by client") << "16032026" << 2
+                                                 << QStringList{"Devoluções / Bonificações", "Cliente:",
+                                                                "Total Cliente"};
+    }
+    void previewShowsTheChosenLayoutAndIsReleased()
+    {
+        QFETCH(QString, day);
+        QFETCH(int, type);
+        QFETCH(QStringList, shown);
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, day, day);
+        QTest::mouseClick(w.rdgTipoRel->item(type), Qt::LeftButton);
+        MessageLog log;
+        const RunOutput out = clickToolbar(w.B_Visualiza);
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(out.previewed);
+        QVERIFY2(holds(out.previewPage, shown), qPrintable(out.previewPage.join(u'|')));
+        QVERIFY(out.printed.isEmpty());
+        QCOMPARE(F_Preview, nullptr);
+        QVERIFY(w.findChildren<TF_Preview*>().isEmpty());
+        out.previewPicture.save(QString::fromStdString(outputDir()) + QStringLiteral("/janela_previa_%1.png")
+                                                                          .arg(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // Printing goes through the print dialog (here to a PDF file); a second
+    // print prints again, and a preview afterwards shows on screen.
+    void printingTwiceAndThenPreviewing()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("03032026"), QStringLiteral("03032026"));
+        MessageLog log;
+        for (int time = 1; time <= 2; ++time) {
+            const RunOutput printed = clickToolbar(w.B_Imprime);
+            QVERIFY(!printed.previewed);
+            QVERIFY2(printed.printed.contains(QStringLiteral("Total Vendas Período:")), qPrintable(printed.printed));
+        }
+        const RunOutput shown = clickToolbar(w.B_Visualiza);
+        QVERIFY(shown.previewed);
+        QVERIFY(holds(shown.previewPage, {"Total Data:", "Total Vendas Período:"}));
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(!w.BotaoClicado && w.isEnabled());
+    }
+
+    // Each run writes its captions and its currency column into the layouts,
+    // whatever the previous run left there.
+    void captionsAndTheCurrencyColumnAreThoseOfEachRun()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("01032026"), QStringLiteral("31032026"));
+        typeInto(w.dbeEmpresa, QStringLiteral("1\n3"));
+        typeInto(w.dbeTabelaPreco, QStringLiteral("001\n002"));
+        QTest::mouseClick(w.CkBExibiTabelaPreco, Qt::LeftButton);
+        w.rdgTipoRel->item(0)->setFocus(Qt::TabFocusReason);
+        RunOutput out = clickToolbar(w.B_Visualiza);
+        QVERIFY2(holds(out.previewPage, {"1 - 3", "001 - 002", "Tabela", "Preço", "001"}),
+                 qPrintable(out.previewPage.join(u'|')));
+        QVERIFY(!out.previewPage.contains(QStringLiteral("Moeda")));
+
+        typeInto(w.dbeEmpresa, QString());
+        typeInto(w.dbeTabelaPreco, QString());
+        QTest::mouseClick(w.CkBExibiTabelaPreco, Qt::LeftButton);
+        w.rdgTipoRel->item(0)->setFocus(Qt::TabFocusReason);
+        out = clickToolbar(w.B_Visualiza);
+        QVERIFY2(holds(out.previewPage, {"<Todas>", "Moeda", "R$"}), qPrintable(out.previewPage.join(u'|')));
+        QVERIFY(!out.previewPage.contains(QStringLiteral("Tabela")));
+        QVERIFY(!out.previewPage.contains(QStringLiteral("1 - 3")));
+    }
+
+    // "Cotação do dia": the window shows today's quote of the dollar (5.50);
+    // the statement converts at that of the quote date, 10/03 (5.00), and
+    // the header prints the latter.
+    void theHeaderPrintsTheQuoteTheStatementConvertedAt()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("03032026"), QStringLiteral("03032026"));
+        QTest::mouseClick(w.rgMoeda->item(1), Qt::LeftButton);
+        typeAndLeave(w.edtConverterPara, QStringLiteral("2"));
+        QCOMPARE(w.edtValorCotacao->value(), 5.5);
+        typeDate(w.edtDataCotacao, QStringLiteral("10032026"));
+        w.rdgTipoRel->item(0)->setFocus(Qt::TabFocusReason);
+        MessageLog log;
+        const RunOutput out = clickToolbar(w.B_Visualiza);
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY2(holds(out.previewPage, {"Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00"}),
+                 qPrintable(out.previewPage.join(u'|')));
+    }
+
+    // A long print shows its progress window; Cancelar stops it, leaves no
+    // file, and the window prints again afterwards.
+    void aLongPrintShowsItsProgressAndCanBeCancelled()
+    {
+        harness_->database().host().exec(R"sql(
+            INSERT INTO korva_ven.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota_fiscal,
+                serie_nota_fiscal, data_faturamento, situacao_nota, sequencial_categoria_pedido, codigo_cliente,
+                codigo_representante, codigo_indice)
+            SELECT 10000 + g, 1, 90000 + g, '1', '2026-04-20 10:00:00', 'N', 1, 102, 1, 1
+              FROM generate_series(1, 3000) g;
+            INSERT INTO korva_ven.item_nota_saida (sequencial_nota_saida, numero_item, data_faturamento,
+                sequencial_produto, sequencial_tabela_preco, quantidade_unitaria, quantidade_peso, valor_produto_item)
+            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 3000) g;
+        )sql");
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("20042026"), QStringLiteral("20042026"));
+        // Cancelar once the progress window shows a page being printed (the
+        // run's queries may show it first).
+        QString step;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<ProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || !progress->isVisible() || !progress->lblEtapa->text().startsWith("Imprimindo página "))
+                return;
+            watch.stop();
+            step = progress->lblEtapa->text();
+            QTest::mouseClick(progress->B_Cancelar, Qt::LeftButton);
+        });
+        watch.start();
+        MessageLog log;
+        const RunOutput cancelled = clickToolbar(w.B_Imprime);
+        QVERIFY2(!step.isEmpty(), "no page was being printed in a progress window");
+        QVERIFY(cancelled.printed.isEmpty());
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(!w.BotaoClicado && w.isEnabled());
+
+        const RunOutput printed = clickToolbar(w.B_Imprime);
+        QVERIFY(printed.printed.contains(QStringLiteral("Total Vendas Período:")));
+    }
+
+private:
+    std::unique_ptr<WindowHarness> harness_;
+};
+
+KORVA_UI_TEST_MAIN(WindowOutputTest)
+#include "tst_window_output.moc"
