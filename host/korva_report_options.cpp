@@ -22,6 +22,8 @@ QString reportToolUsage()
                "  --xlsx FILE              the statement's rows as a spreadsheet: the header's\n"
                "                           filters, one row per line, the total lines as rows\n"
                "  --png DIR                one picture per page (pagina-0001.png, ...)\n"
+               "Companies: as the window opens, --empresas defaults to the session's company\n"
+               "(--company); --empresas \"\" takes every company.\n"
                "Run:\n"
                "  --quiet                  no progress line on a terminal\n"
                "  --language N             1 Portuguese, 2 Spanish, 3 English (the pages and the\n"
@@ -39,6 +41,13 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
 {
     OptionTable table;
     addStatementOptions(table, o.filters, error);
+    // "Empresa" opens on the session's company in the window; so here.
+    bool empresasGiven = false;
+    table.withValue[QStringLiteral("--empresas")] = [list = table.withValue.at(QStringLiteral("--empresas")),
+                                                     &empresasGiven](const QString& v) {
+        empresasGiven = true;
+        return list(v);
+    };
     int outputs = 0;
     auto output = [&o, &outputs](ReportToolOptions::Output kind) {
         return [&o, &outputs, kind](const QString& path) {
@@ -90,5 +99,7 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
         error = QStringLiteral("informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA");
         return false;
     }
+    if (!empresasGiven)
+        o.filters.empresas = QString::number(o.filters.empresaAtual, 'f', 0);
     return checkStatementOptions(o.filters, error);
 }
