@@ -1,7 +1,8 @@
 // korva_report run as a program on the window's fixture: each report type's
 // PDF against the one the window prints for the same filters, the refusals
 // with their messages and exit codes, a run stopped by a signal while its
-// statement waits on the server, and the spreadsheet read back.
+// statement waits on the server, the spreadsheet read back, and the same
+// sheet from the preview's "Exportar planilha".
 #include "tests/sales_result/window_fixture.h"
 
 #include "controls/date_edit.h"
@@ -14,8 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -313,6 +317,48 @@ private slots:
         }
         QVERIFY2(printed.size() >= 10, qPrintable(printedLine));
         QCOMPARE(sheet, printedShown);
+    }
+
+    // "Exportar planilha" in the window's preview writes the sheet korva_report writes.
+    void previewExportsTheSameSheet()
+    {
+        const QString fromWindow = outputFile(QStringLiteral("previa.xlsx"));
+        const QString fromProgram = outputFile(QStringLiteral("programa.xlsx"));
+        QFile::remove(fromWindow);
+        QCOMPARE(runReport({"sintetico-cliente", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
+                            "--db", db_, "--xlsx", fromProgram})
+                     .exitCode,
+                 0);
+
+        const auto window = harness_->open();
+        Window& w = *window;
+        typeAndLeave(w.dbeAlmoxarifado, QStringLiteral("1"));
+        typeDate(w.cxDataInicial, QStringLiteral("01032026"));
+        typeDate(w.cxDataFinal, QStringLiteral("31032026"));
+        QTest::mouseClick(w.rdgTipoRel->item(2), Qt::LeftButton);
+        MessageLog log;
+        ErrorLog errors;
+        bool exported = false;
+        ModalDriver preview(
+            QStringLiteral("F_Preview"),
+            [&](QDialog& dialog) {
+                auto* button = dialog.findChild<QToolButton*>(QStringLiteral("B_ExportarPlanilha"));
+                QVERIFY(button);
+                ModalDriver save(QStringLiteral("SaveDialogPlanilha"), [&](QDialog& d) {
+                    auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(fromWindow);  // typed, as a person does
+                    d.done(QDialog::Accepted);
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+                exported = save.ran();
+            },
+            60000);
+        QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
+        QVERIFY(preview.ran() && exported);
+        QCOMPARE(errors.errors, QStringList());
+        QCOMPARE(log.texts(), QStringList{"Relatório exportado com sucesso"});
+        QCOMPARE(XlsxFile(fromWindow).cells(0), XlsxFile(fromProgram).cells(0));
     }
 
 private:
