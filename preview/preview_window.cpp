@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korva {
@@ -211,6 +212,7 @@ QToolButton* TF_Preview::addToolbarButton(const QString& name, const QString& ca
     QToolButton* button = toolbarButton(ToolBar1, name, caption, hint,
                                         QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"),
                                                          style()->standardIcon(QStyle::SP_FileIcon)));
+    button->setFixedWidth(std::max(button->width(), button->fontMetrics().horizontalAdvance(caption) + 12));
     toolbarRow_->insertWidget(toolbarRow_->indexOf(B_Imprime) + 1, button);
     connect(button, &QToolButton::clicked, this, [action] { guarded(action); });
     return button;

@@ -55,7 +55,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::preview(StatementLayout& layout
 {
     TF_Preview window(this);
     F_Preview = &window;
-    window.addToolbarButton(QStringLiteral("B_ExportarPlanilha"), QStringLiteral("Exportar\nplanilha"),
+    window.addToolbarButton(QStringLiteral("B_ExportarPlanilha"), QStringLiteral("Exportar planilha"),
                             QStringLiteral("Exportar planilha"), [this, &window, &layout] { exportSheet(&window, layout); });
     window.Execute(layout.report());
 }
