@@ -1,6 +1,7 @@
 #include "export/export_cells.h"
 #include "export/export_p.h"
 #include "export/report_export.h"
+#include "export/report_sheet.h"
 #include "export/xlsx_workbook.h"
 #include "messages/messages.h"
 
@@ -78,6 +79,18 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
         if (widths.width(c) != ColumnWidths::kDefault)
             sheet.setColumnWidth(c, widths.width(c));
     book.save(caminho);
+    tellExported();
+    return true;
+}
+
+bool exportar_planilha(report::Report& layout, Query& Q_Registro, const QString& folha, const QString& caminho)
+{
+    if (!confirmOverwrite(caminho))
+        return false;
+    {
+        const WaitCursor wait;
+        saveReportSheet(layout, Q_Registro, folha, caminho);
+    }
     tellExported();
     return true;
 }

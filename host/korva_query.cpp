@@ -13,7 +13,6 @@
 #include "host/korva_query_options.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
-#include "reports/sales_result/run/filter_records.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QCoreApplication>
@@ -44,62 +43,6 @@ QString demoConninfo()
     if (!pg.waitForFinished(30000) || pg.exitStatus() != QProcess::NormalExit || pg.exitCode() != 0)
         throw ToolError(QStringLiteral("não foi possível saber o banco de demonstração (scripts/pg url); informe --db"));
     return QString::fromLocal8Bit(pg.readAllStandardOutput()).trimmed();
-}
-
-// A date option as the run reads a date field.
-korva::DateEntry dateEntry(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return korva::DateEntry::empty();
-    return korva::DateEntry::of(parseToolDate(text));
-}
-
-// The options as the window's filters; codes that stand for something else
-// (a head office's client code, a customer type's code) are looked up as the
-// window does. Unset currencies and quote dates take the window's defaults:
-// the national currency, today.
-korva::StatementRequest request(const QueryToolOptions& o)
-{
-    korva::StatementRequest r;
-    r.dataInicial = dateEntry(o.dataInicial);
-    r.dataFinal = dateEntry(o.dataFinal);
-    r.almoxarifado = o.almoxarifado.value_or(0);
-    r.agente = o.agente;
-    r.cliente = o.cliente;
-    r.pedido = o.pedido;
-    r.produto = o.produto;
-    r.regiaoVendas = o.regiao;
-    r.categoriaPedido = o.categoria;
-    if (o.tipoCliente && *o.tipoCliente != 0) {
-        const auto sequencia = korva::customerTypeSequence(*o.tipoCliente);
-        if (!sequencia)
-            throw ToolError(QStringLiteral("Tipo de Cliente não Encontrado!"));
-        r.vSequencialTipoCliente = *sequencia;
-    }
-    r.cnpjMatriz = o.cnpjMatriz;
-    if (o.matriz && *o.matriz != 0) {
-        const auto matriz = korva::findHeadOffice(*o.matriz);
-        if (!matriz)
-            throw ToolError(korva::notAHeadOfficeMessage(korva::registrationNumberName()));
-        r.cnpjMatriz = matriz->cnpj;
-    }
-    r.empresas = o.empresas;
-    r.linhasProduto = o.linhas;
-    r.tabelasPreco = o.tabelas;
-    r.vendas = o.vendas;
-    r.quebraMotivoDevolucao = o.quebraMotivo;
-    r.exibirTabelaPreco = o.exibirTabelaPreco;
-    r.moeda = o.converterPara ? 1 : 0;
-    if (o.converterPara) {
-        r.converterPara = *o.converterPara;
-        r.converterParaModo = o.valorCotacao ? 1 : 0;
-        r.valorCotacao = o.valorCotacao.value_or(0);
-        r.dataCotacao = o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date())
-                                                : dateEntry(o.dataCotacao);
-    } else {
-        r.filtrarMoeda = o.moeda ? *o.moeda : korva::nationalCurrency();
-    }
-    return r;
 }
 
 // Opens the query for the options; false when the run was refused (its
@@ -133,7 +76,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
                                                            notice.text.toLocal8Bit().constData());
                                       },
                                       {}};
-    if (!korva::prepareRun(queries, request(o), state, feedback))
+    if (!korva::prepareRun(queries, statementRequest(o.filters), state, feedback))
         return false;
 
     if (o.query == QLatin1String("Q_Total")) {
@@ -151,10 +94,11 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
 
 int run(const QueryToolOptions& o)
 {
-    const korva::Connection conn = korva::Connection::open(o.conninfo.isEmpty() ? demoConninfo() : o.conninfo);
+    const korva::Connection conn =
+        korva::Connection::open(o.filters.conninfo.isEmpty() ? demoConninfo() : o.filters.conninfo);
     korva::Database db(QStringLiteral("Data_Base"));
     db.attach(conn.get());
-    korva::prepareSession(db, {std::nullopt, o.empresaAtual});
+    korva::prepareSession(db, {std::nullopt, o.filters.empresaAtual});
     korva::Query query(db);
     if (!openQuery(db, query, o))
         return 1;

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korva {
@@ -196,12 +197,25 @@ void TF_Preview::buildToolbar()
     AdrockComboBox1->addItems(zoomEntries());
     Panel3->layout()->addWidget(AdrockComboBox1);
 
+    toolbarRow_ = row;
     row->addWidget(B_Sair);
     row->addWidget(B_Imprime);
     row->addWidget(ToolButton7);
     row->addWidget(Panel2);
     row->addWidget(Panel3);
     row->addStretch(1);
+}
+
+QToolButton* TF_Preview::addToolbarButton(const QString& name, const QString& caption, const QString& hint,
+                                          const std::function<void()>& action)
+{
+    QToolButton* button = toolbarButton(ToolBar1, name, caption, hint,
+                                        QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"),
+                                                         style()->standardIcon(QStyle::SP_FileIcon)));
+    button->setFixedWidth(std::max(button->width(), button->fontMetrics().horizontalAdvance(caption) + 12));
+    toolbarRow_->insertWidget(toolbarRow_->indexOf(B_Imprime) + 1, button);
+    connect(button, &QToolButton::clicked, this, [action] { guarded(action); });
+    return button;
 }
 
 QFrame* TF_Preview::titledBox(const QString& name, const QString& labelName, const QString& title, QLabel*& label)

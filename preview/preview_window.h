@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -33,6 +36,11 @@ public:
     int Execute(report::Report& report);
     // The viewer's report without showing the window (Execute does this first).
     void setReport(report::Report& report);
+
+    // A button of the caller's after Imprime ("Exportar planilha"); what
+    // `action` throws goes to the exception handler.
+    QToolButton* addToolbarButton(const QString& name, const QString& caption, const QString& hint,
+                                  const std::function<void()>& action);
 
     // The report has been generated into the viewer during this showing.
     bool Executed = false;
@@ -92,6 +100,8 @@ private:
     QFrame* titledBox(const QString& name, const QString& labelName, const QString& title, QLabel*& label);
     QToolButton* pageButton(QWidget* parent, const QString& name, const QString& hint, int glyph);
     void scrollBy(int vertical, int horizontal);
+
+    QHBoxLayout* toolbarRow_ = nullptr;
 };
 
 // The preview window of the running preview (set by the report run).

@@ -6,10 +6,15 @@
 #include "report/paper.h"
 #include "report/report.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -17,22 +22,27 @@ namespace korva::report {
 
 namespace {
 
-// A PDF being written page by page.
+// A PDF being written page by page, under a temporary name beside its
+// place; it takes its name only once complete, so that no reader ever sees
+// half a file and an old file stays until the new one is whole.
 class PdfFile {
 public:
-    PdfFile(const QString& path, const PageSetup& setup) : path_(path), writer_(path)
+    PdfFile(const QString& path, const PageSetup& setup)
+        : path_(path), partial_(reserveBeside(path)), writer_(partial_)
     {
         writer_.setCreator(QStringLiteral("Korva"));
         writer_.setPageLayout(pageLayoutFor(setup));
-        if (!painter_.begin(&writer_))
+        if (!painter_.begin(&writer_)) {
+            QFile::remove(partial_);
             throw std::runtime_error("Não foi possível gravar o arquivo " + path.toStdString());
+        }
     }
     ~PdfFile()
     {
         if (painter_.isActive())
             painter_.end();
         if (!complete_)
-            QFile::remove(path_);
+            QFile::remove(partial_);
     }
 
     void add(const Document& document, const Page& page)
@@ -43,13 +53,27 @@ public:
     }
     void close()
     {
-        if (!painter_.end())
+        if (!painter_.end() ||
+            std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path_).constData()) != 0)
             throw std::runtime_error("Não foi possível gravar o arquivo " + path_.toStdString());
         complete_ = true;
     }
 
 private:
+    // A name of this process's own in the folder of `path`, hidden; the
+    // writer makes the file with the usual rights.
+    static QString reserveBeside(const QString& path)
+    {
+        static std::atomic<int> serial{0};
+        const QFileInfo target(path);
+        return target.absoluteDir().filePath(QStringLiteral(".%1.%2-%3.part")
+                                                 .arg(target.fileName())
+                                                 .arg(QCoreApplication::applicationPid())
+                                                 .arg(serial++));
+    }
+
     QString path_;
+    QString partial_;
     QPdfWriter writer_;
     QPainter painter_;
     int pages_ = 0;

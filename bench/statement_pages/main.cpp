@@ -9,12 +9,15 @@
 //                     runs: Q_Relatorio, Q_DevolucoesPorData (the returns of
 //                     every date), Q_Total (goal: at most 1.25).
 // Usage: statement_pages [--items N] [--from DD/MM/YYYY --to DD/MM/YYYY] [--runs N] [--out DIR] [--keep]
+//        statement_pages --cli [--items N] [--runs N]   (cli_run.h)
 // The data is korva_bench_<items> of the private server (default 1,000,000
 // items, made on first use); the period October 2026, cost warehouse 1, the
 // national currency. Times are wall-clock (the server's work counts), the
 // median of the runs (default 3), with the load average beside them. The
 // last line is "first_page_ratio=R1 pdf_ratio=R2 pages=N".
 
+#include "cli_run.h"
+#include "statement_floor.h"
 #include "straight_pages.h"
 
 #include "../statement_queries/demo_database.h"
@@ -148,21 +151,7 @@ public:
     }
 
     // Every query the statement runs, once each, straight.
-    double allQueriesMs()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        korva::Query sales(db_);
-        sales.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
-        korva::AbrirConsulta(sales, state_.filtros);
-        korva::Query returns(db_);
-        korva::ReturnsByDate(returns).open(state_.filtros);
-        sales.last();
-        korva::Query total(db_);
-        total.setSql(korva::sqlOf(QStringLiteral("Q_Total")));
-        korva::openTotals(total, state_.filtros, sales);
-        return msSince(clock);
-    }
+    double allQueriesMs() { return bench::allQueriesMs(db_, state_.filtros); }
 
 private:
     korva::Database& db_;
@@ -230,6 +219,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--cli")))
+        return bench::cliMain(app.arguments());
     try {
         const Options options = parse(app.arguments());
         const korva::Connection conn = korva::Connection::open(demoDatabase(options.items));

@@ -44,13 +44,12 @@ CurrencyCode checkCurrency(TNumEdit* edit, QLabel* label)
     label->clear();
     if (edit->value() <= 0)
         return CurrencyCode::None;
-    const Variant descricao = BuscaCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
-                                         QStringLiteral("CODIGO_INDICE"), QString(), Variant::fromDouble(edit->value()));
-    if (descricao.isNull()) {
+    const std::optional<QString> descricao = currencyDescription(edit->value());
+    if (!descricao) {
         mensagem(MessageKind::Warning, QStringLiteral("ATENÇÃO! Moeda não localizada. Por favor verifique."));
         return CurrencyCode::Missing;
     }
-    label->setText(descricao.toString());
+    label->setText(*descricao);
     return CurrencyCode::Found;
 }
 

@@ -24,6 +24,7 @@ namespace korva {
 class DateEdit;
 class ExitCheck;
 class RadioGroup;
+class StatementLayout;
 class StatementLayouts;
 class TNumEdit;
 struct LookupStatement;
@@ -190,7 +191,8 @@ private:
     // preview.
     void printOrPreview(QObject* sender);
     HeaderTexts headerTexts() const;
-    void preview(report::Report& layout);
+    void preview(StatementLayout& layout);
+    void exportSheet(QWidget* over, StatementLayout& layout);
     void print(report::Report& layout);
 
     StatementQueries queries_;

@@ -1,7 +1,8 @@
 // The printing end of a run: the filter captions and the currency or
 // price-table column written into every layout, then the chosen layout in
-// the preview window (its pages shown as they are made) or, through the
-// print dialog, on a printer or in a file, with a progress window.
+// the preview window (its pages shown as they are made, "Exportar planilha"
+// beside Imprime) or, through the print dialog, on a printer or in a file,
+// with a progress window.
 #include "reports/sales_result/report_window.h"
 
 #include "controls/numedit.h"
@@ -9,9 +10,12 @@
 #include "forms/progress_dialog.h"
 #include "preview/preview_window.h"
 #include "report/printer_device.h"
+#include "export/report_export.h"
 #include "reports/sales_result/layouts/statement_layouts.h"
+#include "reports/sales_result/output/statement_output.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
 
@@ -37,27 +41,39 @@ HeaderTexts TF_RDemonstrativoResultadoVendaFaturamento::headerTexts() const
 
 void TF_RDemonstrativoResultadoVendaFaturamento::printOrPreview(QObject* sender)
 {
-    StatementLayouts& all = layouts();
-    all.writeCaptions(run_.listas.EmpresasCabecalho, run_.listas.LinhaProdutoCabecalho,
-                      run_.listas.TabelaPrecoCabecalho);
-    all.showCurrencyOrPriceTable(run_.filtros.exibirTabelaPreco);
-    StatementLayout* layout = all.find(run_.job->layout);
+    StatementLayout* layout = readyToPrint(layouts(), print_, run_, headerTexts());
     if (!layout)
         return;
-    print_.filtros = run_.filtros;
-    print_.header = headerTexts();
     if (sender == B_Imprime)
         print(layout->report());
     else
-        preview(layout->report());
+        preview(*layout);
 }
 
 // The screen whatever was printed before: the preview only ever shows.
-void TF_RDemonstrativoResultadoVendaFaturamento::preview(report::Report& layout)
+void TF_RDemonstrativoResultadoVendaFaturamento::preview(StatementLayout& layout)
 {
     TF_Preview window(this);
     F_Preview = &window;
-    window.Execute(layout);
+    window.addToolbarButton(QStringLiteral("B_ExportarPlanilha"), QStringLiteral("Exportar planilha"),
+                            QStringLiteral("Exportar planilha"), [this, &window, &layout] { exportSheet(&window, layout); });
+    window.Execute(layout.report());
+}
+
+// The statement's rows with the header's captions and the total lines, into
+// a spreadsheet file the user names.
+void TF_RDemonstrativoResultadoVendaFaturamento::exportSheet(QWidget* over, StatementLayout& layout)
+{
+    QFileDialog dialog(over, QStringLiteral("Exportar planilha"), QString(), QStringLiteral("Planilha (*.xlsx)"));
+    dialog.setObjectName(QStringLiteral("SaveDialogPlanilha"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    layout.fillHeader();
+    exportar_planilha(layout.report(), queries_.byName(layoutSource(*run_.job)), kStatementSheet,
+                      dialog.selectedFiles().constFirst());
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::print(report::Report& layout)

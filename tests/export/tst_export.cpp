@@ -2,7 +2,7 @@
 // dates, nulls), Salvar clicked twice in one dialog, the PDF with its name,
 // overwrite question and text, the converted export with its column widths,
 // the failures, and the spreadsheet program that is or is not there.
-#include "xlsx_reader.h"
+#include "tests/support/xlsx_reader.h"
 
 #include "tests/support/ui_test_support.h"
 #include "tests/support/pdf_text.h"

@@ -89,6 +89,7 @@ public:
     ~AttachedDatabase();
 
     Connection& host() { return *host_; }
+    const TestDatabase& database() const { return database_; }
     TDataModule_Library& dataModule() { return *dataModule_; }
 
 private:

@@ -36,6 +36,7 @@ private:
     QueryDataSource main_;
     QueryDataSource totals_;
     std::unique_ptr<DateReturns> returns_;
+    HeaderSteps& headerSteps() override { return header_; }
     HeaderSteps header_;
     ReturnsList returnsList_;
 };

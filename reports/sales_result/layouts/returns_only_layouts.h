@@ -38,6 +38,7 @@ public:
 private:
     const StatementPrint& print_;
     QueryDataSource source_;
+    HeaderSteps& headerSteps() override { return header_; }
     HeaderSteps header_;
     ReturnsList list_;
 };

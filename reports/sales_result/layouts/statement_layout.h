@@ -36,9 +36,19 @@ public:
     const CaptionNames& captionNames() const { return captions_; }
     const std::vector<CurrencyColumnNames>& currencyColumns() const { return currency_; }
 
+    // The header block's texts as the report's start writes them (head office,
+    // currency line, boxes), for a reader of the layout that does not print it.
+    void fillHeader()
+    {
+        headerSteps().atReportStart();
+        headerSteps().setSalesChecks();
+    }
+
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
         : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency)) {}
+
+    virtual HeaderSteps& headerSteps() = 0;
 
     report::Report report_;
 

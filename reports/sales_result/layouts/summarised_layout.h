@@ -51,6 +51,7 @@ private:
     QueryDataSource main_;
     QueryDataSource returns_;
     std::optional<QueryDataSource> productLines_;
+    HeaderSteps& headerSteps() override { return header_; }
     HeaderSteps header_;
     ReturnsList returnsList_;
     bool returnsOpened_ = false;  // in this print, for its period

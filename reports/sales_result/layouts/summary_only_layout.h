@@ -22,6 +22,7 @@ public:
 
 private:
     QueryDataSource source_;
+    HeaderSteps& headerSteps() override { return header_; }
     HeaderSteps header_;
 };
 

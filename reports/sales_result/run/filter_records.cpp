@@ -40,6 +40,15 @@ double nationalCurrency()
     return moeda.isNull() ? 0 : moeda.toDouble();
 }
 
+std::optional<QString> currencyDescription(double codigoIndice)
+{
+    const Variant descricao = BuscaCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                                         QStringLiteral("CODIGO_INDICE"), QString(), Variant::fromDouble(codigoIndice));
+    if (descricao.isNull())
+        return std::nullopt;
+    return descricao.toString();
+}
+
 std::optional<double> customerTypeSequence(double codigoTipoCliente)
 {
     const Variant seq = BuscaCampo(QStringLiteral("KORVA_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"),

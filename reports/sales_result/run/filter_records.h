@@ -29,6 +29,9 @@ struct HeadOffice {
 // The national currency (MOEDA_NACIONAL); 0 when none is configured.
 [[nodiscard]] double nationalCurrency();
 
+// The description of a currency (KORVA_FIN.INDICE); nothing when it is not on file.
+[[nodiscard]] std::optional<QString> currencyDescription(double codigoIndice);
+
 // The sequence of the customer type with that code; nothing when none.
 [[nodiscard]] std::optional<double> customerTypeSequence(double codigoTipoCliente);
 

@@ -15,6 +15,7 @@ struct XlsxCell {
     QString type;          // the cell's t attribute: "" (number), "s", "inlineStr", "str", "b"
     QString value;         // the number's text, or the string itself
     QString numberFormat;  // the format code of its style; empty for General
+    bool operator==(const XlsxCell&) const = default;
 };
 
 class XlsxFile {

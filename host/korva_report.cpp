@@ -1,0 +1,174 @@
+// korva_report: the sales result statement of one report type as a PDF, a
+// spreadsheet or page pictures, without a window or a display: the window's
+// run (its checks, messages, key lists and queries), its layouts and its
+// fallback to the returns-only layout. Meant for scripts and cron.
+
+#include "data/connection.h"
+#include "data/database.h"
+#include "data/database_error.h"
+#include "data/helpers.h"
+#include "data/session.h"
+#include "data/settings.h"
+#include "host/korva_report_options.h"
+#include "host/progress_line.h"
+#include "host/stop_signals.h"
+#include "report/image_device.h"
+#include "report/pdf_device.h"
+#include "reports/sales_result/output/statement_output.h"
+#include "reports/sales_result/run/filter_records.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+// A message on one line of standard error.
+int fail(ProgressLine& progress, const QString& message, int code = 1)
+{
+    progress.clear();
+    std::fprintf(stderr, "korva_report: %s\n", message.simplified().toLocal8Bit().constData());
+    return code;
+}
+
+// --db, else the settings file the module reads (its login and the role).
+korva::Connection connect(const StatementOptions& o, std::optional<QString>& rolePassword)
+{
+    if (!o.conninfo.isEmpty())
+        return korva::Connection::open(o.conninfo);
+    const korva::ConnectionSettings s = korva::loadConnectionSettings();
+    rolePassword = korva::requireSetting(s, QStringLiteral("role_password"));
+    return korva::Connection::open(korva::requireSetting(s, QStringLiteral("server")),
+                                   korva::requireSetting(s, QStringLiteral("user")), s.password);
+}
+
+// What the window's labels would show for these filters.
+korva::HeaderTexts headerTexts(const StatementOptions& o, const korva::StatementRequest& r)
+{
+    korva::HeaderTexts h;
+    h.matriz = o.matriz.value_or(0);
+    h.matrizText = QString::number(h.matriz, 'f', 0);
+    h.txtMatriz = QStringLiteral("<Todos>");
+    if (h.matriz != 0) {
+        if (const auto matriz = korva::findHeadOffice(h.matriz))
+            h.txtMatriz = matriz->nome;
+    } else if (!r.cnpjMatriz.isEmpty()) {
+        h.txtMatriz = r.cnpjMatriz;
+    }
+    if (r.moeda == 0)
+        h.txtFiltrarMoeda = korva::currencyDescription(r.filtrarMoeda).value_or(QString());
+    else
+        h.txtConverterPara = korva::currencyDescription(r.converterPara).value_or(QString());
+    return h;
+}
+
+void write(korva::StatementLayout& layout, korva::Query& rows, const ReportToolOptions& o, ProgressLine& progress)
+{
+    const auto pages = [&progress](int page) {
+        progress.count(page, QStringLiteral("páginas"));
+        checkStop();
+    };
+    switch (o.output) {
+    case ReportToolOptions::Output::Pdf:
+        progress.step(QStringLiteral("Gerando PDF..."));
+        korva::report::exportPdf(layout.report(), o.path, pages);
+        break;
+    case ReportToolOptions::Output::Png:
+        progress.step(QStringLiteral("Gerando páginas..."));
+        if (!QDir().mkpath(o.path))
+            throw std::runtime_error("Não foi possível criar a pasta " + o.path.toStdString());
+        korva::report::exportPngs(layout.report(), o.path, pages);
+        break;
+    case ReportToolOptions::Output::Xlsx:
+        progress.step(QStringLiteral("Gerando planilha..."));
+        korva::saveStatementSheet(layout, rows, o.path, [&progress](std::size_t done) {
+            progress.count(int(done), QStringLiteral("linhas"));
+            checkStop();
+        });
+        break;
+    case ReportToolOptions::Output::None: break;
+    }
+}
+
+int run(const ReportToolOptions& o, ProgressLine& progress)
+{
+    progress.step(QStringLiteral("Conectando..."));
+    std::optional<QString> rolePassword;
+    const korva::Connection conn = connect(o.filters, rolePassword);
+    korva::Database db(QStringLiteral("Data_Base"));
+    db.attach(conn.get());
+    StoppableWait wait([&progress] { progress.tick(); });
+    const korva::ScopedResultWaiter waiting(wait);
+    korva::prepareSession(db, {rolePassword, o.filters.empresaAtual});
+
+    korva::StatementRequest request = statementRequest(o.filters);
+    request.tipoRelatorio = o.tipoRelatorio;
+    korva::StatementQueries queries(db);
+    korva::RunState state;
+    bool refused = false;
+    const korva::RunFeedback feedback{
+        [&](const korva::RunNotice& notice) {
+            if (notice.stopsRun) {
+                refused = true;
+                fail(progress, notice.text);
+            } else {
+                fail(progress, QStringLiteral("aviso: ") + notice.text);
+            }
+        },
+        [&progress](const QString& step) {
+            checkStop();
+            progress.step(step);
+        },
+    };
+    if (!korva::runStatement(queries, request, state, feedback) || refused)
+        return 1;
+
+    korva::StatementPrint print;
+    korva::LayoutContext context;
+    context.query = [&queries](const QString& name) -> korva::Query& { return queries.byName(name); };
+    context.print = &print;
+    context.logo = [] { return korva::LogotipoEmpresa(); };
+    korva::StatementLayouts layouts(context);
+    korva::StatementLayout* layout = readyToPrint(layouts, print, state, headerTexts(o.filters, request));
+    if (!layout)
+        return fail(progress, QStringLiteral("não há leiaute para %1").arg(state.job->layout));
+    write(*layout, queries.byName(korva::layoutSource(*state.job)), o, progress);
+    progress.clear();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Nothing is shown: the pages are drawn without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (no runtime folder under cron, say) are no message of the run's.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "korva_report: %s\n", text.toLocal8Bit().constData());
+    });
+    QGuiApplication app(argc, argv);
+    ReportToolOptions options;
+    ProgressLine silent(false);
+    if (QString error; !parseReportToolOptions(app.arguments(), options, error))
+        return fail(silent, error, 2);
+    if (options.help) {
+        std::fputs(reportToolUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const StopSignals stops;
+    ProgressLine progress(!options.quiet && ::isatty(STDERR_FILENO));
+    try {
+        return run(options, progress);
+    } catch (const std::exception& e) {
+        if (const int signal = stopSignal())
+            return fail(progress, QStringLiteral("interrompido; nenhum arquivo gravado"), 128 + signal);
+        if (const auto* database = dynamic_cast<const korva::DatabaseError*>(&e); database && !database->sqlState().isEmpty())
+            return fail(progress, QStringLiteral("%1 (SQLSTATE %2)").arg(database->message(), database->sqlState()));
+        return fail(progress, QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,105 @@
+#include "host/korva_report_options.h"
+
+#include <QStringList>
+
+namespace {
+
+const QStringList kTypes{QStringLiteral("analitico"), QStringLiteral("sintetico"), QStringLiteral("sintetico-cliente"),
+                         QStringLiteral("resumo")};
+
+} // namespace
+
+QString reportToolUsage()
+{
+    return QStringLiteral(
+               "usage: korva_report TYPE --from DD/MM/YYYY --to DD/MM/YYYY --almoxarifado N [options]\n"
+               "                    (--pdf OUT.pdf | --xlsx OUT.xlsx | --png DIR)\n"
+               "Makes the sales result statement as the report window prints it, through the\n"
+               "window's run: the same checks and messages, the same queries and layouts.\n"
+               "TYPE: analitico, sintetico, sintetico-cliente or resumo.\n"
+               "Output (one of):\n"
+               "  --pdf FILE               the statement's pages as PDF\n"
+               "  --xlsx FILE              the statement's rows as a spreadsheet: the header's\n"
+               "                           filters, one row per line, the total lines as rows\n"
+               "  --png DIR                one picture per page (pagina-0001.png, ...)\n"
+               "Companies: as the window opens, --empresas defaults to the session's company\n"
+               "(--company); --empresas \"\" takes every company.\n"
+               "Run:\n"
+               "  --quiet                  no progress line on a terminal\n"
+               "  --language N             1 Portuguese, 2 Spanish, 3 English (the pages and the\n"
+               "                           messages read the same in all three, as in the window)\n"
+               "--db defaults to the settings file ($KORVA_SETTINGS, else\n"
+               "~/.config/korva/resultado_vendas.ini: server, user, password, role_password).\n"
+               "Files are written under a temporary name and renamed once complete.\n"
+               "Exit codes: 0 written, 1 refused by the run or failed (one line on stderr),\n"
+               "2 usage error, 130/143 stopped by Ctrl-C/SIGTERM (nothing written).\n"
+               "\n") +
+           statementOptionsUsage() + QStringLiteral("  --help                   this text\n");
+}
+
+bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, QString& error)
+{
+    OptionTable table;
+    addStatementOptions(table, o.filters, error);
+    // "Empresa" opens on the session's company in the window; so here.
+    bool empresasGiven = false;
+    table.withValue[QStringLiteral("--empresas")] = [list = table.withValue.at(QStringLiteral("--empresas")),
+                                                     &empresasGiven](const QString& v) {
+        empresasGiven = true;
+        return list(v);
+    };
+    int outputs = 0;
+    auto output = [&o, &outputs](ReportToolOptions::Output kind) {
+        return [&o, &outputs, kind](const QString& path) {
+            o.output = kind;
+            o.path = path;
+            ++outputs;
+            return true;
+        };
+    };
+    table.withValue.insert({
+        {QStringLiteral("--pdf"), output(ReportToolOptions::Output::Pdf)},
+        {QStringLiteral("--xlsx"), output(ReportToolOptions::Output::Xlsx)},
+        {QStringLiteral("--png"), output(ReportToolOptions::Output::Png)},
+        {QStringLiteral("--language"),
+         [&o, &error](const QString& v) {
+             bool ok = false;
+             o.language = v.trimmed().toInt(&ok);
+             if (!ok || o.language < 1 || o.language > 3)
+                 error = QStringLiteral("--language espera 1, 2 ou 3, não \"%1\"").arg(v);
+             return ok && o.language >= 1 && o.language <= 3;
+         }},
+    });
+    table.switches.insert({
+        {QStringLiteral("--help"), [&o] { o.help = true; }},
+        {QStringLiteral("-h"), [&o] { o.help = true; }},
+        {QStringLiteral("--quiet"), [&o] { o.quiet = true; }},
+    });
+    QString type;
+    const auto positional = [&type](const QString& word) {
+        if (!type.isEmpty())
+            return false;
+        type = word;
+        return true;
+    };
+    if (!parseOptions(arguments, table, positional, error))
+        return false;
+    if (o.help)
+        return true;
+    if (type.isEmpty()) {
+        error = QStringLiteral("informe o tipo: analitico, sintetico, sintetico-cliente ou resumo (veja --help)");
+        return false;
+    }
+    o.tipoRelatorio = static_cast<int>(kTypes.indexOf(type));
+    if (o.tipoRelatorio < 0) {
+        error = QStringLiteral("tipo desconhecido: %1 (analitico, sintetico, sintetico-cliente ou resumo)").arg(type);
+        return false;
+    }
+    if (outputs != 1 || o.path.trimmed().isEmpty()) {
+        error = QStringLiteral("informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA");
+        return false;
+    }
+    if (!empresasGiven)
+        o.filters.empresas = QString::number(o.filters.empresaAtual, 'f', 0);
+    return checkStatementOptions(o.filters, error);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Command line of korva_report: the report type, the statement's filters (as
+// korva_query takes them), the output and how the run is told.
+
+#include "host/statement_options.h"
+
+#include <QString>
+
+struct ReportToolOptions {
+    int tipoRelatorio = -1;     // analitico 0, sintetico 1, sintetico-cliente 2, resumo 3
+    StatementOptions filters;   // --db empty: the settings file
+    enum class Output { None, Pdf, Xlsx, Png };
+    Output output = Output::None;
+    QString path;               // the file, or the folder of --png
+    bool quiet = false;         // no progress line
+    int language = 1;           // --language
+    bool help = false;
+};
+
+// Fills options from the arguments (the program name first); false with a
+// one-line error (a usage error).
+bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& options, QString& error);
+QString reportToolUsage();

@@ -1,0 +1,31 @@
+#pragma once
+// The progress of a command-line run on one line of standard error: the step,
+// the pages (or rows) made, the time since the start. Shown only on a
+// terminal; cleared before any other message is written.
+
+#include <QElapsedTimer>
+#include <QString>
+
+class ProgressLine {
+public:
+    // Silent unless `shown` (a terminal and no --quiet).
+    explicit ProgressLine(bool shown);
+    ~ProgressLine() { clear(); }
+
+    void step(const QString& text);
+    void count(int made, const QString& unit);  // "12 páginas"
+    // Redraws the time, at most a few times a second.
+    void tick();
+    // Removes the line (before a message, at the end).
+    void clear();
+
+private:
+    void draw();
+
+    bool shown_;
+    bool drawn_ = false;
+    QElapsedTimer clock_;
+    qint64 drawnAt_ = -1000;
+    QString step_;
+    QString count_;
+};

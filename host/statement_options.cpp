@@ -1,0 +1,214 @@
+#include "host/statement_options.h"
+
+#include "data/helpers.h"
+#include "reports/sales_result/run/filter_records.h"
+
+#include <QLocale>
+
+namespace {
+
+using Handler = std::function<bool(const QString&)>;
+
+// A number as a person types it, with a point or the Brazilian comma.
+std::optional<double> number(const QString& text)
+{
+    bool ok = false;
+    double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// "1,3" or "1;3" as memo lines.
+QString memoLines(const QString& list)
+{
+    QString memo = list;
+    memo.replace(QLatin1Char(','), QLatin1Char('\n')).replace(QLatin1Char(';'), QLatin1Char('\n'));
+    return memo;
+}
+
+korva::DateEntry dateEntry(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return korva::DateEntry::empty();
+    return korva::DateEntry::of(parseToolDate(text));
+}
+
+} // namespace
+
+QDate parseToolDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
+void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error)
+{
+    auto text = [](QString& out) { return Handler([&out](const QString& v) { out = v; return true; }); };
+    auto list = [](QString& out) { return Handler([&out](const QString& v) { out = memoLines(v); return true; }); };
+    auto num = [&error](double& out) {
+        return Handler([&out, &error](const QString& v) {
+            const auto n = number(v);
+            if (!n)
+                error = QStringLiteral("\"%1\" não é um número").arg(v);
+            else
+                out = *n;
+            return n.has_value();
+        });
+    };
+    auto optNum = [&error](std::optional<double>& out) {
+        return Handler([&out, &error](const QString& v) {
+            out = number(v);
+            if (!out)
+                error = QStringLiteral("\"%1\" não é um número").arg(v);
+            return out.has_value();
+        });
+    };
+    table.withValue.insert({
+        {QStringLiteral("--db"), text(o.conninfo)},
+        {QStringLiteral("--empresa-atual"), num(o.empresaAtual)},
+        {QStringLiteral("--company"), num(o.empresaAtual)},
+        {QStringLiteral("--from"), text(o.dataInicial)},
+        {QStringLiteral("--to"), text(o.dataFinal)},
+        {QStringLiteral("--almoxarifado"), optNum(o.almoxarifado)},
+        {QStringLiteral("--agente"), num(o.agente)},
+        {QStringLiteral("--cliente"), num(o.cliente)},
+        {QStringLiteral("--matriz"), optNum(o.matriz)},
+        {QStringLiteral("--cnpj-matriz"), text(o.cnpjMatriz)},
+        {QStringLiteral("--pedido"), num(o.pedido)},
+        {QStringLiteral("--produto"), num(o.produto)},
+        {QStringLiteral("--regiao"), num(o.regiao)},
+        {QStringLiteral("--categoria"), num(o.categoria)},
+        {QStringLiteral("--tipo-cliente"), optNum(o.tipoCliente)},
+        {QStringLiteral("--empresas"), list(o.empresas)},
+        {QStringLiteral("--linhas"), list(o.linhas)},
+        {QStringLiteral("--tabelas"), list(o.tabelas)},
+        {QStringLiteral("--vendas"),
+         [&o, &error](const QString& v) {
+             const QStringList kinds{QStringLiteral("somente"), QStringLiteral("transferencias"), QStringLiteral("ambas")};
+             o.vendas = static_cast<int>(kinds.indexOf(v.trimmed().toLower()));
+             if (o.vendas < 0)
+                 error = QStringLiteral("--vendas espera somente, transferencias ou ambas, não \"%1\"").arg(v);
+             return o.vendas >= 0;
+         }},
+        {QStringLiteral("--moeda"), optNum(o.moeda)},
+        {QStringLiteral("--converter-para"), optNum(o.converterPara)},
+        {QStringLiteral("--data-cotacao"), text(o.dataCotacao)},
+        {QStringLiteral("--valor-cotacao"), optNum(o.valorCotacao)},
+    });
+    table.switches.insert({
+        {QStringLiteral("--sem-quebra-motivo"), [&o] { o.quebraMotivo = false; }},
+        {QStringLiteral("--exibir-tabela-preco"), [&o] { o.exibirTabelaPreco = true; }},
+    });
+}
+
+bool parseOptions(const QStringList& arguments, const OptionTable& table,
+                  const std::function<bool(const QString&)>& positional, QString& error)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (const auto s = table.switches.find(a); s != table.switches.end()) {
+            s->second();
+        } else if (const auto it = table.withValue.find(a); it != table.withValue.end()) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("a opção %1 precisa de um valor").arg(a);
+                return false;
+            }
+            if (!it->second(arguments.at(++i)))
+                return false;
+        } else if (a.startsWith(QLatin1String("--")) || !positional(a)) {
+            error = QStringLiteral("opção desconhecida: %1 (veja --help)").arg(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkStatementOptions(const StatementOptions& o, QString& error)
+{
+    if (o.moeda && o.converterPara) {
+        error = QStringLiteral("use --moeda ou --converter-para, não os dois");
+        return false;
+    }
+    if (o.matriz && !o.cnpjMatriz.isEmpty()) {
+        error = QStringLiteral("use --matriz ou --cnpj-matriz, não os dois");
+        return false;
+    }
+    return true;
+}
+
+QString statementOptionsUsage()
+{
+    return QStringLiteral(
+        "Connection:\n"
+        "  --db CONNINFO            libpq connection string (default: see above)\n"
+        "  --empresa-atual N        the session's current company, whose configuration\n"
+        "                           (country, national currency) applies; default 1\n"
+        "  --company N              the same\n"
+        "Period and codes (0 or absent = all):\n"
+        "  --from DD/MM/YYYY        first day of the period (statement queries)\n"
+        "  --to DD/MM/YYYY          last day of the period\n"
+        "  --almoxarifado N         cost warehouse (statement queries; required)\n"
+        "  --agente N               sales agent\n"
+        "  --cliente N              client\n"
+        "  --matriz N               head office: the client code of a head office\n"
+        "  --cnpj-matriz TEXT       head office: its registration number\n"
+        "  --pedido N               order\n"
+        "  --produto N              product code\n"
+        "  --regiao N               sales region\n"
+        "  --categoria N            order category\n"
+        "  --tipo-cliente N         customer type code (the statement filters its sequence)\n"
+        "Lists, values separated by commas (key lists 2, 5 and 4):\n"
+        "  --empresas LIST          company codes (default: every company)\n"
+        "  --linhas LIST            product-line codes (default: every line)\n"
+        "  --tabelas LIST           price-table numbers (default: every table)\n"
+        "Options of the run:\n"
+        "  --vendas KIND            somente (default), transferencias or ambas\n"
+        "  --sem-quebra-motivo      returns not split by reason (default: split)\n"
+        "  --exibir-tabela-preco    list the price table and split rows by it\n"
+        "Currency (default: filter by the national currency):\n"
+        "  --moeda N                \"Filtrar Moeda\": only invoices in currency N\n"
+        "  --converter-para N       \"Converter Para\": every invoice, converted into N\n"
+        "  --data-cotacao DD/MM/YYYY   at the quotes of that day (default: today)\n"
+        "  --valor-cotacao X        at the typed rate X instead of a day's quote\n");
+}
+
+korva::StatementRequest statementRequest(const StatementOptions& o)
+{
+    korva::StatementRequest r;
+    r.dataInicial = dateEntry(o.dataInicial);
+    r.dataFinal = dateEntry(o.dataFinal);
+    r.almoxarifado = o.almoxarifado.value_or(0);
+    r.agente = o.agente;
+    r.cliente = o.cliente;
+    r.pedido = o.pedido;
+    r.produto = o.produto;
+    r.regiaoVendas = o.regiao;
+    r.categoriaPedido = o.categoria;
+    if (o.tipoCliente && *o.tipoCliente != 0) {
+        const auto sequencia = korva::customerTypeSequence(*o.tipoCliente);
+        if (!sequencia)
+            throw StatementOptionError(QStringLiteral("Tipo de Cliente não Encontrado!"));
+        r.vSequencialTipoCliente = *sequencia;
+    }
+    r.cnpjMatriz = o.cnpjMatriz;
+    if (o.matriz && *o.matriz != 0) {
+        const auto matriz = korva::findHeadOffice(*o.matriz);
+        if (!matriz)
+            throw StatementOptionError(korva::notAHeadOfficeMessage(korva::registrationNumberName()));
+        r.cnpjMatriz = matriz->cnpj;
+    }
+    r.empresas = o.empresas;
+    r.linhasProduto = o.linhas;
+    r.tabelasPreco = o.tabelas;
+    r.vendas = o.vendas;
+    r.quebraMotivoDevolucao = o.quebraMotivo;
+    r.exibirTabelaPreco = o.exibirTabelaPreco;
+    r.moeda = o.converterPara ? 1 : 0;
+    if (o.converterPara) {
+        r.converterPara = *o.converterPara;
+        r.converterParaModo = o.valorCotacao ? 1 : 0;
+        r.valorCotacao = o.valorCotacao.value_or(0);
+        r.dataCotacao = o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date())
+                                                : dateEntry(o.dataCotacao);
+    } else {
+        r.filtrarMoeda = o.moeda ? *o.moeda : korva::nationalCurrency();
+    }
+    return r;
+}

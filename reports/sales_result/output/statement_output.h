@@ -1,0 +1,32 @@
+#pragma once
+// The printing end of a run without the window, shared by the window and
+// korva_report: what the run decided written into the layouts and the print
+// state, the layout to print and the query whose rows it prints, and the
+// statement as a spreadsheet.
+
+#include "export/report_sheet.h"
+#include "reports/sales_result/layouts/statement_layouts.h"
+#include "reports/sales_result/run/statement_run.h"
+
+namespace korva {
+
+// The company, product-line and price-table captions and the currency or
+// price-table column into every layout; the run's filters and the window's
+// header texts into `print`. Returns the job's layout; null when there is
+// none of its name (or no job).
+StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, const RunState& run,
+                              const HeaderTexts& header);
+
+// The query the job's layout prints: the report type's first query, or its
+// returns query when the statement fell back to the returns-only layout.
+QString layoutSource(const PrintJob& job);
+
+// The statement as one sheet (report_sheet.h): the header block's captions
+// with their values, the rows of `rows`, the layout's total lines. The
+// file at `path` is replaced only once complete.
+void saveStatementSheet(StatementLayout& layout, Query& rows, const QString& path, const SheetProgress& progress = {});
+
+// The sheet's name.
+inline const QString kStatementSheet = QStringLiteral("Demonstrativo");
+
+} // namespace korva

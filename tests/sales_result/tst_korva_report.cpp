@@ -1,0 +1,370 @@
+// korva_report run as a program on the window's fixture: each report type's
+// PDF against the one the window prints for the same filters, the refusals
+// with their messages and exit codes, a run stopped by a signal while its
+// statement waits on the server, the spreadsheet read back, and the same
+// sheet from the preview's "Exportar planilha".
+#include "tests/sales_result/window_fixture.h"
+
+#include "controls/date_edit.h"
+#include "controls/numedit.h"
+#include "controls/radio_group.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/program_run.h"
+#include "tests/support/wait.h"
+#include "tests/support/xlsx_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QRegularExpression>
+
+#include <csignal>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+using Window = TF_RDemonstrativoResultadoVendaFaturamento;
+
+const QString kProgram = QStringLiteral(KORVA_REPORT_PROGRAM);
+const QStringList kTypes{"analitico", "sintetico", "sintetico-cliente", "resumo"};
+
+QString outputFile(const QString& name)
+{
+    return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_") + name;
+}
+
+// As from a shell, in Brazilian Portuguese as the window's tests run.
+QProcess* startReport(QProcess& p, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(kProgram, arguments);
+    return &p;
+}
+
+ProgramRun runReport(const QStringList& arguments)
+{
+    QProcess p;
+    startReport(p, arguments);
+    const bool finished = p.waitForFinished(120000);
+    return {finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The lines that tell the statement's figures: every line of the text but
+// the footer's print time.
+QStringList statementLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+QStringList totalLines(const QString& text)
+{
+    return statementLines(text).filter(QRegularExpression(QStringLiteral("^(Total|\\f?Total)")));
+}
+
+// A printed figure ("1.300,530") as a number.
+double printedNumber(QString token)
+{
+    token.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = token.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+int decimalsOf(const QString& token)
+{
+    const qsizetype comma = token.indexOf(QLatin1Char(','));
+    return comma < 0 ? 0 : int(token.size() - comma - 1);
+}
+
+QString column(int index)  // 0 -> "A"
+{
+    QString name;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+} // namespace
+
+class KorvaReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        harness_ = std::make_unique<WindowHarness>("korva_report");
+        db_ = QString::fromStdString(harness_->database().database().conninfo());
+    }
+    void cleanupTestCase() { harness_.reset(); }
+    void init() { useBrazilianLocale(); }
+    void cleanup() { QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(u' '))); }
+
+    // The same pages as the window prints: page count, every line but the
+    // print time, the total lines above all. Both start from the window's
+    // opening filters (the session's company in "Empresa").
+    void pdfIsTheWindowsPrint_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("detailed, March") << 0 << "01/03/2026" << "31/03/2026";
+        QTest::newRow("by product, March") << 1 << "01/03/2026" << "31/03/2026";
+        QTest::newRow("by client, March") << 2 << "01/03/2026" << "31/03/2026";
+        QTest::newRow("summary only, March") << 3 << "01/03/2026" << "31/03/2026";
+        // The 16th has returns and no sales: the returns-only layout.
+        QTest::newRow("returns only, detailed") << 0 << "16/03/2026" << "16/03/2026";
+        QTest::newRow("returns only, by client") << 2 << "16/03/2026" << "16/03/2026";
+    }
+    void pdfIsTheWindowsPrint()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto window = harness_->open();
+        Window& w = *window;
+        typeAndLeave(w.dbeAlmoxarifado, QStringLiteral("1"));
+        typeDate(w.cxDataInicial, QString(from).remove(u'/'));
+        typeDate(w.cxDataFinal, QString(to).remove(u'/'));
+        QTest::mouseClick(w.rdgTipoRel->item(type), Qt::LeftButton);
+        MessageLog log;
+        const RunOutput printed = clickToolbar(w.B_Imprime);
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(!printed.printed.isEmpty());
+
+        const QString pdf = outputFile(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'_'));
+        QFile::remove(pdf);
+        const ProgramRun run = runReport({kTypes.at(type), "--from", from, "--to", to, "--almoxarifado", "1", "--db",
+                                          db_, "--pdf", pdf});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(u'\f'), printed.printed.count(u'\f'));
+        QVERIFY(statementLines(text).size() > 10);
+        QCOMPARE(totalLines(text), totalLines(printed.printed));
+        QCOMPARE(statementLines(text), statementLines(printed.printed));
+    }
+
+    // Each refusal on one line of standard error, nothing written; usage
+    // errors exit with 2, the run's refusals and failures with 1.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exitCode");
+        const QStringList period{"--from", "01/03/2026", "--to", "31/03/2026"};
+        const QStringList ok = QStringList{"analitico", "--almoxarifado", "1"} + period;
+        QTest::newRow("no type") << QStringList{"--pdf", "x.pdf"}
+                                 << "informe o tipo: analitico, sintetico, sintetico-cliente ou resumo (veja --help)" << 2;
+        QTest::newRow("unknown type") << QStringList{"mensal", "--pdf", "x.pdf"}
+                                      << "tipo desconhecido: mensal (analitico, sintetico, sintetico-cliente ou resumo)"
+                                      << 2;
+        QTest::newRow("no output") << ok << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
+        QTest::newRow("two outputs") << ok + QStringList{"--pdf", "x.pdf", "--xlsx", "x.xlsx"}
+                                     << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
+        QTest::newRow("unknown option") << ok + QStringList{"--mes", "3"} << "opção desconhecida: --mes (veja --help)" << 2;
+        QTest::newRow("not a number") << QStringList{"analitico", "--almoxarifado", "1;DROP TABLE x"}
+                                      << "\"1;DROP TABLE x\" não é um número" << 2;
+        QTest::newRow("language") << ok + QStringList{"--language", "7", "--pdf", "x.pdf"}
+                                  << "--language espera 1, 2 ou 3, não \"7\"" << 2;
+        QTest::newRow("warehouse") << QStringList{"analitico", "--almoxarifado", "999"} + period
+                                   << "Almoxarifado de Custo Inválido!" << 1;
+        QTest::newRow("no period") << QStringList{"analitico", "--almoxarifado", "1"}
+                                   << "É necessário informar um período válido!" << 1;
+        QTest::newRow("no such day") << QStringList{"analitico", "--almoxarifado", "1", "--from", "31/02/2026", "--to",
+                                                    "31/03/2026"}
+                                     << "Período não informado corretamente!" << 1;
+        QTest::newRow("period reversed") << QStringList{"analitico", "--almoxarifado", "1", "--from", "31/03/2026",
+                                                        "--to", "01/03/2026"}
+                                         << "Data Inicial não pode ser maior que Data Final!" << 1;
+        QTest::newRow("currency") << ok + QStringList{"--moeda", "77"} << "ATENÇÃO! Moeda não informado corretamente!" << 1;
+        QTest::newRow("company") << ok + QStringList{"--empresas", "1,99"} << "Empresa (99) não cadastrada!" << 1;
+        QTest::newRow("no rows") << QStringList{"resumo", "--almoxarifado", "1", "--from", "01/01/2020", "--to",
+                                                "31/01/2020"}
+                                 << "Não há dados para a Impressão do Relatório!" << 1;
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QFETCH(int, exitCode);
+        const QString pdf = outputFile(QStringLiteral("recusado.pdf"));
+        QFile::remove(pdf);
+        QStringList args = arguments;
+        if (exitCode == 1)
+            args << "--db" << db_ << "--pdf" << pdf;
+        const ProgramRun run = runReport(args);
+        QCOMPARE(run.err, QStringLiteral("korva_report: ") + message + QLatin1Char('\n'));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A server it cannot reach: the reason with its SQLSTATE, never the password.
+    void databaseErrorTellsItsStateAndNoPassword()
+    {
+        const ProgramRun run = runReport({"analitico", "--almoxarifado", "1", "--from", "01/03/2026", "--to",
+                                          "31/03/2026", "--db", db_ + " dbname=korva_sem_banco password=segredo-42",
+                                          "--pdf", outputFile("sem_banco.pdf")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("korva_report: ")) && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("(SQLSTATE 08001)")), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("segredo-42")));
+    }
+
+    // Stopped while its statement waits for a lock the test holds: the
+    // statement is cancelled on the server, no file is left, not even a
+    // partial one, and the exit code tells the signal.
+    void aSignalStopsTheRunAndLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl-C") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+    void aSignalStopsTheRunAndLeavesNoFile()
+    {
+        QFETCH(int, signal);
+        const QString folder = outputFile(QStringLiteral("parado_%1").arg(signal));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = folder + QStringLiteral("/parado.pdf");
+
+        korva::test::Connection locker(harness_->database().database().conninfo());
+        locker.exec("BEGIN; LOCK TABLE korva_ven.item_nota_saida IN ACCESS EXCLUSIVE MODE");
+        QProcess p;
+        startReport(p, {"analitico", "--almoxarifado", "1", "--from", "01/03/2026", "--to", "31/03/2026", "--db", db_,
+                        "--pdf", pdf});
+        const auto waiting = [&locker] {
+            return locker.scalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                                 "(SELECT oid FROM pg_database WHERE datname = current_database())") != "0";
+        };
+        QVERIFY(waitUntil(waiting, 30000));
+        ::kill(pid_t(p.processId()), signal);
+        QVERIFY(p.waitForFinished(30000));
+        const bool stillWaiting = waiting();
+        locker.exec("ROLLBACK");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 128 + signal);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("korva_report: interrompido; nenhum arquivo gravado\n"));
+        QVERIFY(!stillWaiting);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The statement's rows typed, the header's captions above them, and the
+    // total lines as rows of their own with the figures the page prints.
+    void spreadsheetHoldsRowsCaptionsAndTotals()
+    {
+        const QString xlsx = outputFile(QStringLiteral("cliente.xlsx"));
+        const QString pdf = outputFile(QStringLiteral("cliente.pdf"));
+        const QStringList args{"sintetico-cliente", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
+                               "--empresas", "1", "--db", db_};
+        QCOMPARE(runReport(args + QStringList{"--xlsx", xlsx}).exitCode, 0);
+        QCOMPARE(runReport(args + QStringList{"--pdf", pdf}).exitCode, 0);
+
+        const XlsxFile file(xlsx);
+        QCOMPARE(file.sheetNames(), QStringList{"Demonstrativo"});
+        const auto cells = file.cells(0);
+        auto text = [&cells](const QString& ref) { return cells.count(ref) ? cells.at(ref).value : QString(); };
+        QCOMPARE(text("A1"), QStringLiteral("Empresa:"));
+        QCOMPARE(text("B1"), QStringLiteral("( 01) ALFA CARNES LTDA"));
+        int row = 1;
+        while (text(QStringLiteral("A%1").arg(row)) != QStringLiteral("Período:") && row < 30)
+            ++row;
+        QCOMPARE(cells.at(QStringLiteral("B%1").arg(row)).numberFormat, QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(cells.at(QStringLiteral("B%1").arg(row)).value, QStringLiteral("46082"));  // 01/03/2026
+        while (text(QStringLiteral("A%1").arg(row)) != QLatin1String("TOTAL") && row < 40)
+            ++row;
+        const int heading = row;
+        int quantity = 0;
+        while (text(column(quantity) + QString::number(heading)) != QLatin1String("QUANTIDADE") && quantity < 30)
+            ++quantity;
+        QCOMPARE(text(QStringLiteral("B%1").arg(heading)), QStringLiteral("DESCRICAO_CLIENTE"));
+        const XlsxCell& firstQuantity = cells.at(column(quantity) + QString::number(heading + 1));
+        QCOMPARE(firstQuantity.type, QString());  // a number
+        QVERIFY(file.columnWidths(0).size() > 10);
+
+        // The first "Total Cliente:" row against the first printed one.
+        int total = heading + 1;
+        while (text(QStringLiteral("A%1").arg(total)) != QLatin1String("Total Cliente:") && total < heading + 200)
+            ++total;
+        const QString printedLine = totalLines(pdfText(pdf)).filter(QStringLiteral("Total Cliente:")).value(0);
+        const QStringList printed = printedLine.section(u':', 1).split(u' ', Qt::SkipEmptyParts);
+        QStringList sheet;
+        QStringList printedShown;
+        int token = 0;
+        for (int c = quantity; c < quantity + 30 && token < printed.size(); ++c) {
+            const auto cell = cells.find(column(c) + QString::number(total));
+            if (cell == cells.end())
+                continue;
+            QCOMPARE(cell->second.type, QString());
+            const QString p = printed.at(token++);
+            sheet << QString::number(cell->second.value.toDouble(), 'f', decimalsOf(p));
+            printedShown << QString::number(printedNumber(p), 'f', decimalsOf(p));
+        }
+        QVERIFY2(printed.size() >= 10, qPrintable(printedLine));
+        QCOMPARE(sheet, printedShown);
+    }
+
+    // "Exportar planilha" in the window's preview writes the sheet korva_report writes.
+    void previewExportsTheSameSheet()
+    {
+        const QString fromWindow = outputFile(QStringLiteral("previa.xlsx"));
+        const QString fromProgram = outputFile(QStringLiteral("programa.xlsx"));
+        QFile::remove(fromWindow);
+        QCOMPARE(runReport({"sintetico-cliente", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
+                            "--db", db_, "--xlsx", fromProgram})
+                     .exitCode,
+                 0);
+
+        const auto window = harness_->open();
+        Window& w = *window;
+        typeAndLeave(w.dbeAlmoxarifado, QStringLiteral("1"));
+        typeDate(w.cxDataInicial, QStringLiteral("01032026"));
+        typeDate(w.cxDataFinal, QStringLiteral("31032026"));
+        QTest::mouseClick(w.rdgTipoRel->item(2), Qt::LeftButton);
+        MessageLog log;
+        ErrorLog errors;
+        bool exported = false;
+        ModalDriver preview(
+            QStringLiteral("F_Preview"),
+            [&](QDialog& dialog) {
+                auto* button = dialog.findChild<QToolButton*>(QStringLiteral("B_ExportarPlanilha"));
+                QVERIFY(button);
+                ModalDriver save(QStringLiteral("SaveDialogPlanilha"), [&](QDialog& d) {
+                    auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(fromWindow);  // typed, as a person does
+                    d.done(QDialog::Accepted);
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+                exported = save.ran();
+            },
+            60000);
+        QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
+        QVERIFY(preview.ran() && exported);
+        QCOMPARE(errors.errors, QStringList());
+        QCOMPARE(log.texts(), QStringList{"Relatório exportado com sucesso"});
+        QCOMPARE(XlsxFile(fromWindow).cells(0), XlsxFile(fromProgram).cells(0));
+    }
+
+private:
+    std::unique_ptr<WindowHarness> harness_;
+    QString db_;
+};
+
+KORVA_UI_TEST_MAIN(KorvaReportTest)
+#include "tst_korva_report.moc"
