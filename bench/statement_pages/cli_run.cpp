@@ -40,7 +40,8 @@ QString loadAverage()
                                           : QString();
 }
 
-// The whole process, from its start to its exit.
+// The whole process, from its start to its exit; every company, as the
+// queries alone are bound.
 double reportMs(const QString& conninfo, const QString& pdf)
 {
     QProcess p;
@@ -50,7 +51,7 @@ double reportMs(const QString& conninfo, const QString& pdf)
     p.start(QStringLiteral(KORVA_REPORT_PROGRAM),
             {QStringLiteral("analitico"), QStringLiteral("--from"), kFrom, QStringLiteral("--to"), kTo,
              QStringLiteral("--almoxarifado"), QStringLiteral("1"), QStringLiteral("--db"), conninfo,
-             QStringLiteral("--pdf"), pdf, QStringLiteral("--quiet")});
+             QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf, QStringLiteral("--quiet")});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error("korva_report failed");
     return double(clock.nsecsElapsed()) / 1e6;
