@@ -50,6 +50,8 @@ DetailedLayout::DetailedLayout(const LayoutContext& context)
     buildGroups();
     detailed::addDetail(report_.detail());
     buildSummary();
+    addReconciliation(context, reconciliation::Statement::Detailed, QStringLiteral("Q_Relatorio"),
+                      report_.pageHeader().items().size());
 }
 
 void DetailedLayout::buildGroups()
@@ -123,6 +125,7 @@ void DetailedLayout::buildSummary()
 void DetailedLayout::PPR_ResultadoVendaBeforePrint()
 {
     header_.atReportStart();
+    restoreReconciliationHeader();
     returns_->restart(report_.pass() == 1);
     returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
 }

@@ -5,12 +5,15 @@
 
 #include "report/report.h"
 #include "reports/sales_result/layouts/page_frame.h"
+#include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
+#include "reports/sales_result/layouts/reconciliation/statement_reconciliation.h"
 #include "reports/sales_result/layouts/returns_columns.h"
 #include "reports/sales_result/layouts/statement_print.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korva {
@@ -44,11 +47,26 @@ public:
         headerSteps().setSalesChecks();
     }
 
+    // The reconciliation of what the layout prints, its sources open as the
+    // layout leaves them (the summary's queries included).
+    [[nodiscard]] reconciliation::Reconciliation reconcile(bool openItemSums = true);
+
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
         : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency)) {}
 
     virtual HeaderSteps& headerSteps() = 0;
+
+    // The page "Conciliação" after the last page; the page header's items
+    // from `headerExtrasFrom` on (column headings) are left off it.
+    void addReconciliation(const LayoutContext& context, reconciliation::Statement which, const QString& mainQuery,
+                           std::size_t headerExtrasFrom);
+    // At each pass's start.
+    void restoreReconciliationHeader()
+    {
+        if (reconciliationPage_)
+            reconciliationPage_->restoreHeader();
+    }
 
     report::Report report_;
 
@@ -56,6 +74,10 @@ private:
     QString name_;
     CaptionNames captions_;
     std::vector<CurrencyColumnNames> currency_;
+    LayoutContext context_;
+    reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
+    QString mainQuery_;
+    std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
 };
 
 } // namespace korva

@@ -18,6 +18,8 @@ SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) 
        rvf.numero_nota_fiscal,
        rvf.serie_nota_fiscal,
        rvf.sequencial_nota_saida,
+       rvf.codigo_cliente,
+       c.indice_conversao,
        {{valores_item}}
   FROM {{origem_itens}}
  WHERE {{filtro_padrao}}

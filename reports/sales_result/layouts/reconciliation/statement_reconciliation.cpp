@@ -1,0 +1,179 @@
+#include "reports/sales_result/layouts/reconciliation/statement_reconciliation.h"
+
+#include "data/database.h"
+#include "data/query.h"
+#include "reports/sales_result/layouts/reconciliation/item_sums.h"
+#include "reports/sales_result/layouts/reconciliation/statement_pairs.h"
+#include "reports/sales_result/queries/abrir_consulta.h"
+
+#include <libpq-fe.h>
+
+#ifndef KORVA_VERSION
+#define KORVA_VERSION ""
+#endif
+
+namespace korva::reconciliation {
+
+namespace {
+
+// The period's sales less their deductions, as a statement's period line
+// prints them, against its net sale.
+Pair netSaleStep(const ItemSums& sums, const Query& main, const RowFilter& items, const QString& accessories)
+{
+    const auto printed = [&main](const QString& column) { return lastRow(main, column).rounded(2); };
+    const QStringList deductions{QStringLiteral("FRETE_GERAL"), QStringLiteral("COMISSAO_GERAL"),
+                                 QStringLiteral("ICMS_GERAL"), QStringLiteral("PIS_COFINS_GERAL"),
+                                 QStringLiteral("STIPI_GERAL"), QStringLiteral("DESCONTO_GERAL"), accessories};
+    const QStringList raw{QStringLiteral("FRETE"), QStringLiteral("COMISSAO"), QStringLiteral("ICMS"),
+                          QStringLiteral("PIS_COFINS"), QStringLiteral("STIPI"), QStringLiteral("DESCONTO"),
+                          QStringLiteral("DESPESAS_ACESSORIAS")};
+    Decimal computed = printed(QStringLiteral("VENDA_BRUTA_GERAL"));
+    Decimal rounding = computed - sums.sales(QStringLiteral("VENDA_BRUTA"), items);
+    Decimal rawNet = sums.sales(QStringLiteral("VENDA_BRUTA"), items);
+    for (int i = 0; i < deductions.size(); ++i) {
+        computed -= printed(deductions[i]);
+        rounding -= printed(deductions[i]) - sums.sales(raw[i], items);
+        rawNet -= sums.sales(raw[i], items);
+    }
+    const Decimal net = printed(QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL"));
+    rounding -= net - sums.sales(QStringLiteral("VENDA_LIQUIDA"), items);
+    return {QStringLiteral("Venda bruta menos frete, comissão, ICMS, PIS/COFINS, ST/IPI, desconto e despesas acessórias"),
+            {QStringLiteral("Venda bruta menos as deduções, como impressas"), computed, 2},
+            {QStringLiteral("Venda líquida do período"), net, 2},
+            {{QStringLiteral("Itens sem venda bruta, sem deduções ou sem quantidade"),
+              rawNet - sums.sales(QStringLiteral("VENDA_LIQUIDA"), items)},
+             {QStringLiteral("Arredondamento dos totais"), rounding}}};
+}
+
+// Net sale less cost: the result, as the statement's last net line prints it.
+Pair resultStep(const QString& caption, const Decimal& net, const Decimal& cost, const Decimal& result)
+{
+    const Decimal computed = net.rounded(2) - cost.rounded(2);
+    return {QStringLiteral("Venda líquida menos custo: resultado"),
+            {QStringLiteral("Venda líquida menos custo, como impressos"), computed, 2},
+            {caption, result, 2},
+            {{QStringLiteral("Arredondamento"),
+              (net.rounded(2) - net) - (cost.rounded(2) - cost) - (result.rounded(2) - result)}}};
+}
+
+std::vector<ExceptionLine> exceptions(const ItemSums& sums, const RowFilter& items, bool listsWithoutClient)
+{
+    std::vector<ExceptionLine> lines;
+    const auto line = [&](const QString& caption, const QString& prefix, bool amount) {
+        lines.push_back({caption, sums.sales(prefix + QStringLiteral("_ITENS"), items).toInteger(),
+                         amount ? sums.sales(prefix + QStringLiteral("_VALOR"), items) : Decimal(),
+                         sums.salesInvoices(prefix + QStringLiteral("_NOTAS"), items)});
+    };
+    line(QStringLiteral("Itens sem custo médio composto no almoxarifado (custo 0)"), QStringLiteral("SEM_CUSTO"), true);
+    line(QStringLiteral("Itens em moeda diferente da nacional (custo pelo fator da nota; margem não comparável)"),
+         QStringLiteral("MOEDA_ESTRANGEIRA"), true);
+    line(QStringLiteral("Itens cuja moeda não tinha cotação na data da conversão"), QStringLiteral("SEM_COTACAO"), false);
+    lines.push_back({listsWithoutClient ? QStringLiteral("Itens sem cliente")
+                                        : QStringLiteral("Itens sem cliente (fora deste demonstrativo)"),
+                     sums.sales(QStringLiteral("ITENS"), withoutClient).toInteger(),
+                     sums.sales(QStringLiteral("VENDA_BRUTA"), withoutClient),
+                     sums.salesInvoices(QStringLiteral("NOTAS"), withoutClient)});
+    return lines;
+}
+
+QString decimalText(const Decimal& d)
+{
+    return d.toString();
+}
+
+} // namespace
+
+Reconciliation reconcile(const StatementSources& s)
+{
+    const ReportFilters& filtros = s.print->filtros;
+    Query& vendas = s.query(QStringLiteral("Q_ConciliacaoVendas"));
+    Query& devolucoes = s.query(QStringLiteral("Q_ConciliacaoDevolucoes"));
+    if (s.openItemSums || !vendas.active() || !devolucoes.active()) {
+        AbrirConsulta(vendas, filtros);
+        AbrirConsulta(devolucoes, filtros);
+    }
+    ItemSums sums;
+    sums.read(vendas, devolucoes);
+
+    Reconciliation r;
+    QStringList queries;
+    const RowFilter all;
+    switch (s.statement) {
+    case Statement::Detailed: {
+        Query& main = s.query(QStringLiteral("Q_Relatorio"));
+        Query& total = s.query(QStringLiteral("Q_Total"));
+        const auto dates = dateTotals(main);
+        const auto blocks = returnsLists(s.query(QStringLiteral("Q_DevolucoesPorData")));
+        r.pairs = detailedPairs(sums, dates, blocks, total, main);
+        r.walk.push_back(netSaleStep(sums, main, all, QStringLiteral("DESPESAS_ACESSORIAS_GERAL")));
+        r.walk.push_back(resultStep(QStringLiteral("Total Líquido Período: margem"),
+                                    lastRow(total, QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL_L")),
+                                    lastRow(total, QStringLiteral("CUSTO_TOTAL_GERAL_L")),
+                                    lastRow(total, QStringLiteral("MARGEM_CONTIBUICAO_L"))));
+        r.exceptions = exceptions(sums, all, true);
+        const RowFilter noSales = [&dates](const SumRow& row) { return dates.find(row.day) == dates.end(); };
+        r.exceptions.push_back({QStringLiteral("Devoluções e bonificações em datas sem vendas"),
+                                sums.deductions(QStringLiteral("ITENS"), noSales).toInteger(),
+                                sums.deductions(QStringLiteral("VENDA_BRUTA"), noSales),
+                                sums.deductionInvoices(QStringLiteral("NOTAS"), noSales)});
+        queries << QStringLiteral("Q_Relatorio") << QStringLiteral("Q_DevolucoesPorData") << QStringLiteral("Q_Total");
+        break;
+    }
+    case Statement::ByProduct:
+    case Statement::ByClient: {
+        const bool byProduct = s.statement == Statement::ByProduct;
+        const QString mainName = byProduct ? QStringLiteral("Q_RelatorioSintetico") : QStringLiteral("Q_RelatorioSinteticoCliente");
+        const QString returnsName = byProduct ? QStringLiteral("Q_DevolucaoSintetico") : QStringLiteral("Q_DevolucaoSinteticoCliente");
+        Query& main = s.query(mainName);
+        r.pairs = summarisedPairs(sums, main, s.query(returnsName), byProduct);
+        r.walk.push_back(netSaleStep(sums, main, withClient,
+                                     byProduct ? QStringLiteral("DESP_ACESSORIAS_GERAL") : QStringLiteral("DESPESAS_ACESSORIAS_GERAL")));
+        r.exceptions = exceptions(sums, withClient, false);
+        queries << mainName << returnsName;
+        if (byProduct)
+            queries << QStringLiteral("Q_ResumoFaturamento");
+        break;
+    }
+    case Statement::SummaryOnly:
+        r.pairs = summaryOnlyPairs(sums, s.query(QStringLiteral("Q_RelatorioSomenteResumo")));
+        r.exceptions = exceptions(sums, withClient, false);
+        queries << QStringLiteral("Q_RelatorioSomenteResumo");
+        break;
+    case Statement::ReturnsAnalytic:
+    case Statement::ReturnsByProduct:
+    case Statement::ReturnsByClient: {
+        const QString name = s.statement == Statement::ReturnsAnalytic ? QStringLiteral("Q_Devolucoes")
+                             : s.statement == Statement::ReturnsByProduct ? QStringLiteral("Q_DevolucaoSintetico")
+                                                                           : QStringLiteral("Q_DevolucaoSinteticoCliente");
+        r.pairs = returnsOnlyPairs(sums, s.query(name), s.statement == Statement::ReturnsAnalytic);
+        queries << name;
+        break;
+    }
+    }
+    queries << QStringLiteral("Q_ConciliacaoVendas") << QStringLiteral("Q_ConciliacaoDevolucoes");
+
+    for (const QString& line : s.headerLines) {
+        const qsizetype colon = line.indexOf(u':');
+        r.sources.push_back({line.left(colon + 1), line.mid(colon + 1).trimmed()});
+    }
+    Query origin(vendas.database());
+    origin.setSql(QStringLiteral("SELECT to_char(localtimestamp(0), 'DD/MM/YYYY HH24:MI:SS') AS agora, "
+                                 "current_database() AS banco, current_setting('server_version') AS versao"));
+    origin.open();
+    const PGconn* conn = vendas.database().handle();
+    const QString host = conn ? QString::fromUtf8(PQhost(conn)) + QStringLiteral(":") + QString::fromUtf8(PQport(conn))
+                              : QString();
+    r.sources.push_back({QStringLiteral("Banco de dados:"), origin.fieldByName(QStringLiteral("banco")).asString()});
+    r.sources.push_back({QStringLiteral("Servidor:"), host + QStringLiteral(" (PostgreSQL ") +
+                                                          origin.fieldByName(QStringLiteral("versao")).asString() +
+                                                          QStringLiteral(")")});
+    r.sources.push_back({QStringLiteral("Hora do servidor:"), origin.fieldByName(QStringLiteral("agora")).asString()});
+    const QString version = QStringLiteral(KORVA_VERSION);
+    r.sources.push_back({QStringLiteral("Versão do programa:"), version.isEmpty() ? QStringLiteral("(sem versão)") : version});
+    for (const QString& name : queries)
+        r.sources.push_back({QStringLiteral("Linhas de %1:").arg(name),
+                             decimalText(Decimal::fromInteger(static_cast<long long>(s.query(name).recordCount())))});
+    return r;
+}
+
+} // namespace korva::reconciliation
