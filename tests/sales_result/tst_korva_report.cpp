@@ -66,7 +66,9 @@ QStringList statementLines(const QString& text)
 {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
+        // The print's own moment: the footer's and, on the reconciliation page, the server's.
+        if (!line.contains(QStringLiteral("Emissão:")) && !line.contains(QStringLiteral("Hora do servidor:")) &&
+            !line.trimmed().isEmpty())
             lines << line.simplified();
     return lines;
 }

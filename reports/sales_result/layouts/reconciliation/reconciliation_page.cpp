@@ -8,9 +8,9 @@ using namespace report;
 
 namespace {
 
-const QStringList kFields{QStringLiteral("PAGINA"),   QStringLiteral("TEXTO"),   QStringLiteral("COMPONENTE"),
-                          QStringLiteral("CONTAGEM"), QStringLiteral("VALOR"),   QStringLiteral("DETALHE"),
-                          QStringLiteral("ESTILO")};
+const QStringList kFields{QStringLiteral("PAGINA"),   QStringLiteral("TEXTO"), QStringLiteral("COMPONENTE"),
+                          QStringLiteral("CONTAGEM"), QStringLiteral("VALOR"), QStringLiteral("DETALHE"),
+                          QStringLiteral("ORIGEM"),   QStringLiteral("ESTILO")};
 const QString kAmount = QStringLiteral("#,0.00;-#,0.00");
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kLightGrey(0xE6, 0xE6, 0xE6);
@@ -21,10 +21,10 @@ public:
     explicit Lines(MemoryDataSource& source) : source_(source) {}
 
     void add(const QString& style, const QString& text, const QString& component = {}, const Value& count = {},
-             const Value& value = {}, const QString& detail = {})
+             const Value& value = {}, const QString& detail = {}, const QString& origin = {})
     {
         source_.addRow({Value::decimal(Decimal::fromInteger(1)), Value::string(text), Value::string(component), count,
-                        value, Value::string(detail), Value::string(style)});
+                        value, Value::string(detail), Value::string(origin), Value::string(style)});
     }
     void amount(const QString& style, const QString& text, const Decimal& v, bool indented = false)
     {
@@ -70,7 +70,7 @@ void writeLines(const Reconciliation& r, MemoryDataSource& lines)
                 Value::decimal(e.amount), e.invoices.join(QStringLiteral(", ")));
     out.add(QStringLiteral("secao"), QStringLiteral("Origem"));
     for (const SourceLine& s : r.sources)
-        out.add(QStringLiteral("linha"), s.caption, {}, {}, {}, s.value);
+        out.add(QStringLiteral("linha"), s.caption, {}, {}, {}, {}, s.value);
 }
 
 ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliation()> compute,
@@ -99,7 +99,8 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
                &detail.addField({8.0, 0.2, 154, 3.5}, QStringLiteral("COMPONENTE"), plain),
                &detail.addField({165.0, 0.2, 18, 3.5}, QStringLiteral("CONTAGEM"), plain, Align::Right, QStringLiteral("#,0")),
                &detail.addField({185.0, 0.2, 30, 3.5}, QStringLiteral("VALOR"), plain, Align::Right, kAmount),
-               &detail.addField({218.0, 0.2, 66, 3.5}, QStringLiteral("DETALHE"), plain)};
+               &detail.addField({218.0, 0.2, 66, 3.5}, QStringLiteral("DETALHE"), plain),
+               &detail.addField({62.0, 0.2, 222, 3.5}, QStringLiteral("ORIGEM"), plain)};
     detail.setBeforePrint([this] { styleLine(); });
 }
 

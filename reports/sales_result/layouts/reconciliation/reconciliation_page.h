@@ -14,7 +14,7 @@
 namespace korva::reconciliation {
 
 // The reconciliation as the page's lines (one row each): the fields
-// TEXTO, COMPONENTE, CONTAGEM, VALOR, DETALHE and ESTILO ("secao",
+// TEXTO, COMPONENTE, CONTAGEM, VALOR, DETALHE, ORIGEM and ESTILO ("secao",
 // "titulo", "linha", "componente", "residuo", "diferenca" in bold).
 void writeLines(const Reconciliation& r, report::MemoryDataSource& lines);
 

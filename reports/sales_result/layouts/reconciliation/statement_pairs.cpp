@@ -10,6 +10,21 @@ namespace {
 
 const QString kArredondamento = QStringLiteral("Arredondamento");
 const QString kDatasSemVendas = QStringLiteral("Devoluções em datas sem vendas");
+const QString kQuebraLiquida = QStringLiteral("Venda líquida de motivos com quebra por peso");
+
+// The lists count no units under a reason that breaks by weight, so such a
+// return measured in units nets nothing there (its divisor is 0).
+Decimal quebraNet(const ItemSums& sums)
+{
+    return sums.deductions(QStringLiteral("LIQUIDA_LISTA")) - sums.deductions(QStringLiteral("LIQUIDA_LISTA_NOTA"));
+}
+
+// The lists deduct four items; the period deducts six (ST/IPI and the
+// discount too) from a gross sale already less the discount.
+Decimal stipiDiscount(const ItemSums& sums)
+{
+    return sums.deductions(QStringLiteral("LIQUIDA_LISTA_NOTA")) - sums.deductions(QStringLiteral("LIQUIDA_PERIODO"));
+}
 
 // The days of the item sums that print no date block.
 RowFilter outside(const std::map<QDate, QHash<QString, Decimal>>& dates)
@@ -71,7 +86,7 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
                                 const Query& qRelatorio)
 {
     const RowFilter noSales = outside(dates);
-    const QString periodo = QStringLiteral("Total Dev./Bonificações Período:");
+    const QString periodo = QStringLiteral("Linha \"Total Dev./Bonificações Período:\"");
     std::vector<Pair> pairs;
 
     {  // units
@@ -107,8 +122,8 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
         pairs.push_back(
             {QStringLiteral("Devoluções e bonificações do mês: venda líquida"), blocksFigure(b), period,
              {{kDatasSemVendas, -sums.deductions(QStringLiteral("LIQUIDA_LISTA"), noSales)},
-              {QStringLiteral("ST/IPI e desconto não deduzidos nos blocos"),
-               sums.deductions(QStringLiteral("LIQUIDA_LISTA")) - sums.deductions(QStringLiteral("LIQUIDA_PERIODO"))},
+              {kQuebraLiquida, quebraNet(sums)},
+              {QStringLiteral("ST/IPI e desconto não deduzidos nos blocos"), stipiDiscount(sums)},
               {kArredondamento, b.display + (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"), printing)) -
                                     period.displayRounding() -
                                     sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO"))}}});
@@ -143,7 +158,7 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
             blockCost += cost;
         }
         const RowFilter printing = [&noSales](const SumRow& r) { return !noSales(r); };
-        const Figure period = figure(QStringLiteral("Total Líquido Período:"), lastRow(qTotal, QStringLiteral("MARGEM_CONTIBUICAO_L")));
+        const Figure period = figure(QStringLiteral("Margem da linha \"Total Líquido Período:\""), lastRow(qTotal, QStringLiteral("MARGEM_CONTIBUICAO_L")));
         // Sales: the dates' totals against the period's, both sums of the same lines.
         const Decimal salesByDate = [&] {
             Decimal s;
@@ -158,8 +173,8 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
              figure(QStringLiteral("Soma das linhas \"Total Líquido:\" das datas"), printed), period,
              {{kDatasSemVendas, sums.deductions(QStringLiteral("LIQUIDA_LISTA"), noSales) -
                                     sums.deductions(QStringLiteral("CUSTO_LISTA"), noSales)},
-              {QStringLiteral("ST/IPI e desconto não deduzidos nos blocos"),
-               sums.deductions(QStringLiteral("LIQUIDA_PERIODO")) - sums.deductions(QStringLiteral("LIQUIDA_LISTA"))},
+              {kQuebraLiquida, -quebraNet(sums)},
+              {QStringLiteral("ST/IPI e desconto não deduzidos nos blocos"), -stipiDiscount(sums)},
               {QStringLiteral("Custo de motivos com quebra por peso"),
                sums.deductions(QStringLiteral("CUSTO_LISTA")) - sums.deductions(QStringLiteral("CUSTO_NOTA"))},
               {kArredondamento,
@@ -183,7 +198,7 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
             dateRounding += v.rounded(2) - v;
             whole += v;
         }
-        const Figure period = figure(QStringLiteral("Total Vendas Período:"), lastRow(qRelatorio, QStringLiteral("VENDA_BRUTA_GERAL")));
+        const Figure period = figure(QStringLiteral("Linha \"Total Vendas Período:\""), lastRow(qRelatorio, QStringLiteral("VENDA_BRUTA_GERAL")));
         pairs.push_back({QStringLiteral("Vendas do mês: venda bruta"),
                          figure(QStringLiteral("Soma das linhas \"Total Data:\""), printed), period,
                          {{kArredondamento, dateRounding - (whole.rounded(2) - whole) - period.displayRounding()}}});
@@ -191,13 +206,13 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
     return pairs;
 }
 
-std::vector<Pair> summarisedPairs(const ItemSums& sums, const Query& main, const Query& returns, bool byProduct)
+std::vector<Pair> summarisedPairs(const ItemSums& sums, const Query& main, const Query& returns)
 {
     std::vector<Pair> pairs;
     {
         const Decimal all = sums.sales(QStringLiteral("VENDA_BRUTA"));
         const Decimal with = sums.sales(QStringLiteral("VENDA_BRUTA"), withClient);
-        const Figure statement = figure(QStringLiteral("Total Geral:"), lastRow(main, QStringLiteral("VENDA_BRUTA_GERAL")));
+        const Figure statement = figure(QStringLiteral("Linha \"Total Geral:\""), lastRow(main, QStringLiteral("VENDA_BRUTA_GERAL")));
         const Figure detailed = figure(QStringLiteral("Venda bruta de todos os itens (\"Analítico\")"), all.rounded(2));
         pairs.push_back({QStringLiteral("Vendas do mês: venda bruta"), statement, detailed,
                          {{QStringLiteral("Itens sem cliente"), -sums.sales(QStringLiteral("VENDA_BRUTA"), withoutClient)},
@@ -205,9 +220,26 @@ std::vector<Pair> summarisedPairs(const ItemSums& sums, const Query& main, const
                                                 statement.displayRounding()}}});
     }
     pairs.push_back(returnsOnlyPairs(sums, returns, false).front());
-    if (!byProduct)
-        pairs.back().title = QStringLiteral("Devoluções e bonificações do mês: venda líquida");
     return pairs;
+}
+
+std::vector<Pair> productLinePairs(const ItemSums& sums, const Query& returns, const Query& productLines)
+{
+    // The block's total nets each item as a sale by the list's units; the
+    // summary's returns by the returned units, each line at the cent,
+    // without the items of no product line.
+    const Figure block = figure(QStringLiteral("Linha \"Total Devoluções/Bonificações:\""),
+                                valueAt(returns, 0, QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL")));
+    Decimal grid;
+    for (std::size_t r = 0; r < productLines.recordCount(); ++r)
+        grid += valueAt(productLines, r, QStringLiteral("TOTAL_VENDA_DEV"));
+    const Figure summary = figure(QStringLiteral("Resumo por Linha de Produção: (-) Devolução/Bonificação, Valor Líquido"), grid);
+    const Decimal asListed = sums.deductions(QStringLiteral("LIQUIDA_VENDA")) + sums.deductions(QStringLiteral("LIQUIDA_VENDA_ARRED"));
+    return {{QStringLiteral("Devoluções e bonificações do mês: venda líquida no resumo por linha"), block, summary,
+             {{QStringLiteral("Itens sem linha de produto"), sums.deductions(QStringLiteral("LIQUIDA_RESUMO_SEM_LINHA"))},
+              {QStringLiteral("Quantidade de motivos com quebra por peso"),
+               asListed - sums.deductions(QStringLiteral("LIQUIDA_RESUMO"))},
+              {kArredondamento, block.displayRounding() + (block.value - asListed)}}}};
 }
 
 std::vector<Pair> summaryOnlyPairs(const ItemSums& sums, const Query& summary)
@@ -235,13 +267,13 @@ std::vector<Pair> returnsOnlyPairs(const ItemSums& sums, const Query& returns, b
         // The list over the whole period against the period's returns as a
         // detailed statement deducts them.
         const Decimal lines = list.lineSums.value(QStringLiteral("VENDA_LIQUIDA"));
-        const Figure printed = figure(QStringLiteral("Total Devoluções/Bonificações"), lines);
+        const Figure printed = figure(QStringLiteral("Linha \"Total Devoluções/Bonificações\""), lines);
         const Decimal period = sums.deductions(QStringLiteral("LIQUIDA_PERIODO")) +
                                sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO"));
         pairs.push_back({QStringLiteral("Devoluções e bonificações do mês: venda líquida"), printed,
-                         figure(QStringLiteral("Deduzido no \"Total Dev./Bonificações Período:\" do \"Analítico\""), period),
-                         {{QStringLiteral("ST/IPI e desconto não deduzidos na lista"),
-                           sums.deductions(QStringLiteral("LIQUIDA_LISTA")) - sums.deductions(QStringLiteral("LIQUIDA_PERIODO"))},
+                         figure(QStringLiteral("Deduzido na linha \"Total Dev./Bonificações Período:\" do \"Analítico\""), period),
+                         {{kQuebraLiquida, quebraNet(sums)},
+                          {QStringLiteral("ST/IPI e desconto não deduzidos na lista"), stipiDiscount(sums)},
                           {kArredondamento, printed.displayRounding() +
                                                 (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"))) -
                                                 sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO"))}}});
@@ -255,7 +287,7 @@ std::vector<Pair> returnsOnlyPairs(const ItemSums& sums, const Query& returns, b
         display += t.rounded(2) - t;
     }
     const Decimal total = list.totals.value(QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL"));
-    const Figure block = figure(QStringLiteral("Total Devoluções/Bonificações:"), total);
+    const Figure block = figure(QStringLiteral("Linha \"Total Devoluções/Bonificações:\""), total);
     // By product the total nets each item as a sale (six deductions); by client, as the lines.
     const bool asSale = !valueAt(returns, 0, QStringLiteral("venda_liquida3")).isZero() ||
                         returns.rows().columns().end() !=

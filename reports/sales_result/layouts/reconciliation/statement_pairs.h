@@ -18,9 +18,12 @@ namespace korva::reconciliation {
 
 // The summarised statements: their gross sale against that of every item of
 // the period (the detailed statement's), their returns' type totals against
-// the block's total. `byProduct`: PPR_ResultadoVendaSintetico.
-[[nodiscard]] std::vector<Pair> summarisedPairs(const ItemSums& sums, const Query& main, const Query& returns,
-                                                bool byProduct);
+// the block's total.
+[[nodiscard]] std::vector<Pair> summarisedPairs(const ItemSums& sums, const Query& main, const Query& returns);
+
+// PPR_ResultadoVendaSintetico: the returns block's total against the
+// returns of the summary by product line (Q_ResumoFaturamento).
+[[nodiscard]] std::vector<Pair> productLinePairs(const ItemSums& sums, const Query& returns, const Query& productLines);
 
 // PPR_ResultadoVendaResumo: the summary's gross sale against every item's.
 [[nodiscard]] std::vector<Pair> summaryOnlyPairs(const ItemSums& sums, const Query& summary);

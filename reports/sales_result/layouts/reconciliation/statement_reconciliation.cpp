@@ -106,7 +106,7 @@ Reconciliation reconcile(const StatementSources& s)
         const auto blocks = returnsLists(s.query(QStringLiteral("Q_DevolucoesPorData")));
         r.pairs = detailedPairs(sums, dates, blocks, total, main);
         r.walk.push_back(netSaleStep(sums, main, all, QStringLiteral("DESPESAS_ACESSORIAS_GERAL")));
-        r.walk.push_back(resultStep(QStringLiteral("Total Líquido Período: margem"),
+        r.walk.push_back(resultStep(QStringLiteral("Margem da linha \"Total Líquido Período:\""),
                                     lastRow(total, QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL_L")),
                                     lastRow(total, QStringLiteral("CUSTO_TOTAL_GERAL_L")),
                                     lastRow(total, QStringLiteral("MARGEM_CONTIBUICAO_L"))));
@@ -125,7 +125,10 @@ Reconciliation reconcile(const StatementSources& s)
         const QString mainName = byProduct ? QStringLiteral("Q_RelatorioSintetico") : QStringLiteral("Q_RelatorioSinteticoCliente");
         const QString returnsName = byProduct ? QStringLiteral("Q_DevolucaoSintetico") : QStringLiteral("Q_DevolucaoSinteticoCliente");
         Query& main = s.query(mainName);
-        r.pairs = summarisedPairs(sums, main, s.query(returnsName), byProduct);
+        r.pairs = summarisedPairs(sums, main, s.query(returnsName));
+        if (byProduct)
+            for (Pair& p : productLinePairs(sums, s.query(returnsName), s.query(QStringLiteral("Q_ResumoFaturamento"))))
+                r.pairs.push_back(std::move(p));
         r.walk.push_back(netSaleStep(sums, main, withClient,
                                      byProduct ? QStringLiteral("DESP_ACESSORIAS_GERAL") : QStringLiteral("DESPESAS_ACESSORIAS_GERAL")));
         r.exceptions = exceptions(sums, withClient, false);

@@ -1,7 +1,8 @@
 -- Q_ConciliacaoDevolucoes: the returns and bonus sales of the period summed
 -- per day, unrounded, for the reconciliation page. Each item is taken by
 -- every rule the statements use for it: the returns lists (four deductions;
--- no units under a reason that breaks by weight), their by-product total
+-- no units under a reason that breaks by weight; and the same by the
+-- returned units), their by-product total
 -- (six deductions, as a sale), the invoicing summary (six deductions, the
 -- returned units) and Q_Total (six deductions on the gross sale less the
 -- discount, commission at C and discount at A); and the rounding each rule
@@ -17,6 +18,7 @@ SELECT r.dia_faturamento AS "DIA",
        sum(r.custo_nota) AS "CUSTO_NOTA",
        sum(round(r.custo_nota, r.casas_a) - r.custo_nota) AS "CUSTO_ARRED_PERIODO",
        coalesce(sum(r.liquida_lista), 0) AS "LIQUIDA_LISTA",
+       coalesce(sum(r.liquida_lista_nota), 0) AS "LIQUIDA_LISTA_NOTA",
        coalesce(sum(r.liquida_periodo), 0) AS "LIQUIDA_PERIODO",
        coalesce(sum(round(r.liquida_periodo, r.casas_p) - r.liquida_periodo), 0) AS "LIQUIDA_ARRED_PERIODO",
        coalesce(sum(r.liquida_venda), 0) AS "LIQUIDA_VENDA",
@@ -43,7 +45,12 @@ SELECT r.dia_faturamento AS "DIA",
                        CASE WHEN (CASE WHEN d.unidade = 'KG' THEN d.peso ELSE d.quantidade_nota END) = 0 THEN 0
                             ELSE d.venda_bruta - d.frete
                                  - CASE WHEN d.venda_bruta = 0 OR d.deducoes_venda = 0 THEN 0 ELSE d.deducoes_venda END
-                       END AS liquida_resumo
+                       END AS liquida_resumo,
+                       CASE WHEN (CASE WHEN d.unidade = 'KG' THEN d.peso ELSE d.quantidade_nota END) = 0 THEN 0
+                            ELSE d.venda_bruta - d.frete
+                                 - CASE WHEN d.venda_bruta = 0 OR d.deducoes_devolucao = 0 THEN 0
+                                        ELSE d.deducoes_devolucao END
+                       END AS liquida_lista_nota
                   FROM (SELECT i.*,
                                {{casas_a}} AS casas_a,
                                {{casas_p}} AS casas_p,

@@ -1,0 +1,210 @@
+// The page "Conciliação" on the August fixture (fixtures/agosto.sql), where
+// each component of a difference comes from one row of its own, worked out
+// by hand below; and its lines as the page prints them.
+
+#include "tests/sales_layouts/layout_test.h"
+
+#include "reports/sales_result/layouts/reconciliation/reconciliation.h"
+
+namespace korva::test {
+
+namespace {
+
+using reconciliation::Pair;
+using reconciliation::Reconciliation;
+
+Decimal money(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
+
+const Pair* pairOf(const Reconciliation& r, const QString& title)
+{
+    for (const Pair& p : r.pairs)
+        if (p.title == title)
+            return &p;
+    return nullptr;
+}
+
+// The components of a pair by caption; "" for one it lacks.
+QMap<QString, QString> componentsOf(const Pair& pair)
+{
+    QMap<QString, QString> c;
+    for (const auto& component : pair.components)
+        c.insert(component.caption, component.amount.rounded(2).toString());
+    return c;
+}
+
+struct Expected {
+    const char* title;
+    const char* first;
+    const char* second;
+    QMap<QString, QString> components;  // the ones that are not zero
+};
+
+class ReconciliationTest : public LayoutTest {
+protected:
+    // August converted to the real at the quote of 04/08 (the dollar at 5.50).
+    ReconciliationTest()
+    {
+        period("01/08/2026", "31/08/2026");
+        ReportFilters& f = print_.filtros;
+        f.moeda = 1;
+        f.converterPara = 1;
+        f.dataCotacao = QDate(2026, 8, 4);
+        print_.header.txtConverterPara = QStringLiteral("REAL");
+    }
+
+    Reconciliation reconcile(const QString& layout, const QString& firstQuery)
+    {
+        document_ = print(layout, firstQuery);
+        return layouts_->find(layout)->reconcile();
+    }
+
+    // Every pair: its two figures, its non-zero components, a zero residual.
+    static void expectPairs(const Reconciliation& r, const std::vector<Expected>& expected)
+    {
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.title);
+            const Pair* pair = pairOf(r, QString::fromUtf8(e.title));
+            ASSERT_NE(pair, nullptr);
+            EXPECT_EQ(pair->first.printed(), money(e.first));
+            EXPECT_EQ(pair->second.printed(), money(e.second));
+            QMap<QString, QString> nonZero;
+            for (const auto& [caption, amount] : componentsOf(*pair).asKeyValueRange())
+                if (amount != u"0.00")
+                    nonZero.insert(caption, amount);
+            EXPECT_EQ(nonZero, e.components);
+            EXPECT_TRUE(pair->residual().isZero()) << pair->residual().toString().toStdString();
+        }
+        for (const Pair& step : r.walk)
+            EXPECT_TRUE(step.residual().isZero()) << step.title.toStdString();
+    }
+
+    std::shared_ptr<report::Document> document_;
+};
+
+} // namespace
+
+// Returns: R1 on 03/08 (gross 61,50 with ICMS-ST 1,50, discount 6,00, net in
+// the block 53,70, in the period 40,20, cost 40); R2 on 04/08 under the reason
+// that breaks by weight (2 units of a product sold by units: no units, no net
+// and no cost in the block; 9,90 and 10,00 in the period); R3 on 10/08, a day
+// without sales (gross and net 78,30 in both, cost 60). Sales: 03/08 300,00
+// to client 100 (net 250,05, cost 200) and 150,00 without client (cost 100);
+// 04/08 80,00 without cost (net 79,20) and 20 dollars (110,00, cost 220).
+TEST_F(ReconciliationTest, DetailedStatementsComponentsAreEachTheirOwnRows)
+{
+    const Reconciliation r = reconcile(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
+    expectPairs(r, {
+        {"Devoluções e bonificações do mês: quantidade", "1.00", "4.00",
+         {{"Devoluções em datas sem vendas", "-1.00"}, {"Quantidade de motivos com quebra por peso", "-2.00"}}},
+        {"Devoluções e bonificações do mês: venda bruta", "71.50", "155.50",
+         {{"Devoluções em datas sem vendas", "-90.00"}, {"Desconto deduzido na devolução do período", "6.00"}}},
+        // 1,50 of ST/IPI and the discount twice: from the gross and as a deduction.
+        {"Devoluções e bonificações do mês: venda líquida", "53.70", "128.40",
+         {{"Devoluções em datas sem vendas", "-78.30"},
+          {"Venda líquida de motivos com quebra por peso", "-9.90"},
+          {"ST/IPI e desconto não deduzidos nos blocos", "13.50"}}},
+        {"Devoluções e bonificações do mês: custo", "40.00", "110.00",
+         {{"Devoluções em datas sem vendas", "-60.00"}, {"Custo de motivos com quebra por peso", "-10.00"}}},
+        // The dates: (400,05 - 53,70) - (300 - 40) and 189,20 - 220; the period:
+        // (589,25 - 128,40) - (520 - 110).
+        {"Resultado do mês: margem de contribuição", "55.55", "50.85",
+         {{"Devoluções em datas sem vendas", "18.30"},
+          {"Venda líquida de motivos com quebra por peso", "9.90"},
+          {"ST/IPI e desconto não deduzidos nos blocos", "-13.50"},
+          {"Custo de motivos com quebra por peso", "-10.00"}}},
+        {"Vendas do mês: venda bruta", "640.00", "640.00", {}},
+    });
+    ASSERT_EQ(r.walk.size(), 2u);
+    EXPECT_EQ(r.walk[0].second.printed(), money("589.25"));
+    EXPECT_EQ(r.walk[1].second.printed(), money("50.85"));
+}
+
+TEST_F(ReconciliationTest, ExceptionsCountTheirItemsWithTheirGrossSaleAndInvoices)
+{
+    const Reconciliation r = reconcile(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
+    QStringList lines;
+    for (const auto& e : r.exceptions)
+        lines << QStringLiteral("%1 | %2 | %3 | %4").arg(e.caption).arg(e.count).arg(e.amount.rounded(2).toString(),
+                                                         e.invoices.join(u','));
+    EXPECT_EQ(lines, QStringList({
+                         "Itens sem custo médio composto no almoxarifado (custo 0) | 1 | 80.00 | 18003",
+                         "Itens em moeda diferente da nacional (custo pelo fator da nota; margem não comparável) | 1 | "
+                         "110.00 | 18004",
+                         "Itens cuja moeda não tinha cotação na data da conversão | 0 | 0.00 | ",
+                         "Itens sem cliente | 1 | 150.00 | 18002",
+                         "Devoluções e bonificações em datas sem vendas | 1 | 90.00 | 19003",
+                     }));
+}
+
+// By product: the block's total nets each return as a sale (R1 61,50 less
+// 15,30: 46,20), the types as the lists (53,70), R2 nets nothing in both;
+// the summary by product line nets R2 by its returned units (9,90).
+TEST_F(ReconciliationTest, SummarisedStatementsLeaveOutItemsWithoutClient)
+{
+    expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico")),
+                {
+                    {"Vendas do mês: venda bruta", "490.00", "640.00", {{"Itens sem cliente", "-150.00"}}},
+                    {"Devoluções e bonificações do mês: venda líquida", "132.00", "124.50",
+                     {{"ST/IPI e desconto não deduzidos nos tipos", "7.50"}}},
+                    {"Devoluções e bonificações do mês: venda líquida no resumo por linha", "124.50", "134.40",
+                     {{"Quantidade de motivos com quebra por peso", "-9.90"}}},
+                });
+    expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
+                          QStringLiteral("Q_RelatorioSinteticoCliente")),
+                {
+                    {"Vendas do mês: venda bruta", "490.00", "640.00", {{"Itens sem cliente", "-150.00"}}},
+                    {"Devoluções e bonificações do mês: venda líquida", "132.00", "132.00", {}},
+                });
+}
+
+TEST_F(ReconciliationTest, SummaryOnlyLeavesOutItemsWithoutClientOrProductLine)
+{
+    expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo")),
+                {{"Vendas do mês: venda bruta", "410.00", "640.00",
+                  {{"Itens sem cliente", "-150.00"}, {"Itens sem linha de produto", "-80.00"}}}});
+}
+
+// Only the return of 10/08: nothing of the rules differs, the list equals
+// what the detailed statement would deduct.
+TEST_F(ReconciliationTest, ReturnsOnlyStatementsReconcileTheirList)
+{
+    period("10/08/2026", "10/08/2026");
+    expectPairs(reconcile(QStringLiteral("ppReportDevAnalitico"), QStringLiteral("Q_Devolucoes")),
+                {{"Devoluções e bonificações do mês: venda líquida", "78.30", "78.30", {}}});
+    expectPairs(reconcile(QStringLiteral("ppReportDevSintetico"), QStringLiteral("Q_DevolucaoSintetico")),
+                {{"Devoluções e bonificações do mês: venda líquida", "78.30", "78.30", {}}});
+}
+
+// The page follows the statement's last page in its frame, without the
+// statement's column headings; an unexplained difference would print in bold.
+TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
+{
+    const auto doc = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
+    const Spot title = spotOf(*doc, QStringLiteral("Conciliação"));
+    ASSERT_GT(title.page, 1);
+    EXPECT_EQ(spotOf(*doc, QStringLiteral("Total Geral:")).page, title.page - 1);
+    // It runs to the last page, whose last line is the origin's last.
+    EXPECT_EQ(spotOf(*doc, QStringLiteral("Linhas de Q_ConciliacaoDevolucoes:")).page, doc->pageCount());
+    // The frame: title, filters and footer; the headings stay on the statement's pages.
+    QStringList onPage;
+    for (const Spot& s : spots(*doc))
+        if (s.page >= title.page)
+            onPage << s.text;
+    EXPECT_TRUE(onPage.contains(QStringLiteral("Demonstrativo de Resultado de Venda")));
+    EXPECT_TRUE(onPage.contains(QStringLiteral("Almoxarifado Custo:")));
+    EXPECT_TRUE(onPage.contains(QStringLiteral("Página:")));
+    EXPECT_FALSE(onPage.contains(QStringLiteral("Prazo")));
+    EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Itens sem cliente"))), QStringLiteral("-150,00"));
+    EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Diferença não explicada")).empty());
+    for (const Spot& s : spotsOf(*doc, QStringLiteral("Resíduo")))
+        EXPECT_FALSE(s.style.font.bold);
+    // A second print puts the headings back on the statement's pages.
+    const auto again = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
+    EXPECT_EQ(spotsOf(*again, QStringLiteral("Prazo")).size(), spotsOf(*doc, QStringLiteral("Prazo")).size());
+    EXPECT_FALSE(spotsOf(*again, QStringLiteral("Prazo")).empty());
+}
+
+} // namespace korva::test
