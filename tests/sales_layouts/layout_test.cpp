@@ -22,7 +22,7 @@ const TestDatabase& layoutDatabase()
     return db;
 }
 
-LayoutTest::LayoutTest()
+LayoutTest::LayoutTest(const TestDatabase& database) : conn_(database.conninfo())
 {
     db_.attach(conn_.get());
     setCurrentCompany(db_, 1);

@@ -22,7 +22,9 @@ const TestDatabase& layoutDatabase();
 
 class LayoutTest : public ::testing::Test {
 protected:
-    LayoutTest();
+    LayoutTest() : LayoutTest(layoutDatabase()) {}
+    // The same on another database (with the host objects and its own data).
+    explicit LayoutTest(const TestDatabase& database);
     ~LayoutTest() override;
 
     // A run over the period (dd/mm/yyyy): cost warehouse 1, "Somente Vendas",
@@ -37,7 +39,7 @@ protected:
     std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
     std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
 
-    Connection conn_{layoutDatabase().conninfo()};
+    Connection conn_;
     Database db_{QStringLiteral("Data_Base")};
     StatementPrint print_;
     int logoReads_ = 0;
