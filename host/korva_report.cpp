@@ -71,16 +71,17 @@ void write(korva::StatementLayout& layout, korva::Query& rows, const ReportToolO
         progress.count(page, QStringLiteral("páginas"));
         checkStop();
     };
+    korva::report::Report& pagesOf = o.reconciliationOnly ? layout.reconciliationOnly() : layout.report();
     switch (o.output) {
     case ReportToolOptions::Output::Pdf:
         progress.step(QStringLiteral("Gerando PDF..."));
-        korva::report::exportPdf(layout.report(), o.path, pages);
+        korva::report::exportPdf(pagesOf, o.path, pages);
         break;
     case ReportToolOptions::Output::Png:
         progress.step(QStringLiteral("Gerando páginas..."));
         if (!QDir().mkpath(o.path))
             throw std::runtime_error("Não foi possível criar a pasta " + o.path.toStdString());
-        korva::report::exportPngs(layout.report(), o.path, pages);
+        korva::report::exportPngs(pagesOf, o.path, pages);
         break;
     case ReportToolOptions::Output::Xlsx:
         progress.step(QStringLiteral("Gerando planilha..."));

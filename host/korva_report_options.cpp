@@ -22,6 +22,7 @@ QString reportToolUsage()
                "  --xlsx FILE              the statement's rows as a spreadsheet: the header's\n"
                "                           filters, one row per line, the total lines as rows\n"
                "  --png DIR                one picture per page (pagina-0001.png, ...)\n"
+               "  --somente-conciliacao    with --pdf or --png: the page \"Conciliação\" alone\n"
                "Companies: as the window opens, --empresas defaults to the session's company\n"
                "(--company); --empresas \"\" takes every company.\n"
                "Run:\n"
@@ -74,6 +75,7 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
         {QStringLiteral("--help"), [&o] { o.help = true; }},
         {QStringLiteral("-h"), [&o] { o.help = true; }},
         {QStringLiteral("--quiet"), [&o] { o.quiet = true; }},
+        {QStringLiteral("--somente-conciliacao"), [&o] { o.reconciliationOnly = true; }},
     });
     QString type;
     const auto positional = [&type](const QString& word) {
@@ -97,6 +99,10 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
     }
     if (outputs != 1 || o.path.trimmed().isEmpty()) {
         error = QStringLiteral("informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA");
+        return false;
+    }
+    if (o.reconciliationOnly && o.output == ReportToolOptions::Output::Xlsx) {
+        error = QStringLiteral("--somente-conciliacao vale para --pdf e --png");
         return false;
     }
     if (!empresasGiven)

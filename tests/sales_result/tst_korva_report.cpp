@@ -161,6 +161,31 @@ private slots:
         QCOMPARE(statementLines(text), statementLines(printed.printed));
     }
 
+    // --somente-conciliacao: the page "Conciliação" alone, in the frame, the
+    // same lines as at the end of the statement's own PDF.
+    void reconciliationOnlyIsTheStatementsLastPages()
+    {
+        const QStringList args{"analitico", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
+                               "--db", db_, "--quiet"};
+        const QString whole = outputFile(QStringLiteral("com_conciliacao.pdf"));
+        const QString alone = outputFile(QStringLiteral("conciliacao.pdf"));
+        QCOMPARE(runReport(args + QStringList{"--pdf", whole}).exitCode, 0);
+        const ProgramRun run = runReport(args + QStringList{"--somente-conciliacao", "--pdf", alone});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList page = statementLines(pdfText(alone));
+        QVERIFY(page.size() > 20);
+        QVERIFY(page.contains(QStringLiteral("Demonstrativo de Resultado de Venda")));
+        QVERIFY(totalLines(pdfText(alone)).isEmpty());  // none of the statement's total lines
+        const QStringList statement = statementLines(pdfText(whole));
+        const qsizetype start = statement.indexOf(QStringLiteral("Conciliação"));
+        QVERIFY(start > 0);
+        QCOMPARE(page.mid(page.indexOf(QStringLiteral("Conciliação"))).filter(QStringLiteral("Resíduo")),
+                 statement.mid(start).filter(QStringLiteral("Resíduo")));
+        QCOMPARE(page.filter(QStringLiteral("Resíduo")).size(), 8);
+        QCOMPARE(page.filter(QStringLiteral("Resíduo 0,00")).size(), 8);
+    }
+
     // Each refusal on one line of standard error, nothing written; usage
     // errors exit with 2, the run's refusals and failures with 1.
     void refusals_data()
@@ -178,6 +203,8 @@ private slots:
         QTest::newRow("no output") << ok << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
         QTest::newRow("two outputs") << ok + QStringList{"--pdf", "x.pdf", "--xlsx", "x.xlsx"}
                                      << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
+        QTest::newRow("reconciliation as a sheet") << ok + QStringList{"--somente-conciliacao", "--xlsx", "x.xlsx"}
+                                                   << "--somente-conciliacao vale para --pdf e --png" << 2;
         QTest::newRow("unknown option") << ok + QStringList{"--mes", "3"} << "opção desconhecida: --mes (veja --help)" << 2;
         QTest::newRow("not a number") << QStringList{"analitico", "--almoxarifado", "1;DROP TABLE x"}
                                       << "\"1;DROP TABLE x\" não é um número" << 2;

@@ -155,4 +155,12 @@ void DetailedLayout::ppSummaryBand1BeforePrint()
     openTotals(Q_Total, print_.filtros, Q_Relatorio);
 }
 
+void DetailedLayout::openSummarySources()
+{
+    if (Q_Relatorio.isEmpty())
+        return;
+    Q_Relatorio.last();
+    openTotals(Q_Total, print_.filtros, Q_Relatorio);
+}
+
 } // namespace korva

@@ -22,4 +22,16 @@ reconciliation::Reconciliation StatementLayout::reconcile(bool openItemSums)
     return reconciliation::reconcile({statement_, context_.query, context_.print, header, openItemSums});
 }
 
+report::Report& StatementLayout::reconciliationOnly()
+{
+    fillHeader();
+    openSummarySources();
+    const QStringList captions{report_.item<report::Label>(captions_.company).caption(),
+                               report_.item<report::Label>(captions_.productLine).caption(),
+                               report_.item<report::Label>(captions_.priceTable).caption()};
+    reconciliationOnly_ = std::make_unique<reconciliation::ReconciliationOnly>(
+        context_.query(mainQuery_), captions, *context_.print, context_.logo, [this] { return reconcile(); });
+    return reconciliationOnly_->report();
+}
+
 } // namespace korva

@@ -5,6 +5,7 @@
 
 #include "report/report.h"
 #include "reports/sales_result/layouts/page_frame.h"
+#include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
 #include "reports/sales_result/layouts/reconciliation/statement_reconciliation.h"
 #include "reports/sales_result/layouts/returns_columns.h"
@@ -50,12 +51,18 @@ public:
     // The reconciliation of what the layout prints, its sources open as the
     // layout leaves them (the summary's queries included).
     [[nodiscard]] reconciliation::Reconciliation reconcile(bool openItemSums = true);
+    // The page alone in the layout's frame, the sources the layout's summary
+    // reopens opened as its print would (korva_report --somente-conciliacao).
+    report::Report& reconciliationOnly();
 
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
         : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency)) {}
 
     virtual HeaderSteps& headerSteps() = 0;
+    // What the summary's steps open before the layout's last page (Q_Total,
+    // the period's returns); the run has opened the rest.
+    virtual void openSummarySources() {}
 
     // The page "Conciliação" after the last page; the page header's items
     // from `headerExtrasFrom` on (column headings) are left off it.
@@ -78,6 +85,7 @@ private:
     reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
     QString mainQuery_;
     std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
+    std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
 };
 
 } // namespace korva

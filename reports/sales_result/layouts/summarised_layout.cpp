@@ -201,6 +201,11 @@ void SummarisedLayout::summaryBeforePrint()
     setVariables(report_, netValues(design_.net, main_, returns_));
 }
 
+void SummarisedLayout::openSummarySources()
+{
+    AbrirConsulta(returns_.query(), print_.filtros);
+}
+
 void SummarisedLayout::typeFooterBeforePrint()
 {
     returnsList_.typeCaption->setText(typeTotalCaption(returns_));
