@@ -5,6 +5,7 @@
 #include "tests/sales_layouts/layout_test.h"
 
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
+#include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
 
 namespace korva::test {
 
@@ -205,6 +206,30 @@ TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
     const auto again = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
     EXPECT_EQ(spotsOf(*again, QStringLiteral("Prazo")).size(), spotsOf(*doc, QStringLiteral("Prazo")).size());
     EXPECT_FALSE(spotsOf(*again, QStringLiteral("Prazo")).empty());
+}
+
+// A difference its components do not explain prints in bold, under its
+// own caption; an explained one prints its zero residual in plain type.
+TEST(ReconciliationPage, AnUnexplainedDifferenceIsBold)
+{
+    reconciliation::Reconciliation r;
+    r.pairs.push_back({QStringLiteral("Explicada"), {QStringLiteral("A"), money("10.00"), 2},
+                       {QStringLiteral("B"), money("7.00"), 2}, {{QStringLiteral("Componente"), money("3.00")}}});
+    r.pairs.push_back({QStringLiteral("Não explicada"), {QStringLiteral("C"), money("10.004"), 2},
+                       {QStringLiteral("D"), money("7.00"), 2}, {{QStringLiteral("Componente"), money("2.99")}}});
+    report::Report layout;
+    layout.pageHeader().setHeight(10);
+    layout.summary().setHeight(5);
+    const auto page = reconciliation::addReconciliationPage(layout, [&r] { return r; }, 0, 10);
+    const auto doc = layout.generate();
+    const Spot residual = spotOf(*doc, QStringLiteral("Resíduo"));
+    EXPECT_FALSE(residual.style.font.bold);
+    EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Resíduo"))), QStringLiteral("0,00"));
+    const Spot unexplained = spotOf(*doc, QStringLiteral("Diferença não explicada"));
+    ASSERT_GT(unexplained.page, 0);
+    EXPECT_TRUE(unexplained.style.font.bold);
+    EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Diferença não explicada"))), QStringLiteral("0,01"));
+    EXPECT_EQ(spotsOf(*doc, QStringLiteral("Diferença não explicada")).size(), 1u);
 }
 
 } // namespace korva::test
