@@ -165,7 +165,11 @@ TEST_F(ReconciliationTest, SummaryOnlyLeavesOutItemsWithoutClientOrProductLine)
 {
     expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo")),
                 {{"Vendas do mês: venda bruta", "410.00", "640.00",
-                  {{"Itens sem cliente", "-150.00"}, {"Itens sem linha de produto", "-80.00"}}}});
+                  {{"Itens sem cliente", "-150.00"}, {"Itens sem linha de produto", "-80.00"}}},
+                 // Four deductions per product (132,00 and 9,90) against the by-product
+                 // statement's six per item (124,50 and 9,90).
+                 {"Devoluções e bonificações do mês: venda líquida no resumo por linha", "141.90", "134.40",
+                  {{"ST/IPI e desconto não deduzidos no \"Somente Resumo\"", "7.50"}}}});
 }
 
 // Only the return of 10/08: nothing of the rules differs, the list equals

@@ -245,15 +245,33 @@ std::vector<Pair> productLinePairs(const ItemSums& sums, const Query& returns, c
 std::vector<Pair> summaryOnlyPairs(const ItemSums& sums, const Query& summary)
 {
     Decimal printed;
-    for (std::size_t r = 0; r < summary.recordCount(); ++r)
+    Decimal returns;
+    for (std::size_t r = 0; r < summary.recordCount(); ++r) {
         printed += valueAt(summary, r, QStringLiteral("TOTAL_VENDA_BRUTA_FAT"));
+        returns += valueAt(summary, r, QStringLiteral("TOTAL_VENDA_DEV")).rounded(2);
+    }
     const Decimal all = sums.sales(QStringLiteral("VENDA_BRUTA"));
     const Figure grid = figure(QStringLiteral("Resumo: (+) Faturamento, Venda Bruta"), printed);
-    return {{QStringLiteral("Vendas do mês: venda bruta"), grid,
+    // The returns' net as the by-product statement's summary has it: six
+    // deductions per item, each at three decimals and A; here four, per product.
+    const Decimal asByProduct = sums.deductions(QStringLiteral("LIQUIDA_RESUMO")) -
+                                sums.deductions(QStringLiteral("LIQUIDA_RESUMO_SEM_LINHA"));
+    const Decimal fourDeductions = sums.deductions(QStringLiteral("LIQUIDA_LISTA_NOTA_COM_LINHA"));
+    const Decimal sixDeductions = sums.deductions(QStringLiteral("LIQUIDA_RESUMO_COM_LINHA"));
+    Pair returnsPair{QStringLiteral("Devoluções e bonificações do mês: venda líquida no resumo por linha"),
+                     figure(QStringLiteral("Resumo: (-) Devolução/Bonificação, Valor Líquido"), returns),
+                     figure(QStringLiteral("O mesmo no resumo por linha do \"Sintético\""), asByProduct),
+                     {{QStringLiteral("ST/IPI e desconto não deduzidos no \"Somente Resumo\""),
+                       fourDeductions - sixDeductions},
+                      {QStringLiteral("Arredondamento por produto"),
+                       (returns - fourDeductions) - sums.deductions(QStringLiteral("LIQUIDA_RESUMO_ARRED_COM_LINHA"))}}};
+    std::vector<Pair> pairs{{QStringLiteral("Vendas do mês: venda bruta"), grid,
              figure(QStringLiteral("Venda bruta de todos os itens (\"Analítico\")"), all.rounded(2)),
              {{QStringLiteral("Itens sem cliente"), -sums.sales(QStringLiteral("VENDA_BRUTA"), withoutClient)},
               {QStringLiteral("Itens sem linha de produto"), -sums.sales(QStringLiteral("VENDA_BRUTA_SEM_LINHA"), withClient)},
               {kArredondamento, grid.displayRounding() - (all.rounded(2) - all)}}}};
+    pairs.push_back(std::move(returnsPair));
+    return pairs;
 }
 
 std::vector<Pair> returnsOnlyPairs(const ItemSums& sums, const Query& returns, bool analytic)

@@ -24,12 +24,15 @@ SELECT r.dia_faturamento AS "DIA",
        coalesce(sum(r.liquida_venda), 0) AS "LIQUIDA_VENDA",
        coalesce(sum(round(round(r.liquida_venda, 3), r.casas_a) - r.liquida_venda), 0) AS "LIQUIDA_VENDA_ARRED",
        coalesce(sum(round(round(r.liquida_resumo, 3), r.casas_a)), 0) AS "LIQUIDA_RESUMO",
-       coalesce(sum(round(round(r.liquida_resumo, 3), r.casas_a))
-                    FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_ven.linha l
-                                               WHERE l.sequencial_linha = r.sequencial_linha)), 0)
+       coalesce(sum(round(round(r.liquida_resumo, 3), r.casas_a)) FILTER (WHERE NOT r.com_linha), 0)
            AS "LIQUIDA_RESUMO_SEM_LINHA",
+       coalesce(sum(r.liquida_resumo) FILTER (WHERE r.com_linha), 0) AS "LIQUIDA_RESUMO_COM_LINHA",
+       coalesce(sum(round(round(r.liquida_resumo, 3), r.casas_a) - r.liquida_resumo) FILTER (WHERE r.com_linha), 0)
+           AS "LIQUIDA_RESUMO_ARRED_COM_LINHA",
+       coalesce(sum(r.liquida_lista_nota) FILTER (WHERE r.com_linha), 0) AS "LIQUIDA_LISTA_NOTA_COM_LINHA",
        array_to_string((array_agg(DISTINCT r.numero_nota_fiscal))[1 : 5], ' ') AS "NOTAS"
   FROM (SELECT p.*,
+               EXISTS (SELECT 1 FROM korva_ven.linha l WHERE l.sequencial_linha = p.sequencial_linha) AS com_linha,
                CASE WHEN p.divisor_nota = 0 THEN 0
                     ELSE p.venda_bruta_periodo - p.frete
                          - CASE WHEN p.venda_bruta_periodo = 0 OR p.deducoes_periodo = 0 THEN 0
