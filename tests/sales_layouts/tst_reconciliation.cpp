@@ -118,9 +118,15 @@ TEST_F(ReconciliationTest, DetailedStatementsComponentsAreEachTheirOwnRows)
           {"Custo de motivos com quebra por peso", "-10.00"}}},
         {"Vendas do mês: venda bruta", "640.00", "640.00", {}},
     });
-    ASSERT_EQ(r.walk.size(), 2u);
-    EXPECT_EQ(r.walk[0].second.printed(), money("589.25"));
-    EXPECT_EQ(r.walk[1].second.printed(), money("50.85"));
+    // Gross 640 less commission 3,80, ICMS 36 and PIS/COFINS 10,95; less the
+    // returns 128,40; cost 520 less 110; the result over the gross less the
+    // returns (640 - 155,50).
+    QStringList walk;
+    for (const auto& line : r.walkLines)
+        walk << line.printed().toString();
+    EXPECT_EQ(walk, QStringList({"640.00", "0.000", "3.800", "36.00", "10.95", "0.00", "0.00", "0.00", "589.25",
+                                 "128.40", "460.85", "520.00", "110.00", "410.00", "50.85", "10.50"}));
+    ASSERT_EQ(r.walk.size(), 5u);
 }
 
 TEST_F(ReconciliationTest, ExceptionsCountTheirItemsWithTheirGrossSaleAndInvoices)

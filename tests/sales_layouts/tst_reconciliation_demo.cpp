@@ -107,7 +107,7 @@ TEST_F(ReconciliationDemoTest, ThePdfReadsBackThePage)
                              "Resultado do mês: margem de contribuição", "Vendas do mês: venda bruta"};
     for (const QString& title : titles)
         EXPECT_TRUE(reconciliation.contains(title)) << title.toStdString();
-    EXPECT_EQ(reconciliation.count(QRegularExpression(QStringLiteral("Resíduo +0,00\\n"))), titles.size() + 2);
+    EXPECT_EQ(reconciliation.count(QRegularExpression(QStringLiteral("Resíduo +0,00\\n"))), titles.size() + 5);
     EXPECT_TRUE(reconciliation.contains(QRegularExpression(QStringLiteral("Desconto deduzido na devolução do período +[0-9.]+,[0-9]{2}"))));
     EXPECT_TRUE(reconciliation.contains(QRegularExpression(QStringLiteral("Linhas de Q_Relatorio: +[0-9]+"))));
     EXPECT_TRUE(reconciliation.contains(QStringLiteral("Período: ")));

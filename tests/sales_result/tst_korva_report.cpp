@@ -182,8 +182,9 @@ private slots:
         QVERIFY(start > 0);
         QCOMPARE(page.mid(page.indexOf(QStringLiteral("Conciliação"))).filter(QStringLiteral("Resíduo")),
                  statement.mid(start).filter(QStringLiteral("Resíduo")));
-        QCOMPARE(page.filter(QStringLiteral("Resíduo")).size(), 8);
-        QCOMPARE(page.filter(QStringLiteral("Resíduo 0,00")).size(), 8);
+        // Six pairs and the walk's five steps.
+        QCOMPARE(page.filter(QStringLiteral("Resíduo")).size(), 11);
+        QCOMPARE(page.filter(QStringLiteral("Resíduo 0,00")).size(), 11);
     }
 
     // Each refusal on one line of standard error, nothing written; usage

@@ -55,7 +55,8 @@ struct SourceLine {
 
 struct Reconciliation {
     std::vector<Pair> pairs;
-    std::vector<Pair> walk;  // each step: the printed figure against the one before it, with what it adds
+    std::vector<Figure> walkLines;  // the month's figures from the gross sale to the result
+    std::vector<Pair> walk;         // the check of each step
     std::vector<ExceptionLine> exceptions;
     std::vector<SourceLine> sources;
 };

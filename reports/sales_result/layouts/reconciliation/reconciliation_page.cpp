@@ -60,6 +60,8 @@ void writeLines(const Reconciliation& r, MemoryDataSource& lines)
     for (const Pair& pair : r.pairs)
         writePair(out, pair);
     out.add(QStringLiteral("secao"), QStringLiteral("O mês passo a passo"));
+    for (const Figure& f : r.walkLines)
+        out.amount(QStringLiteral("linha"), f.caption, f.printed());
     for (const Pair& step : r.walk)
         writePair(out, step);
     out.add(QStringLiteral("secao"), QStringLiteral("Exceções"));

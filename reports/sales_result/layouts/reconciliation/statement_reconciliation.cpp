@@ -3,7 +3,10 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "reports/sales_result/layouts/reconciliation/item_sums.h"
+#include "query_views/query_data_source.h"
+#include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/reconciliation/statement_pairs.h"
+#include "reports/sales_result/layouts/reconciliation/walk.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 
 #include <libpq-fe.h>
@@ -16,44 +19,61 @@ namespace korva::reconciliation {
 
 namespace {
 
-// The period's sales less their deductions, as a statement's period line
-// prints them, against its net sale.
-Pair netSaleStep(const ItemSums& sums, const Query& main, const RowFilter& items, const QString& accessories)
+// The period's line of a statement's source (its last row).
+WalkFigures periodLine(const Query& main, const QString& accessories)
 {
-    const auto printed = [&main](const QString& column) { return lastRow(main, column).rounded(2); };
-    const QStringList deductions{QStringLiteral("FRETE_GERAL"), QStringLiteral("COMISSAO_GERAL"),
-                                 QStringLiteral("ICMS_GERAL"), QStringLiteral("PIS_COFINS_GERAL"),
-                                 QStringLiteral("STIPI_GERAL"), QStringLiteral("DESCONTO_GERAL"), accessories};
-    const QStringList raw{QStringLiteral("FRETE"), QStringLiteral("COMISSAO"), QStringLiteral("ICMS"),
-                          QStringLiteral("PIS_COFINS"), QStringLiteral("STIPI"), QStringLiteral("DESCONTO"),
-                          QStringLiteral("DESPESAS_ACESSORIAS")};
-    Decimal computed = printed(QStringLiteral("VENDA_BRUTA_GERAL"));
-    Decimal rounding = computed - sums.sales(QStringLiteral("VENDA_BRUTA"), items);
-    Decimal rawNet = sums.sales(QStringLiteral("VENDA_BRUTA"), items);
-    for (int i = 0; i < deductions.size(); ++i) {
-        computed -= printed(deductions[i]);
-        rounding -= printed(deductions[i]) - sums.sales(raw[i], items);
-        rawNet -= sums.sales(raw[i], items);
-    }
-    const Decimal net = printed(QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL"));
-    rounding -= net - sums.sales(QStringLiteral("VENDA_LIQUIDA"), items);
-    return {QStringLiteral("Venda bruta menos frete, comissão, ICMS, PIS/COFINS, ST/IPI, desconto e despesas acessórias"),
-            {QStringLiteral("Venda bruta menos as deduções, como impressas"), computed, 2},
-            {QStringLiteral("Venda líquida do período"), net, 2},
-            {{QStringLiteral("Itens sem venda bruta, sem deduções ou sem quantidade"),
-              rawNet - sums.sales(QStringLiteral("VENDA_LIQUIDA"), items)},
-             {QStringLiteral("Arredondamento dos totais"), rounding}}};
+    const auto at = [&main](const char* column) { return lastRow(main, QString::fromLatin1(column)); };
+    WalkFigures f;
+    f.gross = at("VENDA_BRUTA_GERAL");
+    f.freight = at("FRETE_GERAL");
+    f.commission = at("COMISSAO_GERAL");
+    f.icms = at("ICMS_GERAL");
+    f.pisCofins = at("PIS_COFINS_GERAL");
+    f.stipi = at("STIPI_GERAL");
+    f.discount = at("DESCONTO_GERAL");
+    f.accessories = lastRow(main, accessories);
+    f.net = at("TOTAL_VENDA_LIQUIDA_GERAL");
+    f.cost = at("CUSTO_TOTAL_GERAL");
+    return f;
 }
 
-// Net sale less cost: the result, as the statement's last net line prints it.
-Pair resultStep(const QString& caption, const Decimal& net, const Decimal& cost, const Decimal& result)
+// The detailed statement's net of the period, from Q_Total.
+WalkFigures detailedWalk(const Query& main, const Query& total)
 {
-    const Decimal computed = net.rounded(2) - cost.rounded(2);
-    return {QStringLiteral("Venda líquida menos custo: resultado"),
-            {QStringLiteral("Venda líquida menos custo, como impressos"), computed, 2},
-            {caption, result, 2},
-            {{QStringLiteral("Arredondamento"),
-              (net.rounded(2) - net) - (cost.rounded(2) - cost) - (result.rounded(2) - result)}}};
+    WalkFigures f = periodLine(main, QStringLiteral("DESPESAS_ACESSORIAS_GERAL"));
+    const auto at = [&total](const char* column) { return lastRow(total, QString::fromLatin1(column)); };
+    f.returnsNet = at("TOTAL_VENDA_LIQUIDA_GERAL_D");
+    f.netOfPeriod = at("TOTAL_VENDA_LIQUIDA_GERAL_L");
+    f.returnsCost = at("CUSTO_TOTAL_GERAL_D");
+    f.netCost = at("CUSTO_TOTAL_GERAL_L");
+    f.netGross = at("VENDA_BRUTA_GERAL_L");
+    f.result = at("MARGEM_CONTIBUICAO_L");
+    f.percentage = at("PERC_MARGEM_CONTIBUICAO_L");
+    return f;
+}
+
+// A summarised statement's net line, as its summary step computes it.
+WalkFigures summarisedWalk(Query& main, Query& returns, bool byProduct)
+{
+    WalkFigures f = periodLine(main, byProduct ? QStringLiteral("DESP_ACESSORIAS_GERAL")
+                                               : QStringLiteral("DESPESAS_ACESSORIAS_GERAL"));
+    if (main.isEmpty())
+        return f;
+    const std::size_t row = main.recNo();
+    main.last();
+    QueryDataSource sales(main);
+    QueryDataSource deductions(returns);
+    const std::vector<NetValue> net =
+        netValues(byProduct ? NetLine::PeriodByProduct : NetLine::PeriodByClient, sales, deductions);
+    main.moveTo(row);
+    f.returnsNet = valueAt(returns, 0, QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL"));
+    f.returnsCost = valueAt(returns, 0, QStringLiteral("CUSTO_TOTAL_GERAL"));
+    f.netGross = net[2].value;
+    f.netOfPeriod = net[3].value;
+    f.netCost = net[4].value;
+    f.result = net[12].value;
+    f.percentage = net[14].value;
+    return f;
 }
 
 std::vector<ExceptionLine> exceptions(const ItemSums& sums, const RowFilter& items, bool listsWithoutClient)
@@ -105,11 +125,7 @@ Reconciliation reconcile(const StatementSources& s)
         const auto dates = dateTotals(main);
         const auto blocks = returnsLists(s.query(QStringLiteral("Q_DevolucoesPorData")));
         r.pairs = detailedPairs(sums, dates, blocks, total, main);
-        r.walk.push_back(netSaleStep(sums, main, all, QStringLiteral("DESPESAS_ACESSORIAS_GERAL")));
-        r.walk.push_back(resultStep(QStringLiteral("Margem da linha \"Total Líquido Período:\""),
-                                    lastRow(total, QStringLiteral("TOTAL_VENDA_LIQUIDA_GERAL_L")),
-                                    lastRow(total, QStringLiteral("CUSTO_TOTAL_GERAL_L")),
-                                    lastRow(total, QStringLiteral("MARGEM_CONTIBUICAO_L"))));
+        walk(detailedWalk(main, total), sums, all, r);
         r.exceptions = exceptions(sums, all, true);
         const RowFilter noSales = [&dates](const SumRow& row) { return dates.find(row.day) == dates.end(); };
         r.exceptions.push_back({QStringLiteral("Devoluções e bonificações em datas sem vendas"),
@@ -129,8 +145,7 @@ Reconciliation reconcile(const StatementSources& s)
         if (byProduct)
             for (Pair& p : productLinePairs(sums, s.query(returnsName), s.query(QStringLiteral("Q_ResumoFaturamento"))))
                 r.pairs.push_back(std::move(p));
-        r.walk.push_back(netSaleStep(sums, main, withClient,
-                                     byProduct ? QStringLiteral("DESP_ACESSORIAS_GERAL") : QStringLiteral("DESPESAS_ACESSORIAS_GERAL")));
+        walk(summarisedWalk(main, s.query(returnsName), byProduct), sums, withClient, r);
         r.exceptions = exceptions(sums, withClient, false);
         queries << mainName << returnsName;
         if (byProduct)
