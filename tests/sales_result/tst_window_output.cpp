@@ -169,10 +169,10 @@ private slots:
                 serie_nota_fiscal, data_faturamento, situacao_nota, sequencial_categoria_pedido, codigo_cliente,
                 codigo_representante, codigo_indice)
             SELECT 10000 + g, 1, 90000 + g, '1', '2026-04-20 10:00:00', 'N', 1, 102, 1, 1
-              FROM generate_series(1, 3000) g;
+              FROM generate_series(1, 9000) g;
             INSERT INTO korva_ven.item_nota_saida (sequencial_nota_saida, numero_item, data_faturamento,
                 sequencial_produto, sequencial_tabela_preco, quantidade_unitaria, quantidade_peso, valor_produto_item)
-            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 3000) g;
+            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 9000) g;
         )sql");
         const auto window = harness_->open();
         Window& w = *window;
