@@ -64,7 +64,9 @@ std::string onStandby(const TestDatabase& db)
     // The insert position, not the written one: the test server commits
     // asynchronously, so a commit may not be written yet.
     const std::string target = *Connection(db.conninfo()).scalar("SELECT pg_current_wal_insert_lsn()::text");
-    const std::string standby = envOrThrow("KORVA_TEST_STANDBY") + " dbname=" + db.name();
+    // The database's own connection string with the standby's socket: the
+    // same login and options (a repeated keyword takes its last value).
+    const std::string standby = db.conninfo() + " " + envOrThrow("KORVA_TEST_STANDBY");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::string last = "no connection";
     while (std::chrono::steady_clock::now() < deadline) {
