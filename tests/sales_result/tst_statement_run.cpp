@@ -123,6 +123,10 @@ TEST_F(StatementRunTest, keyListsFlagsAndCaptionsStayAfterTheRun)
     EXPECT_EQ(keyList(2), (QStringList{"1", "3"}));
     EXPECT_EQ(keyList(5), (QStringList{"1", "2"}));
     EXPECT_EQ(keyList(4), (QStringList{"1", "2"}));
+    // The values the run keeps for binding are the table's rows.
+    EXPECT_EQ(state.filtros.listas.empresas, (QStringList{"1", "3"}));
+    EXPECT_EQ(state.filtros.listas.linhasProduto, (QStringList{"1", "2"}));
+    EXPECT_EQ(state.filtros.listas.tabelasPreco, (QStringList{"1", "2"}));
     EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("1 - 3"));
     EXPECT_EQ(state.listas.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
     EXPECT_EQ(state.listas.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
@@ -251,26 +255,25 @@ TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
         {"tabela fora do cadastro: recusado", "01/03/2026", "31/03/2026", 0, "1", "0", "003"},
         {"sem vendas nem devoluções: recusado", "20/03/2026", "20/03/2026", 1, "1", "0", "0"},
     };
-    std::vector<RunSeen> primary;
-    for (const auto& c : cases) {
+    const auto requestOf = [](const auto& c) {
         StatementRequest r = request(c.de, c.ate, c.tipo);
         r.empresas = QString::fromUtf8(c.empresas);
         r.linhasProduto = QString::fromUtf8(c.linhas);
         r.tabelasPreco = QString::fromUtf8(c.tabelas);
+        return r;
+    };
+    std::vector<RunSeen> primary;
+    for (const auto& c : cases) {
         StatementQueries onPrimary(db_);
-        primary.push_back(runOn(onPrimary, r));
+        primary.push_back(runOn(onPrimary, requestOf(c)));
     }
     useStandby();
     setCurrentCompany(db_, 1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.caso);
-        StatementRequest r = request(c.de, c.ate, c.tipo);
-        r.empresas = QString::fromUtf8(c.empresas);
-        r.linhasProduto = QString::fromUtf8(c.linhas);
-        r.tabelasPreco = QString::fromUtf8(c.tabelas);
-        StatementQueries onStandby(db_, KeyListSource::BoundArrays);
-        const RunSeen seen = runOn(onStandby, r);
+        StatementQueries onStandby(db_, keyListSourceFor(db_));
+        const RunSeen seen = runOn(onStandby, requestOf(c));
         const RunSeen& expected = primary[i];
         EXPECT_EQ(seen.found, expected.found);
         EXPECT_EQ(seen.notices, expected.notices);
@@ -292,21 +295,6 @@ TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
         EXPECT_FALSE((expected.job->returnsOnly ? expected.rows.back() : expected.rows.front()).empty());
         EXPECT_EQ(seen.rows, expected.rows);
     }
-}
-
-TEST_F(StatementRunTest, theKeyListsTheRunKeepsAreTheTablesRows)
-{
-    StatementRequest r = request("01/03/2026", "31/03/2026", 0);
-    r.empresas = QStringLiteral("3\n1");
-    r.linhasProduto = QStringLiteral("20\n10");
-    r.tabelasPreco = QStringLiteral("002");
-    ASSERT_TRUE(run(r));
-    EXPECT_EQ(state.filtros.listas.empresas, (QStringList{"3", "1"}));
-    EXPECT_EQ(state.filtros.listas.linhasProduto, (QStringList{"2", "1"}));
-    EXPECT_EQ(state.filtros.listas.tabelasPreco, QStringList{"2"});
-    EXPECT_EQ(keyList(2), (QStringList{"1", "3"}));
-    EXPECT_EQ(keyList(5), (QStringList{"1", "2"}));
-    EXPECT_EQ(keyList(4), QStringList{"2"});
 }
 
 } // namespace
