@@ -106,7 +106,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress)
 
     korva::StatementRequest request = statementRequest(o.filters);
     request.tipoRelatorio = o.tipoRelatorio;
-    korva::StatementQueries queries(db);
+    korva::StatementQueries queries(db, korva::keyListSourceFor(db));
     korva::RunState state;
     bool refused = false;
     const korva::RunFeedback feedback{
