@@ -5,6 +5,7 @@
 #include "report/output_file.h"
 #include "report/page_painter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -23,14 +24,18 @@ const QString kPartStem = QStringLiteral("pagina");
 
 QString pageName(int number) { return QStringLiteral("pagina-%1.png").arg(number, 4, 10, QLatin1Char('0')); }
 
+// Encoded in memory first: the encoder's own messages on a full disk stay
+// out of the way, and the file gets the system's reason.
 void save(const QImage& image, const QString& path)
 {
-    OutputFile file(path);
-    QImageWriter writer(&file.device(), "png");
-    if (!writer.write(image)) {
-        file.write(nullptr, 0);  // throws the system's reason when the file failed
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
         throw unwritableFile(path, writer.errorString());
-    }
+    OutputFile file(path);
+    file.write(bytes.constData(), std::size_t(bytes.size()));
     file.commit();
 }
 
