@@ -3,6 +3,7 @@
 // part file never committed and a target that is no regular file each leave
 // what was there byte for byte; part files of dead runs removed by the next.
 #include "report/output_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/test_database.h"
 
@@ -21,30 +22,16 @@
 #include <cstring>
 
 using korva::report::OutputFile;
-using korva::test::FullFolder;
+using namespace korva::test;
 
 namespace {
 
 QString folderFor(const QString& name)
 {
-    const QString path = QDir(QString::fromStdString(korva::test::outputDir())).filePath(QStringLiteral("saida_") + name);
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return path;
+    return emptiedFolder(QDir(QString::fromStdString(korva::test::outputDir())).filePath(QStringLiteral("saida_") + name));
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Hidden names but the filler of a full folder.
 QStringList hiddenIn(const QString& folder)
@@ -54,15 +41,6 @@ QStringList hiddenIn(const QString& folder)
     return names;
 }
 
-// A process id that was in use and is not any longer.
-pid_t deadPid()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
 
 std::string errorText(int error) { return std::strerror(error); }
 
@@ -70,7 +48,7 @@ TEST(OutputFile, CommitReplacesTheTargetWithTheCompleteFileAndItsRights)
 {
     const QString folder = folderFor("commit");
     const QString target = folder + "/relatorio.pdf";
-    put(target, "old");
+    ASSERT_TRUE(writeBytes(target, "old"));
     ::chmod(QFile::encodeName(target).constData(), 0640);
     const QByteArray big(200000, 'b');  // past the buffer
     {
@@ -93,7 +71,7 @@ TEST(OutputFile, AFileNeverCommittedLeavesTheOldOneAndNoPart)
 {
     const QString folder = folderFor("sem_commit");
     const QString target = folder + "/relatorio.pdf";
-    put(target, "old");
+    ASSERT_TRUE(writeBytes(target, "old"));
     {
         OutputFile file(target);
         OutputFile second(target);  // two at once in one process: two part files
@@ -160,7 +138,7 @@ TEST(OutputFile, ATargetThatIsNoRegularFileIsRefused)
     const QString dir = folder + "/pasta.pdf";
     QDir().mkpath(dir);
     const QString real = folder + "/real.pdf";
-    put(real, "real");
+    ASSERT_TRUE(writeBytes(real, "real"));
     const QString link = folder + "/link.pdf";
     QFile::link(real, link);
     const QString dangling = folder + "/solto.pdf";
@@ -207,7 +185,7 @@ TEST(OutputFile, PartFilesOfDeadRunsGoAndThoseOfLiveOnesStay)
                            ".y.pdf.part-" + dead,            // another target's
                            ".x.pdf.part-" + dead + "-old"};  // not a part file
     for (const QString& name : gone + kept)
-        put(folder + "/" + name, "left");
+        ASSERT_TRUE(writeBytes(folder + "/" + name, "left"));
     {
         OutputFile file(folder + "/x.pdf");
         file.write("x", 1);

@@ -7,6 +7,7 @@
 #include "tests/sales_result/window_fixture.h"
 
 #include "tests/sales_result/report_program.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/full_disk.h"
 
 #include <QDir>
@@ -43,26 +44,9 @@ QString outputPath(const QString& name)
     return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_arquivos_") + name;
 }
 
-QString freshFolder(const QString& name)
-{
-    const QString path = outputPath(name);
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
-    return path;
-}
+QString freshFolder(const QString& name) { return emptiedFolder(outputPath(name)); }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Every name in the folder, hidden ones too, but a full folder's filler.
 QStringList entriesOf(const QString& folder)
@@ -98,14 +82,6 @@ QString systemReason(int error)
     return text;
 }
 
-pid_t deadPid()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
 
 // Waits until a name starting with `prefix` is made in `folder`.
 class CreationWatch {
@@ -145,7 +121,7 @@ QString fontsConf(const QString& name, const QString& fontFolder)
     if (!fontFolder.isEmpty())
         text += QStringLiteral("  <dir>%1</dir>\n").arg(fontFolder);
     text += QStringLiteral("  <cachedir>%1/cache</cachedir>\n</fontconfig>\n").arg(folder);
-    put(conf, text.toUtf8());
+    writeBytes(conf, text.toUtf8());  // a missing file fails the run and its comparison
     return conf;
 }
 
@@ -236,7 +212,7 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("especiais"));
         QString path = folder + QStringLiteral("/saida");
         const QString real = folder + QStringLiteral("/real.pdf");
-        put(real, "real");
+        QVERIFY(writeBytes(real, "real"));
         if (make.startsWith(u'/'))
             path = make;
         else if (make == QLatin1String("fifo"))
@@ -246,11 +222,11 @@ private slots:
         else if (make == QLatin1String("link"))
             QVERIFY(QFile::link(real, path));
         else if (make == QLatin1String("file"))
-            put(path, "file");
+            QVERIFY(writeBytes(path, "file"));
         else if (make == QLatin1String("pages")) {
             QVERIFY(QDir().mkpath(path));
             for (int page = 1; page <= 3; ++page)
-                put(path + QStringLiteral("/pagina-000%1.png").arg(page), "earlier page");
+                QVERIFY(writeBytes(path + QStringLiteral("/pagina-000%1.png").arg(page), "earlier page"));
         }
         const QStringList before = entriesOf(folder);
         const ProgramRun run = runReport(kMarch + QStringList{"--db", "host=/nonexistent-socket-folder", option, path});
@@ -290,7 +266,7 @@ private slots:
         if (start == QLatin1String("leftover")) {
             const QString part = pages + QStringLiteral("/.pagina.part-%1").arg(deadPid());
             QVERIFY(QDir().mkpath(part));
-            put(part + QStringLiteral("/pagina-0001.png"), "a killed run's page");
+            QVERIFY(writeBytes(part + QStringLiteral("/pagina-0001.png"), "a killed run's page"));
         }
         const ProgramRun run = runReport(kMarch + QStringList{"--db", db_, "--png", pages});
         QCOMPARE(run.err, QString());
