@@ -22,6 +22,15 @@ std::runtime_error writerError(lxw_error error)
     return std::runtime_error(std::string("Erro ao gravar a planilha: ") + lxw_strerror(error));
 }
 
+// The errors of a file the writer could not make, fill or close: errno
+// holds the system's reason for them.
+bool isFileError(lxw_error error)
+{
+    return error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE ||
+           error == LXW_ERROR_READING_TMPFILE || error == LXW_ERROR_ZIP_FILE_OPERATION ||
+           error == LXW_ERROR_ZIP_FILE_ADD || error == LXW_ERROR_ZIP_CLOSE;
+}
+
 void check(lxw_error error)
 {
     if (error != LXW_NO_ERROR)
@@ -71,7 +80,7 @@ void XlsxWorkbook::save()
     const lxw_error closed = workbook_close(std::exchange(book_, nullptr));
     const int reason = errno;
     if (closed != LXW_NO_ERROR) {
-        if (reason != 0)
+        if (isFileError(closed) && reason != 0)
             throw report::unwritableFile(file_->path(), reason);
         throw writerError(closed);
     }
