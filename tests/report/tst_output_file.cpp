@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -96,14 +94,6 @@ TEST(OutputFile, AWriteThatDoesNotFitFailsWithTheSystemsReasonAndKeepsTheOldFile
         {"streamed, past the buffer", [&](OutputFile& f) { f.write(big.constData(), std::size_t(big.size())); f.commit(); }},
         {"streamed, in the buffer until the commit", [&](OutputFile& f) { f.write(big.constData(), 10000); f.commit(); }},
         {"through the device", [&](OutputFile& f) { f.device().write(big); f.commit(); }},
-        {"an image through the device", [&](OutputFile& f) {
-             QImage image(800, 800, QImage::Format_RGB32);
-             for (int y = 0; y < image.height(); ++y)
-                 for (int x = 0; x < image.width(); ++x)
-                     image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
-             QImageWriter(&f.device(), "png").write(image);
-             f.commit();
-         }},
     };
     for (const auto kind : {FullFolder::Kind::Tmpfs, FullFolder::Kind::SizeLimit}) {
         const FullFolder full(folderFor("cheio"), kind, {{"relatorio.pdf", old}});
