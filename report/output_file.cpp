@@ -104,9 +104,12 @@ void OutputFile::checkTarget(const QString& path)
 {
     struct stat st {};
     if (::lstat(encoded(path).constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return;
-        throw unwritableFile(path, errno);
+        if (errno != ENOENT)
+            throw unwritableFile(path, errno);
+        // A new file: its folder must take it.
+        if (::access(encoded(QFileInfo(path).absolutePath()).constData(), W_OK | X_OK) != 0)
+            throw unwritableFile(path, errno);
+        return;
     }
     if (!S_ISREG(st.st_mode))
         throw unwritableFile(path, QStringLiteral("%1, não um arquivo comum").arg(kindOf(st.st_mode)));

@@ -54,7 +54,8 @@ public:
     void commit();
 
     // What the constructor refuses, for a caller that checks before its
-    // work starts: throws when `path` exists and is not a regular file.
+    // work starts: throws when `path` exists and is not a regular file, or
+    // is new and its folder is missing or not writable.
     static void checkTarget(const QString& path);
 
 private:

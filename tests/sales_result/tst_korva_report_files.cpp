@@ -198,6 +198,8 @@ private slots:
         QTest::newRow("--xlsx a folder") << "--xlsx" << "folder" << "é uma pasta" + notRegular << "folder";
         QTest::newRow("--pdf a link to a file") << "--pdf" << "link" << "é um link simbólico" + notRegular << "link";
         QTest::newRow("--xlsx a link to a file") << "--xlsx" << "link" << "é um link simbólico" + notRegular << "link";
+        QTest::newRow("--pdf into a folder that is not there")
+            << "--pdf" << "missing" << systemReason(ENOENT) << "none";
         QTest::newRow("--png onto a file") << "--png" << "file" << "não é uma pasta" << "file";
         QTest::newRow("--png into an earlier run's pages")
             << "--png" << "pages"
@@ -221,6 +223,8 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         else if (make == QLatin1String("link"))
             QVERIFY(QFile::link(real, path));
+        else if (make == QLatin1String("missing"))
+            path = folder + QStringLiteral("/sem_pasta/x.pdf");
         else if (make == QLatin1String("file"))
             QVERIFY(writeBytes(path, "file"));
         else if (make == QLatin1String("pages")) {
