@@ -89,6 +89,7 @@ public:
             if (std::rename(QFile::encodeName(part_.filePath(name)).constData(),
                             QFile::encodeName(folder_.filePath(name)).constData()) != 0)
                 throw unwritableFile(folder_.filePath(name), errno);
+        syncFolder(folder_.absolutePath());
         committed_ = true;
         part_.removeRecursively();
     }

@@ -130,7 +130,7 @@ OutputFile::OutputFile(const QString& path) : path_(path)
             throw unwritableFile(path, errno);
     }
     if (replaces)
-        ::fchmod(fd_, old.st_mode & 07777);
+        ::fchmod(fd_, old.st_mode & 0777);
     buffer_.reserve(kBufferSize);
 }
 
@@ -210,14 +210,18 @@ void OutputFile::commit()
     if (::rename(encoded(partPath_).constData(), encoded(path_).constData()) != 0)
         fail(errno);
     committed_ = true;
-    // The rename itself survives a crash only once the folder is on disk.
-    const int folder = ::open(encoded(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    syncFolder(QFileInfo(path_).absolutePath());
+}
+
+void syncFolder(const QString& path)
+{
+    const int folder = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        fail(errno);
+        throw unwritableFile(path, errno);
     const int synced = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
     ::close(folder);
     if (synced)
-        fail(synced);
+        throw unwritableFile(path, synced);
 }
 
 } // namespace korva::report

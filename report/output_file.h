@@ -83,6 +83,9 @@ QString partFileName(const QString& targetName);
 // ".NAME.PID-N.part" of earlier versions.
 bool isDeadRunPart(const QString& entry, const QString& targetName);
 
+// Syncs a folder, so that the names renamed into it survive a crash.
+void syncFolder(const QString& path);
+
 // "Não foi possível gravar o arquivo PATH: REASON".
 std::runtime_error unwritableFile(const QString& path, const QString& reason);
 // The same with the system's text for `error` (an errno value).
