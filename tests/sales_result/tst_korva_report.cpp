@@ -10,7 +10,7 @@
 #include "controls/numedit.h"
 #include "controls/radio_group.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/program_run.h"
+#include "tests/sales_result/report_program.h"
 #include "tests/support/wait.h"
 #include "tests/support/xlsx_reader.h"
 
@@ -32,33 +32,11 @@ namespace {
 
 using Window = TF_RDemonstrativoResultadoVendaFaturamento;
 
-const QString kProgram = QStringLiteral(KORVA_REPORT_PROGRAM);
 const QStringList kTypes{"analitico", "sintetico", "sintetico-cliente", "resumo"};
 
 QString outputFile(const QString& name)
 {
     return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_") + name;
-}
-
-// As from a shell, in Brazilian Portuguese as the window's tests run.
-QProcess* startReport(QProcess& p, const QStringList& arguments)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(kProgram, arguments);
-    return &p;
-}
-
-ProgramRun runReport(const QStringList& arguments)
-{
-    QProcess p;
-    startReport(p, arguments);
-    const bool finished = p.waitForFinished(120000);
-    return {finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
 }
 
 // The lines that tell the statement's figures: every line of the text but
