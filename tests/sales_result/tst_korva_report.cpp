@@ -45,9 +45,10 @@ QStringList statementLines(const QString& text)
 {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        // The print's own moment: the footer's and, on the reconciliation page, the server's.
+        // The print's own moment (the footer's; on the reconciliation page the
+        // server's time) and the server it read (a standby is another).
         if (!line.contains(QStringLiteral("Emissão:")) && !line.contains(QStringLiteral("Hora do servidor:")) &&
-            !line.trimmed().isEmpty())
+            !line.trimmed().startsWith(QStringLiteral("Servidor:")) && !line.trimmed().isEmpty())
             lines << line.simplified();
     return lines;
 }
