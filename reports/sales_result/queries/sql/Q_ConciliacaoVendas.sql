@@ -19,7 +19,6 @@ SELECT v.data_faturamento AS "DIA",
        sum(v.desconto) AS "DESCONTO",
        sum(v.despesas_acessorias) AS "DESPESAS_ACESSORIAS",
        sum({{venda_liquida_item:deducoes_venda}}) AS "VENDA_LIQUIDA",
-       sum(v.custo_total) AS "CUSTO_TOTAL",
        count(*) FILTER (WHERE v.custo = 0) AS "SEM_CUSTO_ITENS",
        sum(v.venda_bruta) FILTER (WHERE v.custo = 0) AS "SEM_CUSTO_VALOR",
        array_to_string((array_agg(DISTINCT v.numero_nota_fiscal) FILTER (WHERE v.custo = 0))[1 : 5], ' ')
@@ -32,6 +31,14 @@ SELECT v.data_faturamento AS "DIA",
        array_to_string((array_agg(DISTINCT v.numero_nota_fiscal) FILTER (WHERE v.indice_conversao IS NULL))[1 : 5], ' ')
            AS "SEM_COTACAO_NOTAS",
        array_to_string((array_agg(DISTINCT v.numero_nota_fiscal))[1 : 5], ' ') AS "NOTAS"
-  FROM ({{itens_venda:filtro_cliente_nvl}}) v
+  -- The items of the detailed statement with their level-2 values; no
+  -- payment terms, which no sum here needs.
+  FROM (SELECT i.*,
+               {{venda_bruta}} AS venda_bruta,
+               {{deducoes_venda}} AS deducoes_venda
+          FROM ({{vendas}}
+                   AND {{filtro_cliente_nvl}}
+                OFFSET 0) i
+       ) v
  GROUP BY v.data_faturamento, CASE WHEN v.codigo_cliente IS NULL THEN 1 ELSE 0 END
  ORDER BY 1, 2
