@@ -4,6 +4,7 @@
 
 #include "tests/sales_layouts/layout_test.h"
 
+#include "data/session.h"
 #include "report/pdf_device.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
@@ -67,6 +68,21 @@ protected:
 };
 
 } // namespace
+
+// Company 4 is in country 5860 (the guarani is its national currency): in
+// guaranis its statements round their amounts to whole numbers.
+TEST_F(ReconciliationDemoTest, InTheNationalCurrencyOfCountry5860TotalsAreWholeNumbers)
+{
+    setCurrentCompany(db_, 4);
+    ReportFilters& f = print_.filtros;
+    f.filtrarMoeda = 3;
+    f.Empresa = 0;
+    print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
+    for (const Statement& s : kStatements) {
+        SCOPED_TRACE(s.layout);
+        EXPECT_EQ(unexplained(s), QStringList());
+    }
+}
 
 TEST_F(ReconciliationDemoTest, EveryStatementOfTheMonthLeavesNothingUnexplained)
 {

@@ -70,6 +70,16 @@ void ItemSums::read(const Query& sales, const Query& deductions)
     deductions_ = readRows(deductions);
 }
 
+int ItemSums::amountDecimals() const
+{
+    if (sales_.empty())
+        return 2;
+    long long decimals = 0;
+    for (const SumRow& row : sales_)
+        decimals = std::max(decimals, row.sums.value(QStringLiteral("CASAS_A")).toInteger());
+    return int(decimals);
+}
+
 Decimal ItemSums::sales(const QString& column, const RowFilter& filter) const
 {
     return sumOf(sales_, column, filter);

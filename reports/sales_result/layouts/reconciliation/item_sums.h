@@ -39,6 +39,10 @@ public:
     [[nodiscard]] QStringList salesInvoices(const QString& column, const RowFilter& filter = {}) const;
     [[nodiscard]] QStringList deductionInvoices(const QString& column, const RowFilter& filter = {}) const;
 
+    // The amount precision A of the sales (0 for the national currency of
+    // country 5860, else 2): the decimals the statements round their totals to.
+    [[nodiscard]] int amountDecimals() const;
+
     const std::vector<SumRow>& salesRows() const { return sales_; }
     const std::vector<SumRow>& deductionRows() const { return deductions_; }
 

@@ -6,6 +6,7 @@
 SELECT v.data_faturamento AS "DIA",
        CASE WHEN v.codigo_cliente IS NULL THEN 1 ELSE 0 END AS "SEM_CLIENTE",
        count(*) AS "ITENS",
+       max({{casas_a}}) AS "CASAS_A",
        sum(v.venda_bruta) AS "VENDA_BRUTA",
        sum(round(v.venda_bruta, {{casas_a}}) - v.venda_bruta) AS "VENDA_BRUTA_ARRED_ITEM",
        sum(v.venda_bruta) FILTER (WHERE NOT EXISTS (SELECT 1 FROM korva_ven.linha l
