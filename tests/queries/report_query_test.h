@@ -34,7 +34,7 @@ protected:
     Query& consulta(const char* nome);
     void empresaAtual(int codigo);
 
-    Connection conn_{salesDatabase().conninfo()};
+    Connection conn_{salesDatabase().moduleConninfo()};
     Database db_{QStringLiteral("Data_Base")};
     std::vector<std::unique_ptr<Query>> queries_;
 };

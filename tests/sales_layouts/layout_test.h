@@ -37,7 +37,7 @@ protected:
     std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
     std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
 
-    Connection conn_{layoutDatabase().conninfo()};
+    Connection conn_{layoutDatabase().moduleConninfo()};
     Database db_{QStringLiteral("Data_Base")};
     StatementPrint print_;
     int logoReads_ = 0;
