@@ -289,7 +289,7 @@ SELECT
            AND s.representante = coalesce(g.codigo_representante, 0)
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
        ) t
- ORDER BY t.data_faturamento, t.nome_representante COLLATE "default", t.numero_tabela,
-          t.descricao_produto COLLATE "default", t.codigo_representante, t.codigo_produto COLLATE "default",
+ ORDER BY t.data_faturamento, t.nome_representante COLLATE "default", t.codigo_representante, t.numero_tabela,
+          t.descricao_produto COLLATE "default", t.codigo_produto COLLATE "default",
           t.numero_nota_fiscal, t.serie_nota_fiscal COLLATE "default", t.descricao_cliente COLLATE "default",
-          t.empresa COLLATE "default", t.codigo_indice
+          t.empresa COLLATE "default", t.unidade COLLATE "default", t.codigo_indice

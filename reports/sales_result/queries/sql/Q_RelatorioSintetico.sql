@@ -88,4 +88,5 @@ SELECT
                        FROM g) geral
         WINDOW prazo AS (PARTITION BY g.codigo_produto, g.descricao_produto, g.unidade)
        ) t
- ORDER BY "CODIGO_PRODUTO", t.numero_tabela, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade
+ ORDER BY "CODIGO_PRODUTO", t.codigo_produto, t.numero_tabela, t.descricao_produto, t.unidade, t.codigo_indice,
+          t.cifra_conversao

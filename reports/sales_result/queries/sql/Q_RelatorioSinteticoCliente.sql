@@ -198,5 +198,5 @@ SELECT
             ON s.descricao_cliente_somas = g.descricao_cliente
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
        ) t
- ORDER BY t.descricao_cliente COLLATE "default", "CODIGO_PRODUTO", t.numero_tabela,
-          t.descricao_produto COLLATE "default", t.codigo_indice, t.cifra_conversao, t.unidade COLLATE "default"
+ ORDER BY t.descricao_cliente COLLATE "default", "CODIGO_PRODUTO", t.codigo_produto COLLATE "default", t.numero_tabela,
+          t.descricao_produto COLLATE "default", t.unidade COLLATE "default", t.codigo_indice, t.cifra_conversao
