@@ -3,12 +3,19 @@
 #include "tests/support/test_database.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QToolButton>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+using DBSyncFn = void (*)(std::uintptr_t, void*, std::uintptr_t);
+using ShowFn = void (*)(std::uintptr_t, unsigned char);
+using ExitFn = void (*)();
 
 QWidget* reportWindow()
 {
@@ -48,6 +55,65 @@ TEST(Library, LoadSyncShowAndExit)
     EXPECT_EQ(dlclose(lib), 0);
     EXPECT_EQ(reportWindow(), nullptr);
     EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's connection is still the host's
+}
+
+// The dialogs are made while the library loads, when the objects of other
+// files may not be initialised yet: the warehouse lookup still offers every
+// operator, with "Contendo" chosen, and the columns of its statement.
+TEST(Library, TheWarehouseLookupMadeAtLoadOffersItsOperators)
+{
+    korva::test::TestDatabase db("library_lookup");
+    korva::test::Connection host(db.conninfo());
+    host.exec("INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, ativo) VALUES (1, 'CENTRAL', 1), "
+              "(2, 'FILIAL', 1)");
+
+    void* lib = dlopen(KORVA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    const auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    const auto show = reinterpret_cast<ShowFn>(dlsym(lib, "Ex_F_RDemonstrativoResultadoVendaFaturamento"));
+    const auto libExit = reinterpret_cast<ExitFn>(dlsym(lib, "LibExit"));
+    ASSERT_TRUE(dbSync && show && libExit);
+    dbSync(0, host.get(), 0);
+    show(0, 0);
+    QWidget* window = reportWindow();
+    ASSERT_NE(window, nullptr);
+
+    QStringList operators, columns;
+    QString chosenOperator, chosenColumn;
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("F_PesquisaGlobal5Report"))
+            return;
+        opened = true;
+        const auto* operatorList = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        const auto* columnList = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        for (int i = 0; operatorList && i < operatorList->count(); ++i)
+            operators << operatorList->itemText(i);
+        for (int i = 0; columnList && i < columnList->count(); ++i)
+            columns << columnList->itemText(i);
+        chosenOperator = operatorList ? operatorList->currentText() : QString();
+        chosenColumn = columnList ? columnList->currentText() : QString();
+        dialog->reject();
+    });
+    poll.start(20);
+    QTimer::singleShot(10000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            static_cast<QDialog*>(modal)->reject();
+    });
+    window->findChild<QToolButton*>(QStringLiteral("B_Almoxarifado"))->click();
+    poll.stop();
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(operators, (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
+    EXPECT_EQ(chosenOperator, QStringLiteral("Contendo"));
+    EXPECT_EQ(columns, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")}));
+    EXPECT_EQ(chosenColumn, QStringLiteral("Descrição"));
+
+    window->close();
+    libExit();
+    EXPECT_EQ(dlclose(lib), 0);
 }
 
 } // namespace
