@@ -1,6 +1,8 @@
 #include "data/database_error.h"
 #include "data/query.h"
+#include "numbers/date_text.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/system_calls.h"
 
 using namespace korva;
 using korva::test::AttachedDataBase;
@@ -13,7 +15,7 @@ TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
     q.setSql(QStringList{QStringLiteral("select :n + 1 as mais, :N * 2 as vezes, pg_typeof(:n)::text tipo,"),
                          QStringLiteral("       :d::date + 1 as amanha, :s || 'x' as texto, :i as inteiro")});
     q.paramByName(QStringLiteral("n")).setAsFloat(0.1);
-    q.paramByName(QStringLiteral("D")).setAsDateTime(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
+    q.paramByName(QStringLiteral("D")).setAsDateTime(calendarDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
     q.paramByName(QStringLiteral("s")).setAsString(QStringLiteral("it's"));
     q.paramByName(QStringLiteral("i")).setAsInteger(7);
     q.open();
@@ -21,7 +23,7 @@ TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
     EXPECT_EQ(q.fieldByName(QStringLiteral("MAIS")).asDecimalText(), QStringLiteral("1.1"));  // exact, not 1.1000000000000001
     EXPECT_EQ(q.fieldByName(QStringLiteral("vezes")).asDecimalText(), QStringLiteral("0.2"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("numeric"));
-    EXPECT_EQ(q.fieldByName(QStringLiteral("amanha")).asDateTime(), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("amanha")).asDateTime(), calendarDateTime(QDate(2026, 3, 1)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("texto")).asString(), QStringLiteral("it'sx"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("inteiro")).asInteger(), 7);
     EXPECT_EQ(q.fieldByName(QStringLiteral("mais")).type(), FieldType::Float);
@@ -104,4 +106,32 @@ TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueries)
     q.open();
     dataBase().closeDatasets();
     EXPECT_FALSE(q.active());
+}
+
+// A statement reads its dates for every row and every item that prints
+// them: a read parses the row's text once and never asks the system for its
+// time zone (which costs a stat of /etc/localtime each time).
+TEST_F(QueryTest, AFieldReadAMillionTimesMakesNoSystemCall)
+{
+    Query q;
+    q.setSql(QStringLiteral("select timestamp '2026-09-06 00:00:00' + g * interval '1 day 1 second' quando "
+                            "from generate_series(0, 9) g"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 10u);
+    qint64 days = 0;
+    const auto readAll = [&](int reads) {
+        for (int i = 0; i < reads; ++i) {
+            q.moveTo(static_cast<std::size_t>(i % 10));  // a new row each time: every read parses
+            days += q.fieldByName(QStringLiteral("quando")).asDateTime().date().day();
+        }
+    };
+    readAll(10);
+    const auto calls = korva::test::systemCallsOf([&] { readAll(1000000); });
+    if (!calls)
+        GTEST_SKIP() << "system calls cannot be counted here (seccomp)";
+    EXPECT_EQ(calls->count, 0) << "the first was system call " << calls->first;
+    q.moveTo(0);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("quando")).asString(), QStringLiteral("06/09/2026"));
+    q.moveTo(9);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("quando")).asString(), QStringLiteral("15/09/2026 00:00:09"));
 }
