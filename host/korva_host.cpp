@@ -7,6 +7,7 @@
 #include "data/connection.h"
 #include "host/host_options.h"
 #include "host/session_rows.h"
+#include "numbers/home_locale.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
         return fail(QString::fromUtf8(e.what()));
     }
     QApplication app(argc, argv);
+    korva::useHomeLocaleWithoutRegionalSetting();
 
     void* handle = dlopen(options.library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)

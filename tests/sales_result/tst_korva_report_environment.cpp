@@ -1,0 +1,158 @@
+// korva_report run as a program in the environments it meets on users'
+// machines and under cron: a time zone whose clocks skip a midnight, and a
+// process without a regional setting.
+#include "tests/support/pdf_text.h"
+#include "tests/support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace korva::test;
+
+namespace {
+
+std::string fileText(const std::string& relativePath)
+{
+    std::ifstream in(sourceDir() + "/" + relativePath);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TestDatabase& midnightSales()
+{
+    static TestDatabase db("meia_noite");
+    static const bool loaded = [] {
+        db.exec(fileText("tests/queries/fixtures/vendas.sql") + fileText("tests/sales_result/fixtures/meia_noite.sql"));
+        return true;
+    }();
+    (void)loaded;
+    return db;
+}
+
+struct Printed {
+    int exitCode = -1;
+    QString error;
+    QString text;  // the PDF's text
+};
+
+// The detailed statement of a period, with `environment` changed (an empty
+// value removes the variable).
+Printed printStatement(const QString& from, const QString& to, const QList<std::pair<QString, QString>>& environment,
+                       const QString& name)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LANG"));
+    for (const auto& [key, value] : environment)
+        value.isEmpty() ? env.remove(key) : env.insert(key, value);
+    const QString pdf = QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_ambiente_") + name + ".pdf";
+    QFile::remove(pdf);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KORVA_REPORT_PROGRAM),
+            {"analitico", "--from", from, "--to", to, "--almoxarifado", "1", "--quiet", "--db",
+             QString::fromStdString(midnightSales().conninfo()), "--pdf", pdf});
+    Printed printed;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return printed;
+    printed.exitCode = p.exitCode();
+    printed.error = QString::fromUtf8(p.readAllStandardError());
+    if (printed.exitCode == 0)
+        printed.text = pdfText(pdf);
+    return printed;
+}
+
+// Every line but the footer's print time.
+QStringList statementLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+QString lineWith(const QString& text, const QString& what)
+{
+    for (const QString& line : statementLines(text))
+        if (line.contains(what))
+            return line;
+    return {};
+}
+
+} // namespace
+
+// The month of a skipped midnight prints, day by day, as under UTC.
+TEST(KorvaReportEnvironment, AMonthWithASkippedMidnightPrintsAsUnderUtc)
+{
+    const struct {
+        const char* zone;
+        const char* from;
+        const char* to;
+        const char* day;  // the day without a local midnight
+    } rows[] = {
+        {"America/Santiago", "01/09/2026", "30/09/2026", "06/09/2026"},
+        {"America/Sao_Paulo", "01/11/2018", "30/11/2018", "04/11/2018"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.zone);
+        const QList<std::pair<QString, QString>> brazilian{{"LANG", "pt_BR.UTF-8"}};
+        const Printed utc = printStatement(r.from, r.to, brazilian + QList<std::pair<QString, QString>>{{"TZ", "UTC"}},
+                                           QStringLiteral("utc"));
+        const Printed zoned = printStatement(r.from, r.to,
+                                             brazilian + QList<std::pair<QString, QString>>{{"TZ", r.zone}},
+                                             QStringLiteral("zona"));
+        ASSERT_EQ(utc.exitCode, 0) << utc.error.toStdString();
+        ASSERT_EQ(zoned.exitCode, 0) << zoned.error.toStdString();
+        EXPECT_FALSE(lineWith(zoned.text, QStringLiteral("Data Faturamento: ") + r.day).isEmpty());
+        EXPECT_EQ(statementLines(zoned.text), statementLines(utc.text));
+    }
+}
+
+// Cron runs with no LANG: the pages print Brazilian numbers there, and
+// follow a regional setting that is set.
+TEST(KorvaReportEnvironment, WithoutARegionalSettingNumbersAreBrazilian)
+{
+    const struct {
+        const char* reason;
+        QList<std::pair<QString, QString>> environment;
+        const char* units;
+        const char* amount;
+    } rows[] = {
+        {"LANG unset", {}, "1.550", "1.140.682,70"},
+        {"LANG=C", {{"LANG", "C"}}, "1.550", "1.140.682,70"},
+        {"LC_ALL=POSIX", {{"LC_ALL", "POSIX"}}, "1.550", "1.140.682,70"},
+        {"LANG=pt_BR.UTF-8", {{"LANG", "pt_BR.UTF-8"}}, "1.550", "1.140.682,70"},
+        // Qt carries the locales' number forms itself: no system locale needed.
+        {"LANG=en_US.UTF-8 is followed", {{"LANG", "en_US.UTF-8"}}, "1,550", "1,140,682.70"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        const Printed printed = printStatement("06/09/2026", "06/09/2026", r.environment, QStringLiteral("locale"));
+        ASSERT_EQ(printed.exitCode, 0) << printed.error.toStdString();
+        const QStringList sale = lineWith(printed.text, QStringLiteral("LINGUICA")).split(QLatin1Char(' '));
+        EXPECT_TRUE(sale.contains(QLatin1String(r.units))) << sale.join(u' ').toStdString();
+        EXPECT_TRUE(sale.contains(QLatin1String(r.amount))) << sale.join(u' ').toStdString();
+    }
+}
+
+TEST(KorvaReportEnvironment, HelpTellsWhichNumbersPrintWithoutARegionalSetting)
+{
+    for (const char* program : {KORVA_REPORT_PROGRAM, KORVA_QUERY_PROGRAM}) {
+        SCOPED_TRACE(program);
+        QProcess p;
+        p.start(QString::fromLatin1(program), {QStringLiteral("--help")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString help = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_TRUE(help.contains(QStringLiteral("without a regional setting (C, POSIX, as under cron) they are Brazilian")))
+            << help.toStdString();
+    }
+}
