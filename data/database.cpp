@@ -76,8 +76,8 @@ void Database::openOwnConnection()
     const ConnectionSettings settings = loadConnectionSettings();
     QString server = param(QStringLiteral("SERVER NAME"));
     QString user = param(QStringLiteral("USER NAME"));
-    if (server.isEmpty())
-        server = requireSetting(settings, QStringLiteral("server"));
+    if (server.isEmpty() || server == settings.server)
+        server = requireSetting(settings, QStringLiteral("server"));  // checked, and named if it is wrong
     if (user.isEmpty())
         user = requireSetting(settings, QStringLiteral("user"));
     own_ = Connection::open(server, user, param(QStringLiteral("PASSWORD")));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -154,5 +155,58 @@ TEST(KorvaReportEnvironment, HelpTellsWhichNumbersPrintWithoutARegionalSetting)
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_TRUE(help.contains(QStringLiteral("without a regional setting (C, POSIX, as under cron) they are Brazilian")))
             << help.toStdString();
+    }
+}
+
+// Cron mails standard error: a connection string or settings file that is
+// wrong is told without the password in it.
+TEST(KorvaReportEnvironment, AConnectionThatCannotBeMadeNeverPrintsItsPassword)
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("korva.ini"));
+    const auto writeSettings = [&](const QByteArray& server, QFile::Permissions permissions) {
+        QFile::remove(settings);
+        QFile ini(settings);
+        ini.open(QIODevice::WriteOnly | QIODevice::Text);
+        ini.write("[database]\nserver=" + server + "\nuser=ana\npassword=S3CRET\nrole_password=S3CRET\n");
+        ini.close();
+        QFile::setPermissions(settings, permissions);
+    };
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const struct {
+        const char* reason;
+        QString db;  // --db; empty: from the settings file
+        QByteArray server;
+        QFile::Permissions permissions;
+        QString told;
+    } rows[] = {
+        {"--db, malformed keyword string", "host=/x password=S3CRET garbage", {}, ownerOnly,
+         "cadeia de conexão inválida"},
+        {"--db, unterminated quote", "host=/x password='S3CRET", {}, ownerOnly, "cadeia de conexão inválida"},
+        {"--db, broken URI", "postgresql://ana:S3%CRET@/erp?host=/x", {}, ownerOnly, "cadeia de conexão inválida"},
+        {"--db, a server that is not there", "host=/nonexistent dbname=erp password=S3CRET", {}, ownerOnly,
+         "host=/nonexistent"},
+        {"the settings file's server", {}, "host=/x password=S3CRET garbage", ownerOnly, "cadeia de conexão inválida"},
+        {"a settings file others may read", {}, "host=/x dbname=erp", ownerOnly | QFile::ReadOther, "chmod 600"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        writeSettings(r.server, r.permissions);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVA_SETTINGS"), settings);
+        for (const char* variable : {"KORVA_SERVER_NAME", "KORVA_USER_NAME", "KORVA_PASSWORD", "KORVA_ROLE_PASSWORD"})
+            env.remove(QString::fromLatin1(variable));
+        QStringList arguments{"analitico", "--from", "01/09/2026", "--to", "30/09/2026", "--almoxarifado", "1",
+                              "--pdf", dir.filePath(QStringLiteral("x.pdf"))};
+        if (!r.db.isEmpty())
+            arguments << "--db" << r.db;
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KORVA_REPORT_PROGRAM), arguments);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(r.told)) << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("S3CRET"))) << err.toStdString();
     }
 }
