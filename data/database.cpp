@@ -66,9 +66,33 @@ void Database::detach() { attached_ = nullptr; }
 
 PGconn* Database::ensureConnected()
 {
-    if (!connected())
+    if (attached_)
+        return attached_;
+    if (own_ && PQstatus(own_.get()) == CONNECTION_BAD) {
+        // Its session (role, company, key lists) went with it: a new one is
+        // prepared as at the first statement.
+        own_.close();
+        try {
+            openOwnConnection();
+        } catch (const DatabaseError& e) {
+            if (e.isConnectionFailure())
+                throw DatabaseError(connectionLostMessage(e.message()), QString::fromLatin1(kConnectionFailure));
+            throw;
+        }
+    }
+    if (!own_)
         openOwnConnection();
-    return handle();
+    return own_.get();
+}
+
+QString Database::connectionLostMessage(const QString& reason) const
+{
+    const QString what = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString remedy =
+        attached_ ? QStringLiteral("A conexão é a do ERP: o ERP precisa se reconectar ao banco de dados; a janela "
+                                   "volta a funcionar assim que essa conexão responder.")
+                  : QStringLiteral("Ela será refeita na próxima operação, assim que o servidor responder.");
+    return QStringLiteral("A conexão com o banco de dados foi perdida: %1\n%2").arg(what, remedy);
 }
 
 void Database::openOwnConnection()

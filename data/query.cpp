@@ -328,6 +328,10 @@ void Query::fail(PGconn* conn, const PGresult* result) const
     QString message = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(conn)).trimmed();
     if (message.isEmpty())
         message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (PQstatus(conn) == CONNECTION_BAD) {
+        throw DatabaseError(database_->connectionLostMessage(message), QString::fromLatin1(kConnectionFailure),
+                            parsedFrom_);
+    }
     const QString state = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
     throw DatabaseError(message, state, parsedFrom_);
 }
