@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QProcess>
 #include <QTimer>
 #include <QToolButton>
 
@@ -114,6 +115,23 @@ TEST(Library, TheWarehouseLookupMadeAtLoadOffersItsOperators)
     window->close();
     libExit();
     EXPECT_EQ(dlclose(lib), 0);
+}
+
+// What the library holds at namespace scope is constant-initialised or made
+// on first use: no code runs for it while the library loads, so nothing made
+// at load can read an object not initialised yet. GCC names such code
+// _GLOBAL__sub_I_ and the file it initialises.
+TEST(Library, NoObjectOfTheLibraryIsInitialisedByCodeAtLoad)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral(KORVA_MODULE_PATH)});
+    ASSERT_TRUE(nm.waitForFinished(60000));
+    ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QStringList initialised;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n'))
+        if (const qsizetype at = line.indexOf("_GLOBAL__sub_I_"); at >= 0)
+            initialised << QString::fromLatin1(line.mid(at + 15));
+    EXPECT_TRUE(initialised.isEmpty()) << initialised.join(u' ').toStdString();
 }
 
 } // namespace
