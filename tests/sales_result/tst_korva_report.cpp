@@ -60,17 +60,6 @@ ProgramRun runReport(const QStringList& arguments)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-// The lines that tell the statement's figures: every line of the text but
-// the footer's print time.
-QStringList statementLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 QStringList totalLines(const QString& text)
 {
     return statementLines(text).filter(QRegularExpression(QStringLiteral("^(Total|\\f?Total)")));

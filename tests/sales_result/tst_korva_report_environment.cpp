@@ -1,6 +1,7 @@
 // korva_report run as a program in the environments it meets on users'
 // machines and under cron: a time zone whose clocks skip a midnight, and a
 // process without a regional setting.
+#include "tests/sales_result/window_fixture.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_database.h"
 
@@ -11,20 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 using namespace korva::test;
 
 namespace {
-
-std::string fileText(const std::string& relativePath)
-{
-    std::ifstream in(sourceDir() + "/" + relativePath);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TestDatabase& midnightSales()
 {
@@ -68,16 +59,6 @@ Printed printStatement(const QString& from, const QString& to, const QList<std::
     if (printed.exitCode == 0)
         printed.text = pdfText(pdf);
     return printed;
-}
-
-// Every line but the footer's print time.
-QStringList statementLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
 }
 
 QString lineWith(const QString& text, const QString& what)
