@@ -88,11 +88,10 @@ PGconn* Database::ensureConnected()
 QString Database::connectionLostMessage(const QString& reason) const
 {
     const QString what = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
-    const QString remedy =
-        attached_ ? QStringLiteral("A conexão é a do ERP: o ERP precisa se reconectar ao banco de dados; a janela "
-                                   "volta a funcionar assim que essa conexão responder.")
-                  : QStringLiteral("Ela será refeita na próxima operação, assim que o servidor responder.");
-    return QStringLiteral("A conexão com o banco de dados foi perdida: %1\n%2").arg(what, remedy);
+    const QString advice =
+        attached_ ? reconnectAdvice_ : QStringLiteral("Ela será refeita na próxima operação, assim que o servidor responder.");
+    const QString message = QStringLiteral("A conexão com o banco de dados foi perdida: ") + what;
+    return advice.isEmpty() ? message : message + QLatin1Char('\n') + advice;
 }
 
 void Database::openOwnConnection()

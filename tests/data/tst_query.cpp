@@ -135,3 +135,45 @@ TEST_F(QueryTest, AFieldReadAMillionTimesMakesNoSystemCall)
     q.moveTo(9);
     EXPECT_EQ(q.fieldByName(QStringLiteral("quando")).asString(), QStringLiteral("15/09/2026 00:00:09"));
 }
+
+// A connection that breaks (here its server process is ended) is told as
+// lost, with what its owner's advice says brings it back, and the data layer
+// never makes again a connection that is not its own.
+TEST_F(QueryTest, ALostAttachedConnectionIsToldAndLeftToItsOwner)
+{
+    const struct {
+        const char* reason;
+        QString advice;
+    } rows[] = {
+        {"no advice (a program's own connection)", QString()},
+        {"the host's advice", QStringLiteral("O ERP precisa se reconectar.")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        korva::test::Connection owner(korva::test::sharedDatabase().conninfo());
+        Database db(QStringLiteral("perdida"));
+        db.setReconnectAdvice(r.advice);
+        db.attach(owner.get());
+        host().exec("select pg_terminate_backend(" + std::to_string(PQbackendPID(owner.get())) + ")");
+        Query q(db);
+        q.setSql(QStringLiteral("select 1"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                q.open();
+                ADD_FAILURE() << "ran on an ended connection";
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), QString::fromLatin1(kConnectionFailure));
+                EXPECT_TRUE(e.isConnectionFailure());
+                const QStringList lines = e.message().split(QLatin1Char('\n'));
+                EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("A conexão com o banco de dados foi perdida: ")))
+                    << e.what();
+                EXPECT_GT(lines.at(0).size(), 45) << "libpq's reason follows";
+                EXPECT_EQ(lines.size(), r.advice.isEmpty() ? 1 : 2) << e.what();
+                EXPECT_EQ(lines.value(1), r.advice);
+            }
+        }
+        EXPECT_EQ(db.handle(), owner.get());
+        EXPECT_EQ(PQstatus(owner.get()), CONNECTION_BAD);  // not reset: it is its owner's
+        db.detach();
+    }
+}
