@@ -1,17 +1,16 @@
 // korva_report run as a program in the environments it meets on users'
 // machines and under cron: a time zone whose clocks skip a midnight, and a
 // process without a regional setting.
+#include "tests/sales_result/report_program.h"
 #include "tests/sales_result/window_fixture.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_database.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 
 using namespace korva::test;
 
@@ -34,28 +33,17 @@ struct Printed {
     QString text;  // the PDF's text
 };
 
-// The detailed statement of a period, with `environment` changed (an empty
-// value removes the variable).
+// The detailed statement of a period with no regional setting but what
+// `environment` sets.
 Printed printStatement(const QString& from, const QString& to, const QList<std::pair<QString, QString>>& environment,
                        const QString& name)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("LC_ALL"));
-    env.remove(QStringLiteral("LANG"));
-    for (const auto& [key, value] : environment)
-        value.isEmpty() ? env.remove(key) : env.insert(key, value);
     const QString pdf = QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_ambiente_") + name + ".pdf";
     QFile::remove(pdf);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KORVA_REPORT_PROGRAM),
-            {"analitico", "--from", from, "--to", to, "--almoxarifado", "1", "--quiet", "--db",
-             QString::fromStdString(midnightSales().conninfo()), "--pdf", pdf});
-    Printed printed;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return printed;
-    printed.exitCode = p.exitCode();
-    printed.error = QString::fromUtf8(p.readAllStandardError());
+    const ProgramRun run = runReport({"analitico", "--from", from, "--to", to, "--almoxarifado", "1", "--quiet", "--db",
+                                      QString::fromStdString(midnightSales().conninfo()), "--pdf", pdf},
+                                     QList<std::pair<QString, QString>>{{"LC_ALL", {}}, {"LANG", {}}} + environment);
+    Printed printed{run.exitCode, run.err, {}};
     if (printed.exitCode == 0)
         printed.text = pdfText(pdf);
     return printed;
@@ -173,20 +161,16 @@ TEST(KorvaReportEnvironment, AConnectionThatCannotBeMadeNeverPrintsItsPassword)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.reason);
         writeSettings(r.server, r.permissions);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KORVA_SETTINGS"), settings);
+        QList<std::pair<QString, QString>> env{{"KORVA_SETTINGS", settings}};
         for (const char* variable : {"KORVA_SERVER_NAME", "KORVA_USER_NAME", "KORVA_PASSWORD", "KORVA_ROLE_PASSWORD"})
-            env.remove(QString::fromLatin1(variable));
+            env.append({QString::fromLatin1(variable), QString()});
         QStringList arguments{"analitico", "--from", "01/09/2026", "--to", "30/09/2026", "--almoxarifado", "1",
                               "--pdf", dir.filePath(QStringLiteral("x.pdf"))};
         if (!r.db.isEmpty())
             arguments << "--db" << r.db;
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KORVA_REPORT_PROGRAM), arguments);
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString err = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
-        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        const ProgramRun run = runReport(arguments, env);
+        const QString err = run.err + QString::fromUtf8(run.out);
+        EXPECT_EQ(run.exitCode, 1) << err.toStdString();
         EXPECT_TRUE(err.contains(r.told)) << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("S3CRET"))) << err.toStdString();
     }
