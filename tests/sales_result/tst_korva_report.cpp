@@ -39,20 +39,6 @@ QString outputFile(const QString& name)
     return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_") + name;
 }
 
-// The lines that tell the statement's figures: every line of the text but
-// the footer's print time.
-QStringList statementLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        // The print's own moment (the footer's; on the reconciliation page the
-        // server's time) and the server it read (a standby is another).
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.contains(QStringLiteral("Hora do servidor:")) &&
-            !line.trimmed().startsWith(QStringLiteral("Servidor:")) && !line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 QStringList totalLines(const QString& text)
 {
     return statementLines(text).filter(QRegularExpression(QStringLiteral("^(Total|\\f?Total)")));

@@ -20,4 +20,18 @@ inline QString pdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The lines of a statement's text that tell its figures: every line but the
+// print's own moment (the footer's print time; on the reconciliation page the
+// server's time), the server it read (a standby is another) and the empty
+// ones, blanks collapsed.
+inline QStringList statementLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral("Emissão:")) && !line.contains(QStringLiteral("Hora do servidor:")) &&
+            !line.trimmed().startsWith(QStringLiteral("Servidor:")) && !line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
 } // namespace korva::test
