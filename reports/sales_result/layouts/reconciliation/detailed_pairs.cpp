@@ -67,20 +67,20 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
         const BlockSum b = blockSum(blocks, dates, QStringLiteral("QUANTIDADE"), 2);
         const Figure period = figure(periodo, lastRow(qTotal, QStringLiteral("QUANTIDADE_GERAL_D")), 0);
         pairs.push_back({QStringLiteral("Devoluções e bonificações do mês: quantidade"), blocksFigure(b), period,
-                         {{kDatasSemVendas, -sums.deductions(QStringLiteral("QUANTIDADE_LISTA"), noSales)},
+                         {{datasSemVendas(), -sums.deductions(QStringLiteral("QUANTIDADE_LISTA"), noSales)},
                           {QStringLiteral("Quantidade de motivos com quebra por peso"),
                            sums.deductions(QStringLiteral("QUANTIDADE_LISTA")) -
                                sums.deductions(QStringLiteral("QUANTIDADE_NOTA"))},
-                          {kArredondamento, b.display - period.displayRounding()}}});
+                          {arredondamento(), b.display - period.displayRounding()}}});
     }
     {  // gross
         const BlockSum b = blockSum(blocks, dates, QStringLiteral("VENDA_BRUTA"), 2);
         const Figure period = figure(periodo, lastRow(qTotal, QStringLiteral("VENDA_BRUTA_GERAL_D")));
         pairs.push_back(
             {QStringLiteral("Devoluções e bonificações do mês: venda bruta"), blocksFigure(b), period,
-             {{kDatasSemVendas, -sums.deductions(QStringLiteral("VENDA_BRUTA"), noSales)},
+             {{datasSemVendas(), -sums.deductions(QStringLiteral("VENDA_BRUTA"), noSales)},
               {QStringLiteral("Desconto deduzido na devolução do período"), sums.deductions(QStringLiteral("DESCONTO_A"))},
-              {kArredondamento, b.display + blockLineRounding(blocks, dates, QStringLiteral("VENDA_BRUTA"),
+              {arredondamento(), b.display + blockLineRounding(blocks, dates, QStringLiteral("VENDA_BRUTA"),
                                                               QStringLiteral("VENDA_BRUTA_GERAL")) -
                                     period.displayRounding() -
                                     sums.deductions(QStringLiteral("VENDA_BRUTA_ARRED_PERIODO"))}}});
@@ -95,10 +95,10 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
         const RowFilter printing = [&noSales](const SumRow& r) { return !noSales(r); };
         pairs.push_back(
             {QStringLiteral("Devoluções e bonificações do mês: venda líquida"), blocksFigure(b), period,
-             {{kDatasSemVendas, -sums.deductions(QStringLiteral("LIQUIDA_LISTA"), noSales)},
-              {kQuebraLiquida, quebraNet(sums)},
+             {{datasSemVendas(), -sums.deductions(QStringLiteral("LIQUIDA_LISTA"), noSales)},
+              {quebraLiquida(), quebraNet(sums)},
               {QStringLiteral("ST/IPI e desconto não deduzidos nos blocos"), stipiDiscount(sums)},
-              {kArredondamento, b.display + (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"), printing)) -
+              {arredondamento(), b.display + (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"), printing)) -
                                     period.displayRounding() -
                                     sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO"))}}});
     }
@@ -107,10 +107,10 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
         const Figure period = figure(periodo, lastRow(qTotal, QStringLiteral("CUSTO_TOTAL_GERAL_D")));
         pairs.push_back(
             {QStringLiteral("Devoluções e bonificações do mês: custo"), blocksFigure(b), period,
-             {{kDatasSemVendas, -sums.deductions(QStringLiteral("CUSTO_LISTA"), noSales)},
+             {{datasSemVendas(), -sums.deductions(QStringLiteral("CUSTO_LISTA"), noSales)},
               {QStringLiteral("Custo de motivos com quebra por peso"),
                sums.deductions(QStringLiteral("CUSTO_LISTA")) - sums.deductions(QStringLiteral("CUSTO_NOTA"))},
-              {kArredondamento, b.display - period.displayRounding() -
+              {arredondamento(), b.display - period.displayRounding() -
                                     sums.deductions(QStringLiteral("CUSTO_ARRED_PERIODO"))}}});
     }
     {  // the dates' margins: each date's sales less its block, against the period's
@@ -145,13 +145,13 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
         pairs.push_back(
             {QStringLiteral("Resultado do mês: margem de contribuição"),
              figure(QStringLiteral("Soma das linhas \"Total Líquido:\" das datas"), printed), period,
-             {{kDatasSemVendas, sums.deductions(QStringLiteral("LIQUIDA_LISTA"), noSales) -
+             {{datasSemVendas(), sums.deductions(QStringLiteral("LIQUIDA_LISTA"), noSales) -
                                     sums.deductions(QStringLiteral("CUSTO_LISTA"), noSales)},
-              {kQuebraLiquida, -quebraNet(sums)},
+              {quebraLiquida(), -quebraNet(sums)},
               {QStringLiteral("ST/IPI e desconto não deduzidos nos blocos"), -stipiDiscount(sums)},
               {QStringLiteral("Custo de motivos com quebra por peso"),
                sums.deductions(QStringLiteral("CUSTO_LISTA")) - sums.deductions(QStringLiteral("CUSTO_NOTA"))},
-              {kArredondamento,
+              {arredondamento(),
                display - period.displayRounding() + (salesByDate - salesPeriod) -
                    (blockNet - sums.deductions(QStringLiteral("LIQUIDA_LISTA"), printing)) +
                    sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO")) +
@@ -176,7 +176,7 @@ std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHas
         const Figure period = figure(QStringLiteral("Linha \"Total Vendas Período:\""), lastRow(qRelatorio, QStringLiteral("VENDA_BRUTA_GERAL")));
         pairs.push_back({QStringLiteral("Vendas do mês: venda bruta"),
                          figure(QStringLiteral("Soma das linhas \"Total Data:\""), printed), period,
-                         {{kArredondamento, dateRounding - (whole.rounded(a) - whole) - period.displayRounding()}}});
+                         {{arredondamento(), dateRounding - (whole.rounded(a) - whole) - period.displayRounding()}}});
     }
     return pairs;
 }

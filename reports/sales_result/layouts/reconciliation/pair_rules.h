@@ -7,9 +7,10 @@
 
 namespace korva::reconciliation {
 
-inline const QString kArredondamento = QStringLiteral("Arredondamento");
-inline const QString kDatasSemVendas = QStringLiteral("Devoluções em datas sem vendas");
-inline const QString kQuebraLiquida = QStringLiteral("Venda líquida de motivos com quebra por peso");
+// The components' names (made on use: nothing of the library is made at load).
+inline QString arredondamento() { return QStringLiteral("Arredondamento"); }
+inline QString datasSemVendas() { return QStringLiteral("Devoluções em datas sem vendas"); }
+inline QString quebraLiquida() { return QStringLiteral("Venda líquida de motivos com quebra por peso"); }
 
 // The lists count no units under a reason that breaks by weight, so such a
 // return measured in units nets nothing there (its divisor is 0).

@@ -6,21 +6,28 @@ namespace korva::reconciliation {
 
 namespace {
 
-const CaptionNames kCaptions{QStringLiteral("ppConciliacaoEmpresa"), QStringLiteral("ppConciliacaoLinha"),
-                             QStringLiteral("ppConciliacaoTabelaPreco")};
-const QStringList kHeaderFields{QStringLiteral("P_CODIGO_ALMOXARIFADO"), QStringLiteral("P_CODIGO_REPRESENTANTE"),
-                                QStringLiteral("P_DATA_INICIAL"),        QStringLiteral("P_DATA_FINAL"),
-                                QStringLiteral("P_CODIGO_CLIENTE"),      QStringLiteral("P_REGIAO_VENDA"),
-                                QStringLiteral("P_SEQUENCIAL_PEDIDO"),   QStringLiteral("P_CATEGORIA_PEDIDO"),
-                                QStringLiteral("P_TIPO_CLIENTE"),        QStringLiteral("P_CODIGO_PRODUTO"),
-                                QStringLiteral("USUARIO")};
+CaptionNames captionNames()
+{
+    return {QStringLiteral("ppConciliacaoEmpresa"), QStringLiteral("ppConciliacaoLinha"),
+            QStringLiteral("ppConciliacaoTabelaPreco")};
+}
+
+QStringList headerFields()
+{
+    return {QStringLiteral("P_CODIGO_ALMOXARIFADO"), QStringLiteral("P_CODIGO_REPRESENTANTE"),
+            QStringLiteral("P_DATA_INICIAL"),        QStringLiteral("P_DATA_FINAL"),
+            QStringLiteral("P_CODIGO_CLIENTE"),      QStringLiteral("P_REGIAO_VENDA"),
+            QStringLiteral("P_SEQUENCIAL_PEDIDO"),   QStringLiteral("P_CATEGORIA_PEDIDO"),
+            QStringLiteral("P_TIPO_CLIENTE"),        QStringLiteral("P_CODIGO_PRODUTO"),
+            QStringLiteral("USUARIO")};
+}
 
 // The first row's header values of the statement's source, as one row.
 std::vector<report::Value> headerRow(const Query& main)
 {
     std::vector<report::Value> row;
     const auto& columns = main.rows().columns();
-    for (const QString& name : kHeaderFields) {
+    for (const QString& name : headerFields()) {
         report::Value value;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (columns[i].name.compare(name, Qt::CaseInsensitive) != 0)
@@ -43,13 +50,15 @@ std::vector<report::Value> headerRow(const Query& main)
 
 ReconciliationOnly::ReconciliationOnly(const Query& main, const QStringList& captions, const StatementPrint& print,
                                        LogoSource logo, std::function<Reconciliation()> compute)
-    : header_(kHeaderFields), steps_(addPageFrame(report_, FramePlacement{}, kCaptions), print, std::move(logo))
+    : header_(headerFields()),
+      steps_(addPageFrame(report_, FramePlacement{}, captionNames()), print, std::move(logo))
 {
     header_.addRow(headerRow(main));
     report_.setDataSource(&header_);
-    report_.item<report::Label>(kCaptions.company).setText(captions.value(0));
-    report_.item<report::Label>(kCaptions.productLine).setText(captions.value(1));
-    report_.item<report::Label>(kCaptions.priceTable).setText(captions.value(2));
+    const CaptionNames names = captionNames();
+    report_.item<report::Label>(names.company).setText(captions.value(0));
+    report_.item<report::Label>(names.productLine).setText(captions.value(1));
+    report_.item<report::Label>(names.priceTable).setText(captions.value(2));
     report_.setBeforePrint([this] { steps_.atReportStart(); });
     report_.pageHeader().setBeforePrint([this] { steps_.setSalesChecks(); });
     page_ = addReconciliationPage(report_, std::move(compute), report_.pageHeader().items().size());

@@ -8,12 +8,14 @@ using namespace report;
 
 namespace {
 
-const QStringList kFields{QStringLiteral("PAGINA"),   QStringLiteral("TEXTO"), QStringLiteral("COMPONENTE"),
-                          QStringLiteral("CONTAGEM"), QStringLiteral("VALOR"), QStringLiteral("DETALHE"),
-                          QStringLiteral("ORIGEM"),   QStringLiteral("ESTILO")};
-const QString kAmount = QStringLiteral("#,0.00;-#,0.00");
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kLightGrey(0xE6, 0xE6, 0xE6);
+QStringList fields()
+{
+    return {QStringLiteral("PAGINA"),   QStringLiteral("TEXTO"), QStringLiteral("COMPONENTE"),
+            QStringLiteral("CONTAGEM"), QStringLiteral("VALOR"), QStringLiteral("DETALHE"),
+            QStringLiteral("ORIGEM"),   QStringLiteral("ESTILO")};
+}
+
+constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr double kWidth = 297.0 - 2 * 6.35;
 
 class Lines {
@@ -77,7 +79,7 @@ void writeLines(const Reconciliation& r, MemoryDataSource& lines)
 
 ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliation()> compute,
                                        std::size_t headerExtrasFrom, double frameHeight)
-    : layout_(layout), compute_(std::move(compute)), lines_(kFields), headerHeight_(layout.pageHeader().height()),
+    : layout_(layout), compute_(std::move(compute)), lines_(fields()), headerHeight_(layout.pageHeader().height()),
       frameHeight_(frameHeight)
 {
     const auto& items = layout.pageHeader().items();
@@ -100,7 +102,7 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
     styled_ = {&detail.addField({2.0, 0.2, 160, 3.5}, QStringLiteral("TEXTO"), plain),
                &detail.addField({8.0, 0.2, 154, 3.5}, QStringLiteral("COMPONENTE"), plain),
                &detail.addField({165.0, 0.2, 18, 3.5}, QStringLiteral("CONTAGEM"), plain, Align::Right, QStringLiteral("#,0")),
-               &detail.addField({185.0, 0.2, 30, 3.5}, QStringLiteral("VALOR"), plain, Align::Right, kAmount),
+               &detail.addField({185.0, 0.2, 30, 3.5}, QStringLiteral("VALOR"), plain, Align::Right, QStringLiteral("#,0.00;-#,0.00")),
                &detail.addField({218.0, 0.2, 66, 3.5}, QStringLiteral("DETALHE"), plain),
                &detail.addField({62.0, 0.2, 222, 3.5}, QStringLiteral("ORIGEM"), plain)};
     detail.setBeforePrint([this] { styleLine(); });

@@ -18,7 +18,7 @@ std::vector<Pair> summarisedPairs(const ItemSums& sums, const Query& main, const
         const Figure detailed = figure(QStringLiteral("Venda bruta de todos os itens (\"Analítico\")"), all.rounded(a));
         pairs.push_back({QStringLiteral("Vendas do mês: venda bruta"), statement, detailed,
                          {{QStringLiteral("Itens sem cliente"), -sums.sales(QStringLiteral("VENDA_BRUTA"), withoutClient)},
-                          {kArredondamento, (with.rounded(a) - with) - (all.rounded(a) - all) +
+                          {arredondamento(), (with.rounded(a) - with) - (all.rounded(a) - all) +
                                                 statement.displayRounding()}}});
     }
     pairs.push_back(returnsOnlyPairs(sums, returns, false).front());
@@ -41,7 +41,7 @@ std::vector<Pair> productLinePairs(const ItemSums& sums, const Query& returns, c
              {{QStringLiteral("Itens sem linha de produto"), sums.deductions(QStringLiteral("LIQUIDA_RESUMO_SEM_LINHA"))},
               {QStringLiteral("Quantidade de motivos com quebra por peso"),
                asListed - sums.deductions(QStringLiteral("LIQUIDA_RESUMO"))},
-              {kArredondamento, block.displayRounding() + (block.value - asListed)}}}};
+              {arredondamento(), block.displayRounding() + (block.value - asListed)}}}};
 }
 
 std::vector<Pair> summaryOnlyPairs(const ItemSums& sums, const Query& summary)
@@ -71,7 +71,7 @@ std::vector<Pair> summaryOnlyPairs(const ItemSums& sums, const Query& summary)
              figure(QStringLiteral("Venda bruta de todos os itens (\"Analítico\")"), all.rounded(sums.amountDecimals())),
              {{QStringLiteral("Itens sem cliente"), -sums.sales(QStringLiteral("VENDA_BRUTA"), withoutClient)},
               {QStringLiteral("Itens sem linha de produto"), -sums.sales(QStringLiteral("VENDA_BRUTA_SEM_LINHA"), withClient)},
-              {kArredondamento, grid.displayRounding() - (all.rounded(sums.amountDecimals()) - all)}}}};
+              {arredondamento(), grid.displayRounding() - (all.rounded(sums.amountDecimals()) - all)}}}};
     pairs.push_back(std::move(returnsPair));
     return pairs;
 }
@@ -92,9 +92,9 @@ std::vector<Pair> returnsOnlyPairs(const ItemSums& sums, const Query& returns, b
                                sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO"));
         pairs.push_back({QStringLiteral("Devoluções e bonificações do mês: venda líquida"), printed,
                          figure(QStringLiteral("Deduzido na linha \"Total Dev./Bonificações Período:\" do \"Analítico\""), period),
-                         {{kQuebraLiquida, quebraNet(sums)},
+                         {{quebraLiquida(), quebraNet(sums)},
                           {QStringLiteral("ST/IPI e desconto não deduzidos na lista"), stipiDiscount(sums)},
-                          {kArredondamento, printed.displayRounding() +
+                          {arredondamento(), printed.displayRounding() +
                                                 (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"))) -
                                                 sums.deductions(QStringLiteral("LIQUIDA_ARRED_PERIODO"))}}});
         return pairs;
@@ -118,11 +118,11 @@ std::vector<Pair> returnsOnlyPairs(const ItemSums& sums, const Query& returns, b
     if (asSale) {
         components.push_back({QStringLiteral("ST/IPI e desconto não deduzidos nos tipos"),
                               sums.deductions(QStringLiteral("LIQUIDA_LISTA")) - sums.deductions(QStringLiteral("LIQUIDA_VENDA"))});
-        components.push_back({kArredondamento, display + (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"))) -
+        components.push_back({arredondamento(), display + (lines - sums.deductions(QStringLiteral("LIQUIDA_LISTA"))) -
                                                    block.displayRounding() -
                                                    sums.deductions(QStringLiteral("LIQUIDA_VENDA_ARRED"))});
     } else {
-        components.push_back({kArredondamento, display + (lines - total) - block.displayRounding()});
+        components.push_back({arredondamento(), display + (lines - total) - block.displayRounding()});
     }
     pairs.push_back({QStringLiteral("Devoluções e bonificações do mês: venda líquida"),
                      figure(QStringLiteral("Soma dos totais dos tipos"), types), block, std::move(components)});

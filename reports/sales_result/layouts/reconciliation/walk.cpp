@@ -1,10 +1,10 @@
 #include "reports/sales_result/layouts/reconciliation/walk.h"
 
+#include "reports/sales_result/layouts/reconciliation/pair_rules.h"
+
 namespace korva::reconciliation {
 
 namespace {
-
-const QString kArredondamento = QStringLiteral("Arredondamento");
 
 // `result` printed against `a` less `b` as printed (`caption`), with what
 // printing rounds.
@@ -13,7 +13,7 @@ Pair difference(const QString& title, const Figure& result, const QString& capti
     return {title,
             result,
             {caption, a.printed() - b.printed(), 2},
-            {{kArredondamento, result.displayRounding() - a.displayRounding() + b.displayRounding()}}};
+            {{arredondamento(), result.displayRounding() - a.displayRounding() + b.displayRounding()}}};
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void walk(const WalkFigures& f, const ItemSums& sums, const RowFilter& items, Re
     r.walk.push_back({QStringLiteral("% do resultado"),
                       percentage,
                       {QStringLiteral("Resultado sobre a venda bruta do período, como impressos"), ofPrinted, 2},
-                      {{kArredondamento, ofValues.rounded(2) - ofPrinted.rounded(2)}}});
+                      {{arredondamento(), ofValues.rounded(2) - ofPrinted.rounded(2)}}});
 }
 
 } // namespace korva::reconciliation
