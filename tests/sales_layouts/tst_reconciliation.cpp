@@ -212,10 +212,18 @@ TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
     EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Diferença não explicada")).empty());
     for (const Spot& s : spotsOf(*doc, QStringLiteral("Resíduo")))
         EXPECT_FALSE(s.style.font.bold);
-    // A second print puts the headings back on the statement's pages.
+    // A second print puts the headings back on the statement's pages, each
+    // as the run left it: "Tabela" stays hidden without the price-table option.
     const auto again = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
     EXPECT_EQ(spotsOf(*again, QStringLiteral("Prazo")).size(), spotsOf(*doc, QStringLiteral("Prazo")).size());
     EXPECT_FALSE(spotsOf(*again, QStringLiteral("Prazo")).empty());
+    EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Tabela")).empty());
+    EXPECT_TRUE(spotsOf(*again, QStringLiteral("Tabela")).empty());
+    print_.filtros.exibirTabelaPreco = true;
+    const auto withTables = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
+    const auto tables = spotsOf(*withTables, QStringLiteral("Tabela"));
+    ASSERT_FALSE(tables.empty());
+    EXPECT_LT(tables.back().page, spotOf(*withTables, QStringLiteral("Conciliação")).page);
 }
 
 // A difference its components do not explain prints in bold, under its

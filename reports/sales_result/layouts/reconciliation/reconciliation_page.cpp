@@ -111,16 +111,27 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
 void ReconciliationPage::beforePrint()
 {
     writeLines(compute_(), lines_);
-    for (Item* item : headerExtras_)
-        item->setVisible(false);
+    if (!hidden_) {
+        shown_.clear();
+        for (Item* item : headerExtras_) {
+            shown_.push_back(item->isVisible());
+            item->setVisible(false);
+        }
+        headerHeight_ = layout_.pageHeader().height();
+        hidden_ = true;
+    }
     layout_.pageHeader().setHeight(frameHeight_);
 }
 
+// Each heading as it was (the run shows or hides some, "Tabela" say).
 void ReconciliationPage::restoreHeader()
 {
-    for (Item* item : headerExtras_)
-        item->setVisible(true);
+    if (!hidden_)
+        return;
+    for (std::size_t i = 0; i < headerExtras_.size(); ++i)
+        headerExtras_[i]->setVisible(shown_[i]);
     layout_.pageHeader().setHeight(headerHeight_);
+    hidden_ = false;
 }
 
 // Section and pair titles in bold, an unexplained difference in bold.

@@ -38,6 +38,8 @@ private:
     std::function<Reconciliation()> compute_;
     report::MemoryDataSource lines_;
     std::vector<report::Item*> headerExtras_;
+    std::vector<bool> shown_;  // their visibility before the page hid them
+    bool hidden_ = false;
     double headerHeight_;
     double frameHeight_;
     std::vector<report::TextItem*> styled_;
