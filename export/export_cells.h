@@ -17,9 +17,22 @@
 
 namespace korva {
 
+class DisplayFormat;
 class Field;
 
+namespace report {
+class Value;
+}
+
 SheetCell typedCell(const Field& field);
+// A value as a report item prints it, typed: a number (a decimal as the
+// double nearest to its own text) with the number format of the item's
+// display format, a date, a text; null is an empty cell.
+SheetCell valueCell(const report::Value& value, const DisplayFormat& format);
+// The spreadsheet's number format for a display format of the report engine
+// ("#,0.00;-#,0.00" is "#,##0.00;-#,##0.00"; "0.00 %" keeps its value
+// unscaled); empty for none.
+QString sheetNumberFormat(const QString& displayPattern);
 SheetCell convertedCell(const Field& field);
 // The text rule of convertedCell on its own.
 SheetCell cellFromText(const QString& text, const QLocale& locale = QLocale());
