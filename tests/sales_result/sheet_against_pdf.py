@@ -11,6 +11,7 @@ last total line is the pages' last line of figures. Prints what differs and
 exits 1; exits 0 when all holds.
 """
 
+import decimal
 import re
 import subprocess
 import sys
@@ -89,8 +90,11 @@ def main():
             faults.append("%s: sheet %s, pages %s" % (what, [c.value for c in figures], tokens))
             return
         for cell, token in zip(figures, tokens):
-            shown = round(cell.value, decimals(token))
-            if abs(shown - printed_value(token)) > 1e-9 or ("%" in token) != ("%" in cell.number_format):
+            # As a spreadsheet shows it: the shortest text of the double,
+            # rounded half away from zero to the printed decimals.
+            exact = decimal.Decimal(repr(float(cell.value)))
+            shown = exact.quantize(decimal.Decimal(1).scaleb(-decimals(token)), rounding=decimal.ROUND_HALF_UP)
+            if abs(float(shown) - printed_value(token)) > 1e-9 or ("%" in token) != ("%" in cell.number_format):
                 faults.append("%s %s: sheet %r (%s), pages %s" % (what, cell.coordinate, cell.value,
                                                                   cell.number_format, token))
 
