@@ -52,6 +52,12 @@ public:
     void noteValue(int column, const QString& text) { grow(column, text, 10); }
 
     int count() const { return static_cast<int>(widths_.size()); }
+    // At least `columns` columns, the new ones at the default width.
+    void ensure(int columns)
+    {
+        if (columns > count())
+            widths_.resize(static_cast<std::size_t>(columns), kDefault);
+    }
     double width(int column) const;  // at most kMaximum
 
 private:

@@ -96,9 +96,11 @@ void writeReportSheet(Report& layout, XlsxWorkbook& book, const QString& name, c
     rows.addHeadings(body.headings(), 0);
     body.start(rows);
     observeReport(layout, body);
+    if (options.moreRows)
+        options.moreRows(rows);
     rows.finish();
     sheet.freezeRowsAbove(headings + 1);
-    sheet.setAutoFilter(headings, std::max(headings, rows.lastRow()), body.columnCount() - 1);
+    sheet.setAutoFilter(headings, std::max(headings, rows.lastRow()), rows.columns() - 1);
     book.setProperties(options.title, subject.join(QStringLiteral("; ")));
 }
 

@@ -36,9 +36,14 @@ class Report;
 // Told every few thousand lines with the detail lines written so far; may throw to stop.
 using SheetProgress = std::function<void(std::size_t rows)>;
 
+class SheetRows;
+
 struct SheetOptions {
     QString title;                                       // the file's title
     std::function<bool(const report::Item&)> isHeading;  // a label of a column heading
+    // Rows of the caller's under the report's (a page of its own), before
+    // the widths are set and the filter closes.
+    std::function<void(SheetRows& rows)> moreRows;
 };
 
 // Adds the sheet `name` to `book` and fills it by running `layout` (all its

@@ -71,8 +71,9 @@ void SheetRows::write(const Row& row)
     SheetCells cells = row.cells;
     std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [column, cell] : cells) {
-        if (column < 0 || column >= widths_.count())
+        if (column < 0)
             continue;
+        widths_.ensure(column + 1);
         sheet_.write(row_, column, cell);
         if (row.headings)
             widths_.noteHeading(column, cell.text);

@@ -22,6 +22,7 @@ using SheetCells = std::vector<std::pair<int, SheetCell>>;  // (column from 1, c
 
 class SheetRows {
 public:
+    // `columns` the sheet has at least (column A included); a row may reach further.
     SheetRows(XlsxSheet& sheet, int firstRow, int columns);
 
     // A row: `caption` in column A (none when empty), then `cells`.

@@ -4,6 +4,8 @@
 // its own (openpyxl) has the figures of the same layout's PDF.
 #include "tests/sales_layouts/layout_test.h"
 
+#include "export/report_sheet.h"
+#include "export/sheet_rows.h"
 #include "report/pdf_device.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "tests/support/qt_print.h"
@@ -11,6 +13,9 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace korva;
 using namespace korva::test;
@@ -114,4 +119,34 @@ TEST_F(LayoutTest, SheetOfEachSummarisedStatementIsItsPages)
         saveStatementSheet(layout, xlsx);
         EXPECT_EQ(readBack(xlsx, pdf, keys), QString());
     }
+}
+
+// A caller's rows (a page of its own after the statement) follow the
+// statement's last total line, in their columns, a row may reach past the
+// statement's columns, and the filter takes them in.
+TEST_F(LayoutTest, SheetTakesTheCallersRowsAfterTheStatement)
+{
+    period("01/06/2026", "30/06/2026");
+    print(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
+    StatementLayout& layout = *layouts_->find(QStringLiteral("PPR_ResultadoVendaResumo"));
+    layout.fillHeader();
+    SheetOptions options = statementSheetOptions();
+    options.moreRows = [](SheetRows& rows) {
+        rows.add(QStringLiteral("Conciliação"), {});
+        rows.add(QStringLiteral("Diferença:"), {{3, SheetCell::ofNumber(0.01, QStringLiteral("#,##0.00"))},
+                                                {40, SheetCell::ofText(QStringLiteral("além"))}});
+    };
+    const QString xlsx = outputPath(QStringLiteral("mais_linhas.xlsx"));
+    saveReportSheet(layout.report(), kStatementSheet, xlsx, options);
+
+    const auto cells = XlsxFile(xlsx).cells(0);
+    int last = 0;
+    for (const auto& [ref, cell] : cells)
+        last = std::max(last, QString(ref).remove(QRegularExpression(QStringLiteral("^[A-Z]+"))).toInt());
+    EXPECT_EQ(cells.at(QStringLiteral("A%1").arg(last)).value, QStringLiteral("Diferença:"));
+    EXPECT_EQ(cells.at(QStringLiteral("D%1").arg(last)).value, QStringLiteral("0.01"));
+    EXPECT_EQ(cells.at(columnName(40) + QString::number(last)).value, QStringLiteral("além"));
+    EXPECT_EQ(cells.at(QStringLiteral("A%1").arg(last - 1)).value, QStringLiteral("Conciliação"));
+    EXPECT_EQ(cells.at(QStringLiteral("A%1").arg(last - 2)).value, QStringLiteral("Total"))
+        << "the product lines' sums, the statement's last line";
 }

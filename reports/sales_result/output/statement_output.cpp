@@ -22,7 +22,7 @@ QString layoutSource(const PrintJob& job)
 
 SheetOptions statementSheetOptions()
 {
-    return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading};
+    return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading, {}};
 }
 
 void saveStatementSheet(StatementLayout& layout, const QString& path, const SheetProgress& progress)
