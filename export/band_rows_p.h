@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 namespace korva {
