@@ -20,12 +20,14 @@ function(korva_add_test)
   # Qt sets the C library's locale from these: every program runs on a
   # Brazilian workstation's locale (LC_ALL empty lets LANG decide), and the
   # unit tests once more in C.UTF-8, the locale of a machine with no regional
-  # setting.
-  set(env "QT_QPA_PLATFORM=offscreen;KORVA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;LC_ALL=")
+  # setting, with files of their own (the two may run at the same time).
+  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env};LANG=pt_BR.UTF-8")
+  set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL}
+    ENVIRONMENT "${env};LANG=pt_BR.UTF-8;KORVA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
   if(T_LABEL STREQUAL "unit")
     add_test(NAME ${T_NAME}_c_utf8 COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME}_c_utf8 PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env};LANG=C.UTF-8")
+    set_tests_properties(${T_NAME}_c_utf8 PROPERTIES LABELS ${T_LABEL}
+      ENVIRONMENT "${env};LANG=C.UTF-8;KORVA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output/c_utf8")
   endif()
 endfunction()
