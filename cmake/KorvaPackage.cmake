@@ -9,6 +9,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_STRIP_FILES ON)
 # Libraries the programs link come from dpkg-shlibdeps; what they load at run
 # time is named here: the pages' font, the window's platform plugin, and
 # Qt's own dialog texts in Portuguese and Spanish.
