@@ -12,8 +12,8 @@
 namespace korva {
 
 struct QueryDone {
-    QString name;          // the query's name, or the statement's first word
-    std::size_t rows = 0;  // rows read (open) or affected (execSql)
+    QString name;         // the query's name, or the statement's first word
+    std::size_t rows = 0; // rows read (open) or affected (execSql)
     double milliseconds = 0;
     bool failed = false;
 };

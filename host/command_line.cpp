@@ -14,10 +14,7 @@ QString bareName(const QString& option)
     return name;
 }
 
-QString dashed(const QString& name)
-{
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
+QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
 // What QCommandLineParser would say in English: a value missing at the end,
 // or one given to a switch.

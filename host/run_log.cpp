@@ -14,18 +14,20 @@
 
 void addLogOptions(OptionTable& table, LogOptions& options)
 {
-    table.withValue.insert({{QStringLiteral("--log"), [&options](const QString& v) { options.file = v; return true; }}});
+    table.withValue.insert({{QStringLiteral("--log"), [&options](const QString& v) {
+                                 options.file = v;
+                                 return true;
+                             }}});
     table.switches.insert({{QStringLiteral("--verbose"), [&options] { options.verbose = true; }}});
 }
 
 QString logOptionsUsage()
 {
-    return QStringLiteral(
-        "Log:\n"
-        "  --log FILE               one line per step with its time, appended to FILE:\n"
-        "                           the connection, each query with its rows and\n"
-        "                           duration, the pages made, the file written and its size\n"
-        "  --verbose                the same lines on standard error\n");
+    return QStringLiteral("Log:\n"
+                          "  --log FILE               one line per step with its time, appended to FILE:\n"
+                          "                           the connection, each query with its rows and\n"
+                          "                           duration, the pages made, the file written and its size\n"
+                          "  --verbose                the same lines on standard error\n");
 }
 
 RunLog::RunLog(const QString& program, const LogOptions& options) : program_(program)

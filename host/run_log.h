@@ -15,8 +15,8 @@
 struct pg_conn;
 
 struct LogOptions {
-    QString file;          // --log FILE
-    bool verbose = false;  // --verbose: standard error
+    QString file;         // --log FILE
+    bool verbose = false; // --verbose: standard error
 };
 
 void addLogOptions(OptionTable& table, LogOptions& options);

@@ -11,7 +11,7 @@
 
 struct ToolConnection {
     korva::Connection connection;
-    std::optional<QString> rolePassword;  // set when read from the settings
+    std::optional<QString> rolePassword; // set when read from the settings
 };
 
 // Throws the data layer's errors, or a SettingsError naming what is missing.

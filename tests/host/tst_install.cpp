@@ -73,10 +73,10 @@ QTemporaryDir* Installed::prefix_ = nullptr;
 
 TEST_F(Installed, EveryPieceIsInItsPlace)
 {
-    for (const char* file : {"bin/korva_report", "bin/korva_query", "bin/korva_host", "include/resultado_vendas/exports.h",
-                             "share/man/man1/korva_report.1", "share/man/man1/korva_query.1",
-                             "share/man/man1/korva_host.1", "share/bash-completion/completions/korva_report",
-                             "share/bash-completion/completions/korva_query"})
+    for (const char* file :
+         {"bin/korva_report", "bin/korva_query", "bin/korva_host", "include/resultado_vendas/exports.h",
+          "share/man/man1/korva_report.1", "share/man/man1/korva_query.1", "share/man/man1/korva_host.1",
+          "share/bash-completion/completions/korva_report", "share/bash-completion/completions/korva_query"})
         EXPECT_TRUE(QFileInfo::exists(path(QLatin1String(file)))) << file;
     // The library under its SONAME, with the development name beside it.
     const QString library = path(QStringLiteral(KORVA_INSTALL_LIBDIR "/libresultado_vendas.so"));
@@ -108,9 +108,9 @@ TEST_F(Installed, ReportTellsItsVersionAndHelpAndMakesAStatement)
     EXPECT_TRUE(help.out.startsWith("usage: korva_report")) << help.out.left(200).toStdString();
 
     const QString pdf = path(QStringLiteral("marco.pdf"));
-    const ProgramRun report = run(QStringLiteral("korva_report"),
-                                  {"analitico", "--mes=2026-03", "--almoxarifado", "1", "--quiet", "--pdf", pdf},
-                                  settingsFile());
+    const ProgramRun report =
+        run(QStringLiteral("korva_report"),
+            {"analitico", "--mes=2026-03", "--almoxarifado", "1", "--quiet", "--pdf", pdf}, settingsFile());
     EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
     EXPECT_EQ(report.err, QString());
     QFile file(pdf);
@@ -121,14 +121,15 @@ TEST_F(Installed, ReportTellsItsVersionAndHelpAndMakesAStatement)
 
 TEST_F(Installed, QueryReadsTheSettingsFileWithoutDb)
 {
-    const ProgramRun rows = run(QStringLiteral("korva_query"),
-                                {"Q_Relatorio", "--from", "2026-03-03", "--to", "2026-03-03", "--almoxarifado", "1"},
-                                settingsFile());
+    const ProgramRun rows =
+        run(QStringLiteral("korva_query"),
+            {"Q_Relatorio", "--from", "2026-03-03", "--to", "2026-03-03", "--almoxarifado", "1"}, settingsFile());
     EXPECT_EQ(rows.exitCode, 0) << rows.err.toStdString();
     EXPECT_EQ(rows.out.count("\r\n"), 3) << rows.out.left(300).toStdString();
     // Without a settings file it names what is missing, one line, exit code 1.
-    const ProgramRun none = run(QStringLiteral("korva_query"), {"Q_Relatorio", "--mes", "2026-03", "--almoxarifado", "1"},
-                                path(QStringLiteral("nenhum.ini")));
+    const ProgramRun none =
+        run(QStringLiteral("korva_query"), {"Q_Relatorio", "--mes", "2026-03", "--almoxarifado", "1"},
+            path(QStringLiteral("nenhum.ini")));
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.err.count(QLatin1Char('\n')), 1) << none.err.toStdString();
     EXPECT_TRUE(none.out.isEmpty());

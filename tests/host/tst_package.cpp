@@ -20,10 +20,9 @@ protected:
     {
         dir_ = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/korva-deb-XXXXXX"));
         ASSERT_TRUE(dir_->isValid());
-        const ProgramRun cpack = runProgram(QStringLiteral(KORVA_CPACK),
-                                            {"-G", "DEB", "--config", KORVA_BUILD_DIR "/CPackConfig.cmake", "-B",
-                                             dir_->path()},
-                                            600000);
+        const ProgramRun cpack =
+            runProgram(QStringLiteral(KORVA_CPACK),
+                       {"-G", "DEB", "--config", KORVA_BUILD_DIR "/CPackConfig.cmake", "-B", dir_->path()}, 600000);
         ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString() << cpack.err.toStdString();
         const QStringList debs = QDir(dir_->path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
         ASSERT_EQ(debs.size(), 1) << debs.join(u' ').toStdString();
@@ -52,12 +51,13 @@ QString Package::deb_;
 TEST_F(Package, HoldsTheProgramsTheModuleAndTheirPages)
 {
     const QString contents = dpkgDeb({"-c", deb_});
-    for (const char* file : {"./usr/bin/korva_report", "./usr/bin/korva_query", "./usr/bin/korva_host",
-                             "./usr/lib/libresultado_vendas.so.1 -> libresultado_vendas.so." KORVA_PROJECT_VERSION,
-                             "./usr/lib/libresultado_vendas.so." KORVA_PROJECT_VERSION,
-                             "./usr/include/resultado_vendas/exports.h", "./usr/share/man/man1/korva_report.1",
-                             "./usr/share/man/man1/korva_query.1", "./usr/share/bash-completion/completions/korva_report",
-                             "./usr/share/bash-completion/completions/korva_query"})
+    for (const char* file :
+         {"./usr/bin/korva_report", "./usr/bin/korva_query", "./usr/bin/korva_host",
+          "./usr/lib/libresultado_vendas.so.1 -> libresultado_vendas.so." KORVA_PROJECT_VERSION,
+          "./usr/lib/libresultado_vendas.so." KORVA_PROJECT_VERSION, "./usr/include/resultado_vendas/exports.h",
+          "./usr/share/man/man1/korva_report.1", "./usr/share/man/man1/korva_query.1",
+          "./usr/share/bash-completion/completions/korva_report",
+          "./usr/share/bash-completion/completions/korva_query"})
         EXPECT_TRUE(contents.contains(QLatin1String(file))) << file << "\n" << contents.toStdString();
     // Nothing of the build or source trees travels along.
     EXPECT_FALSE(contents.contains(QLatin1String(KORVA_BUILD_DIR))) << contents.toStdString();
@@ -71,8 +71,8 @@ TEST_F(Package, NamesWhatItNeedsAndDebianHasIt)
         QRegularExpression(QStringLiteral("^ Depends: (.+)$"), QRegularExpression::MultilineOption).match(info);
     ASSERT_TRUE(field.hasMatch()) << info.toStdString();
     const QString depends = field.captured(1);
-    for (const char* package : {"libqt6widgets6", "libqt6printsupport6", "libpq5", "libxlsxwriter4", "fonts-liberation2",
-                                "qt6-qpa-plugins"})
+    for (const char* package :
+         {"libqt6widgets6", "libqt6printsupport6", "libpq5", "libxlsxwriter4", "fonts-liberation2", "qt6-qpa-plugins"})
         EXPECT_TRUE(depends.contains(QLatin1String(package))) << package << " in " << depends.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral(" Version: " KORVA_PROJECT_VERSION))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral(" Architecture: amd64"))) << info.toStdString();
@@ -93,7 +93,8 @@ TEST_F(Package, ItsReportProgramRunsFromTheUnpackedTree)
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_TRUE(version.out.startsWith("korva_report " KORVA_PROJECT_VERSION)) << version.out.toStdString();
     // Stripped: no debugging sections in the package's programs.
-    const ProgramRun sections = runProgram(QStringLiteral("objdump"), {"-h", root.filePath(QStringLiteral("usr/bin/korva_report"))});
+    const ProgramRun sections =
+        runProgram(QStringLiteral("objdump"), {"-h", root.filePath(QStringLiteral("usr/bin/korva_report"))});
     EXPECT_FALSE(sections.out.contains(".debug_info")) << "korva_report is not stripped";
 }
 
