@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 
@@ -167,10 +168,12 @@ TEST_F(DeviceTest, PrinterGetsTheRangeChosenInTheDialog)
 }
 
 // The window prints with a progress window whose Cancelar throws from the
-// progress callback: the run is aborted and a file being written removed.
-TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunLeavesNoFile)
+// progress callback: the run is aborted, the file printed before stays as
+// it was, and a print that had no file before leaves none (nor a part file).
+TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunKeepsTheOldFile)
 {
     const QString path = outputPath("devices_cancelled.pdf");
+    QFile::remove(path);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -179,14 +182,35 @@ TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunLeavesNoFile)
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages.front(), 1);
     EXPECT_EQ(pdfPages(path), int(pages.size()));
+    QFile printed(path);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray before = printed.readAll();
+    printed.close();
 
-    EXPECT_THROW(printReport(report, printer,
-                             [](int page) {
-                                 if (page == 2)
-                                     throw std::runtime_error("Cancelar");
-                             }),
-                 std::runtime_error);
+    const auto cancelAtPage2 = [](int page) {
+        if (page == 2)
+            throw std::runtime_error("Cancelar");
+    };
+    EXPECT_THROW(printReport(report, printer, cancelAtPage2), std::runtime_error);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), before);
+    printed.close();
+
+    QFile::remove(path);
+    EXPECT_THROW(printReport(report, printer, cancelAtPage2), std::runtime_error);
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(outputPath({})).entryList({".devices_cancelled.pdf.*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// "Print to File" onto what is not a regular file is refused and leaves it.
+TEST_F(DeviceTest, PrintToAFileThatIsNoRegularFileIsRefused)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/dev/full");
+    EXPECT_THROW(printReport(report, printer), std::runtime_error);
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 }
 
 } // namespace
