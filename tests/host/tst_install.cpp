@@ -135,4 +135,34 @@ TEST_F(Installed, QueryReadsTheSettingsFileWithoutDb)
     EXPECT_TRUE(none.out.isEmpty());
 }
 
+// The installed completion offers what the installed program's --help lists:
+// its options, its report types or query names, the choices of --vendas.
+TEST_F(Installed, CompletionOffersTheProgramsOwnWords)
+{
+    const struct {
+        const char* line; // the words typed, the last one being completed
+        const char* offered;
+    } cases[] = {
+        {"korva_report --mes", "--mes --mes-anterior"},
+        {"korva_report sin", "sintetico sintetico-cliente"},
+        {"korva_query Q_Tot", "Q_Total"},
+        {"korva_report --vendas tr", "transferencias"},
+        {"korva_query --ver", "--verbose --version"},
+    };
+    for (const auto& k : cases) {
+        const QString script =
+            QStringLiteral("source /usr/share/bash-completion/bash_completion\n"
+                           "source \"%1/share/bash-completion/completions/${1%% *}\"\n"
+                           "PATH=\"%1/bin:$PATH\"\n"
+                           "read -ra COMP_WORDS <<<\"$1\"; COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                           "COMP_LINE=$1; COMP_POINT=${#1}\n"
+                           "_korva \"${COMP_WORDS[0]}\" \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                           "echo \"${COMPREPLY[*]}\"\n")
+                .arg(prefix_->path());
+        const ProgramRun r = korva::test::runProgram(QStringLiteral("bash"), {"-c", script, "bash", k.line});
+        EXPECT_EQ(r.exitCode, 0) << k.line << ": " << r.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.out).trimmed().toStdString(), k.offered) << k.line;
+    }
+}
+
 } // namespace
