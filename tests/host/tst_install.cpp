@@ -61,6 +61,8 @@ protected:
         const QString file = path(QStringLiteral("resultado_vendas.ini"));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // It holds passwords: the owner's alone.
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write("[database]\nserver=" + QByteArray::fromStdString(korva::test::salesDatabase().conninfo()) +
                 "\nuser=korva\nrole_password=" + QByteArray::fromStdString(korva::test::rolePassword()) + "\n");
         return file;
