@@ -20,12 +20,18 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
+// The run's log, once open: refusals and failures go there too.
+RunLog* runLog = nullptr;
+
 int fail(const QString& message)
 {
+    if (runLog)
+        runLog->line(message);
     std::fprintf(stderr, "korva_query: %s\n", message.simplified().toLocal8Bit().constData());
     return 1;
 }
@@ -115,10 +121,12 @@ int main(int argc, char** argv)
         const QByteArray sql = korva::sqlOf(options.query).join(QLatin1Char('\n')).toUtf8() + '\n';
         return std::fputs(sql.constData(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     }
+    std::optional<RunLog> log;
     try {
-        RunLog log(QStringLiteral("korva_query"), options.log);
-        const korva::ScopedQueryLog queries([&log](const korva::QueryDone& done) { log.query(done); });
-        return run(options, log);
+        log.emplace(QStringLiteral("korva_query"), options.log);
+        runLog = &*log;
+        const korva::ScopedQueryLog queries([&log](const korva::QueryDone& done) { log->query(done); });
+        return run(options, *log);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }

@@ -311,6 +311,12 @@ TEST(KorvaQuery, logTellsEveryStepAndNoSecret)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("consulta Q_Relatorio: 2 linhas em \\d+\\.\\d ms"))))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("gravado: saída padrão, 2 linhas\n"))) << text.toStdString();
+    // A refusal is the log's last line, as it is on standard error.
+    const auto refused = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
+                                                 {"--db", db, "Q_Relatorio", "--mes", "2026-03", "--log", log});
+    EXPECT_EQ(refused.exitCode, 1);
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).endsWith(QStringLiteral(": Almoxarifado de Custo Inválido!\n")));
     // --verbose: the same lines on standard error, the rows still alone on standard output.
     const Resultado verbose = korvaQuery(QStringList{"Q_Relatorio", "--verbose"} + kMarco3);
     EXPECT_EQ(verbose.out, korvaQuery(QStringList{"Q_Relatorio"} + kMarco3).out);
