@@ -276,7 +276,7 @@ private slots:
     // no dialog shows either error.
     void failureInsideTranslateShowsNothing()
     {
-        db_->host().exec("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
+        db_->database().exec("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
         ModalDriver driver(QStringLiteral("F_Erro"), [](QDialog& d) { d.reject(); }, 2000);
         const ExceptionHandler previous =
             setExceptionHandler([](const std::exception& e) { F_Erro->Translate(nullptr, e); });
@@ -288,7 +288,7 @@ private slots:
         }
         handleException(std::runtime_error("falha original"));  // must not cross the event loop
         setExceptionHandler(previous);
-        db_->host().exec("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
+        db_->database().exec("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
         QVERIFY(threw);
         QVERIFY(!driver.ran());
     }

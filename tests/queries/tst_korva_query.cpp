@@ -21,7 +21,7 @@ using Resultado = korva::test::ProgramRun;
 // The database first, so that the cases may end with "--" or a bare option.
 Resultado korvaQuery(QStringList arguments)
 {
-    arguments.prepend(QString::fromStdString(salesDatabase().conninfo()));
+    arguments.prepend(QString::fromStdString(salesDatabase().moduleConninfo()));
     arguments.prepend(QStringLiteral("--db"));
     return korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
 }
@@ -259,7 +259,7 @@ TEST(KorvaQuery, monthShortcutsAreTheMonthsDates)
     for (const char* today : {"2026-04-01", "2026-04-30"}) {
         const auto r = korva::test::runProgram(
             QStringLiteral(KORVA_QUERY_PROGRAM),
-            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().conninfo())},
+            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().moduleConninfo())},
             120000, {{QStringLiteral("KORVA_TODAY"), QLatin1String(today)}});
         EXPECT_EQ(r.exitCode, 0) << today << ": " << r.err.toStdString();
         EXPECT_EQ(r.out, march.out) << today;
@@ -279,7 +279,7 @@ TEST(KorvaQuery, monthShortcutsAreTheMonthsDates)
         const Resultado explicitDates = korvaQuery(filters + QStringList{"--from", k.from, "--to", k.to});
         const auto byMonth = korva::test::runProgram(
             QStringLiteral(KORVA_QUERY_PROGRAM),
-            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().conninfo())}, 120000,
+            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().moduleConninfo())}, 120000,
             {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
         EXPECT_EQ(byMonth.exitCode, explicitDates.exitCode) << k.today << ": " << byMonth.err.toStdString();
         EXPECT_EQ(byMonth.out, explicitDates.out) << k.today;
@@ -293,7 +293,7 @@ TEST(KorvaQuery, logTellsEveryStepAndNoSecret)
 {
     const QString log = QString::fromStdString(korva::test::outputDir()) + QStringLiteral("/korva_query.log");
     QFile::remove(log);
-    const QString db = QString::fromStdString(salesDatabase().conninfo()) + QStringLiteral(" password=segredo-77");
+    const QString db = QString::fromStdString(salesDatabase().moduleConninfo()) + QStringLiteral(" password=segredo-77");
     const auto r = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
                                            QStringList{"Q_Relatorio", "--log", log, "--db", db} + kMarco3);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();

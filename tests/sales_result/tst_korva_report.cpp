@@ -88,7 +88,7 @@ private slots:
     void initTestCase()
     {
         harness_ = std::make_unique<WindowHarness>("korva_report");
-        db_ = QString::fromStdString(harness_->database().database().conninfo());
+        db_ = QString::fromStdString(harness_->database().database().moduleConninfo());
     }
     void cleanupTestCase() { harness_.reset(); }
     void init() { useBrazilianLocale(); }
