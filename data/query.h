@@ -130,6 +130,13 @@ private:
     void prepare();
     [[noreturn]] void fail(PGconn* conn, const PGresult* result) const;
 
+    // The date-times of the current row, each parsed on its first read.
+    struct ParsedDate {
+        std::size_t row = static_cast<std::size_t>(-1);
+        QDateTime value;
+    };
+    ParsedDate& parsedDate(int column) const;
+
     Database* database_;
     QString name_;
     QStringList sql_;
@@ -141,6 +148,7 @@ private:
     std::size_t row_ = 0;
     bool active_ = false;
     qint64 rowsAffected_ = 0;
+    mutable std::vector<ParsedDate> parsedDates_;
 };
 
 } // namespace korva

@@ -13,6 +13,7 @@
 #include "host/korva_query_options.h"
 #include "host/run_log.h"
 #include "host/tool_connection.h"
+#include "numbers/home_locale.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/statement_run.h"
@@ -107,6 +108,7 @@ int run(const QueryToolOptions& o, RunLog& log)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    korva::useHomeLocaleWithoutRegionalSetting();
     QueryToolOptions options;
     if (QString error; !parseQueryToolOptions(app.arguments(), options, error)) {
         fail(error);

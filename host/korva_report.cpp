@@ -13,6 +13,7 @@
 #include "host/run_log.h"
 #include "host/stop_signals.h"
 #include "host/tool_connection.h"
+#include "numbers/home_locale.h"
 #include "report/image_device.h"
 #include "report/output_file.h"
 #include "report/pdf_device.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "korva_report: %s\n", text.toLocal8Bit().constData());
     });
     QGuiApplication app(argc, argv);
+    korva::useHomeLocaleWithoutRegionalSetting();
     ReportToolOptions options;
     ProgressLine silent(false);
     if (QString error; !parseReportToolOptions(app.arguments(), options, error))

@@ -40,17 +40,6 @@ QString outputFile(const QString& name)
     return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_") + name;
 }
 
-// The lines that tell the statement's figures: every line of the text but
-// the footer's print time.
-QStringList statementLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 QStringList totalLines(const QString& text)
 {
     return statementLines(text).filter(QRegularExpression(QStringLiteral("^(Total|\\f?Total)")));
