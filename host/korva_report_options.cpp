@@ -12,15 +12,15 @@ const QStringList kTypes{QStringLiteral("analitico"), QStringLiteral("sintetico"
 QString reportToolUsage()
 {
     return QStringLiteral(
-               "usage: korva_report TYPE --from DD/MM/YYYY --to DD/MM/YYYY --almoxarifado N [options]\n"
-               "                    (--pdf OUT.pdf | --xlsx OUT.xlsx | --png DIR)\n"
+               "usage: korva_report TYPE (--from DATE --to DATE | --mes YYYY-MM | --mes-anterior)\n"
+               "                    --almoxarifado N [options] (--pdf OUT.pdf | --xlsx OUT.xlsx | --png DIR)\n"
                "Makes the sales result statement as the report window prints it, through the\n"
                "window's run: the same checks and messages, the same queries and layouts.\n"
                "TYPE: analitico, sintetico, sintetico-cliente or resumo.\n"
                "Output (one of):\n"
                "  --pdf FILE               the statement's pages as PDF\n"
-               "  --xlsx FILE              the statement's rows as a spreadsheet: the header's\n"
-               "                           filters, one row per line, the total lines as rows\n"
+               "  --xlsx FILE              the whole statement as a spreadsheet in page order: the\n"
+               "                           header's filters, one row per line, every total line\n"
                "  --png DIR                one picture per page (pagina-0001.png, ...)\n"
                "  --somente-conciliacao    with --pdf or --png: the page \"Conciliação\" alone\n"
                "Companies: as the window opens, --empresas defaults to the session's company\n"
@@ -37,7 +37,8 @@ QString reportToolUsage()
                "Exit codes: 0 written, 1 refused by the run or failed (one line on stderr),\n"
                "2 usage error, 130/143/129 stopped by Ctrl-C/SIGTERM/SIGHUP (nothing written).\n"
                "\n") +
-           statementOptionsUsage() + QStringLiteral("  --help                   this text\n");
+           statementOptionsUsage() + logOptionsUsage() +
+           standardOptionsUsage();
 }
 
 bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, QString& error)
@@ -73,12 +74,10 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
              return ok && o.language >= 1 && o.language <= 3;
          }},
     });
-    table.switches.insert({
-        {QStringLiteral("--help"), [&o] { o.help = true; }},
-        {QStringLiteral("-h"), [&o] { o.help = true; }},
-        {QStringLiteral("--quiet"), [&o] { o.quiet = true; }},
-        {QStringLiteral("--somente-conciliacao"), [&o] { o.reconciliationOnly = true; }},
-    });
+    table.switches.insert({{QStringLiteral("--quiet"), [&o] { o.quiet = true; }},
+                           {QStringLiteral("--somente-conciliacao"), [&o] { o.reconciliationOnly = true; }}});
+    addStandardOptions(table, o.help, o.version);
+    addLogOptions(table, o.log);
     QString type;
     const auto positional = [&type](const QString& word) {
         if (!type.isEmpty())
@@ -88,7 +87,7 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
     };
     if (!parseOptions(arguments, table, positional, error))
         return false;
-    if (o.help)
+    if (o.help || o.version)
         return true;
     if (type.isEmpty()) {
         error = QStringLiteral("informe o tipo: analitico, sintetico, sintetico-cliente ou resumo (veja --help)");
@@ -109,5 +108,5 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
     }
     if (!empresasGiven)
         o.filters.empresas = QString::number(o.filters.empresaAtual, 'f', 0);
-    return checkStatementOptions(o.filters, error);
+    return finishStatementOptions(o.filters, error);
 }

@@ -6,6 +6,10 @@
 
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
+#include "reports/sales_result/output/statement_output.h"
+#include "tests/support/xlsx_reader.h"
+
+#include <QDir>
 
 namespace korva::test {
 
@@ -224,6 +228,50 @@ TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
     const auto tables = spotsOf(*withTables, QStringLiteral("Tabela"));
     ASSERT_FALSE(tables.empty());
     EXPECT_LT(tables.back().page, spotOf(*withTables, QStringLiteral("Conciliação")).page);
+}
+
+// The statement's sheet takes the page as rows of its own after its last
+// line: each line's text in column A, its count and amount as numbers in
+// their formats, the invoices as text; nothing of it in the statement's rows.
+TEST_F(ReconciliationTest, TheSheetCarriesThePageAsRowsOfItsOwn)
+{
+    print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
+    StatementLayout& layout = *layouts_->find(QStringLiteral("PPR_ResultadoVenda"));
+    const QString xlsx = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("conciliacao.xlsx"));
+    saveStatementSheet(layout, xlsx);
+    const auto cells = XlsxFile(xlsx).cells(0);
+    std::map<int, QString> captions;  // column A by row
+    for (const auto& [ref, cell] : cells)
+        if (ref.startsWith(u'A') && ref.mid(1).toInt() > 0)
+            captions[ref.mid(1).toInt()] = cell.value;
+    const auto rowOf = [&captions](const QString& caption) {
+        for (const auto& [row, text] : captions)
+            if (text == caption)
+                return row;
+        return 0;
+    };
+    const int title = rowOf(QStringLiteral("Conciliação"));
+    ASSERT_GT(title, 0);
+    EXPECT_EQ(std::prev(captions.end())->second, QStringLiteral("Linhas de Q_ConciliacaoDevolucoes:"));
+    const int noClient = rowOf(QStringLiteral("Itens sem cliente"));
+    ASSERT_GT(noClient, title);
+    const auto at = [&cells](const QString& column, int row) {
+        const auto it = cells.find(column + QString::number(row));
+        return it == cells.end() ? XlsxCell{} : it->second;
+    };
+    EXPECT_EQ(at(QStringLiteral("C"), noClient), (XlsxCell{QString(), QStringLiteral("1"), QStringLiteral("#,##0")}));
+    EXPECT_EQ(at(QStringLiteral("D"), noClient), (XlsxCell{QString(), QStringLiteral("150"), QStringLiteral("#,##0.00")}));
+    EXPECT_EQ(at(QStringLiteral("E"), noClient).value, QStringLiteral("NF 18002"));
+    const int discount = rowOf(QStringLiteral("    Desconto deduzido na devolução do período"));
+    ASSERT_GT(discount, title);
+    EXPECT_EQ(at(QStringLiteral("D"), discount).value, QStringLiteral("6"));
+    int residuals = 0;
+    for (const auto& [row, text] : captions)
+        if (text == u"Resíduo") {
+            ++residuals;
+            EXPECT_EQ(at(QStringLiteral("D"), row).value, QStringLiteral("0"));
+        }
+    EXPECT_EQ(residuals, 11);
 }
 
 // A difference its components do not explain prints in bold, under its

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -65,6 +66,22 @@ QString column(int index)  // 0 -> "A"
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
         name.prepend(QChar(u'A' + (n - 1) % 26));
     return name;
+}
+
+// A sheet's cells but the server's time on the reconciliation's rows (each
+// run's own), the row that holds it kept.
+std::map<QString, XlsxCell> withoutServerTime(std::map<QString, XlsxCell> cells)
+{
+    for (const auto& [ref, cell] : cells)
+        if (cell.value == u"Hora do servidor:") {
+            const QString row = QString(ref).remove(QRegularExpression(QStringLiteral("^[A-Z]+")));
+            for (auto it = cells.begin(); it != cells.end();)
+                it = it->first != ref && QString(it->first).remove(QRegularExpression(QStringLiteral("^[A-Z]+"))) == row
+                         ? cells.erase(it)
+                         : std::next(it);
+            break;
+        }
+    return cells;
 }
 
 } // namespace
@@ -172,7 +189,8 @@ private slots:
                                      << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
         QTest::newRow("reconciliation as a sheet") << ok + QStringList{"--somente-conciliacao", "--xlsx", "x.xlsx"}
                                                    << "--somente-conciliacao vale para --pdf e --png" << 2;
-        QTest::newRow("unknown option") << ok + QStringList{"--mes", "3"} << "opção desconhecida: --mes (veja --help)" << 2;
+        QTest::newRow("unknown option") << ok + QStringList{"--mes-seguinte", "3"}
+                                        << "opção desconhecida: --mes-seguinte (veja --help)" << 2;
         QTest::newRow("not a number") << QStringList{"analitico", "--almoxarifado", "1;DROP TABLE x"}
                                       << "\"1;DROP TABLE x\" não é um número" << 2;
         QTest::newRow("language") << ok + QStringList{"--language", "7", "--pdf", "x.pdf"}
@@ -207,6 +225,75 @@ private slots:
         QCOMPARE(run.err, QStringLiteral("korva_report: ") + message + QLatin1Char('\n'));
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // --mes and --mes-anterior print the pages of the month's explicit dates.
+    void monthShortcutsPrintTheMonthsPages()
+    {
+        const QStringList filters{"sintetico", "--almoxarifado", "1", "--db", db_, "--pdf"};
+        const QString explicitPdf = outputFile(QStringLiteral("marco.pdf"));
+        const QString mesPdf = outputFile(QStringLiteral("mes.pdf"));
+        const QString anteriorPdf = outputFile(QStringLiteral("mes_anterior.pdf"));
+        QCOMPARE(runReport(filters + QStringList{explicitPdf, "--from", "2026-03-01", "--to", "31/03/2026"}).exitCode, 0);
+        QCOMPARE(runReport(filters + QStringList{mesPdf, "--mes=2026-03"}).exitCode, 0);
+        const ProgramRun anterior = runReport(filters + QStringList{anteriorPdf, "--mes-anterior"},
+                                              {{QStringLiteral("KORVA_TODAY"), QStringLiteral("2026-04-01")}});
+        QCOMPARE(anterior.err, QString());
+        QCOMPARE(anterior.exitCode, 0);
+        const QStringList march = statementLines(pdfText(explicitPdf));
+        QVERIFY(march.size() > 10);
+        QVERIFY(march.join(u' ').contains(QStringLiteral("31/03/2026")));
+        QCOMPARE(statementLines(pdfText(mesPdf)), march);
+        QCOMPARE(statementLines(pdfText(anteriorPdf)), march);
+    }
+
+    // --log: a line per step with its time, the queries with their rows, the
+    // pages made and the file's size; no password, even one in --db.
+    void logTellsEveryStep()
+    {
+        const QString pdf = outputFile(QStringLiteral("registro.pdf"));
+        const QString log = outputFile(QStringLiteral("registro.log"));
+        QFile::remove(log);
+        const ProgramRun run = runReport({"analitico", "--mes", "2026-03", "--almoxarifado", "1", "--db",
+                                          db_ + QStringLiteral(" password=segredo-42"), "--pdf", pdf, "--log", log});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(!text.contains(QStringLiteral("segredo")), qPrintable(text));
+        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        const QRegularExpression stamp(
+            QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} korva_report\[\d+\]: )"));
+        for (const QString& line : lines)
+            QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+        const auto has = [&text](const QString& pattern) {
+            return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch();
+        };
+        QVERIFY2(has(QStringLiteral(": Conectando...$")), qPrintable(text));
+        QVERIFY2(has(QStringLiteral(": conectado: host=\\S+ port=\\d+ dbname=\\S+ user=\\S+$")), qPrintable(text));
+        QVERIFY2(has(QStringLiteral(": consulta Q_Relatorio: [1-9]\\d* linhas em \\d+\\.\\d ms$")), qPrintable(text));
+        const int pages = int(pdfText(pdf).count(u'\f'));
+        QVERIFY(pages > 0);
+        QVERIFY2(has(QStringLiteral(": feitas: %1 páginas$").arg(pages)), qPrintable(text));
+        QVERIFY2(lines.last().endsWith(QStringLiteral(": gravado: %1, %2 bytes").arg(pdf).arg(QFileInfo(pdf).size())),
+                 qPrintable(text));
+    }
+
+    // --version: the project's version, and the commit when built from a checkout.
+    void versionAndHelp()
+    {
+        const ProgramRun version = runReport({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^korva_report " KORVA_PROJECT_VERSION "( \\(git [^)]+\\))?\n$"))
+                     .match(QString::fromUtf8(version.out))
+                     .hasMatch(),
+                 version.out.constData());
+        const ProgramRun help = runReport({"-h"});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* section : {"Output (one of):", "Connection:", "Period and codes", "Log:", "--mes-anterior",
+                                    "--version"})
+            QVERIFY2(help.out.contains(section), section);
     }
 
     // A server it cannot reach: the reason with its SQLSTATE, never the password.
@@ -286,9 +373,13 @@ private slots:
             ++row;
         const int heading = row;
         int quantity = 0;
-        while (text(column(quantity) + QString::number(heading)) != QLatin1String("QUANTIDADE") && quantity < 30)
+        while (text(column(quantity) + QString::number(heading)) != QLatin1String("Qtde") && quantity < 30)
             ++quantity;
-        QCOMPARE(text(QStringLiteral("B%1").arg(heading)), QStringLiteral("DESCRICAO_CLIENTE"));
+        // The printed titles: the client bar's caption, then the columns' headings.
+        QCOMPARE(text(QStringLiteral("B%1").arg(heading)), QStringLiteral("Cliente"));
+        QCOMPARE(text(QStringLiteral("D%1").arg(heading)), QStringLiteral("Produto"));
+        QCOMPARE(text(column(quantity + 2) + QString::number(heading)), QStringLiteral("Peso Médio"));
+        QCOMPARE(text(column(quantity + 14) + QString::number(heading)), QStringLiteral("Valor Total Venda Líquida"));
         const XlsxCell& firstQuantity = cells.at(column(quantity) + QString::number(heading + 1));
         QCOMPARE(firstQuantity.type, QString());  // a number
         QVERIFY(file.columnWidths(0).size() > 10);
@@ -313,6 +404,44 @@ private slots:
         }
         QVERIFY2(printed.size() >= 10, qPrintable(printedLine));
         QCOMPARE(sheet, printedShown);
+    }
+
+    // Each report type's sheet opened by a reader of its own (openpyxl): every
+    // figure typed, every total line of the pages present in their order with
+    // the printed figures, the last one the pages' last line.
+    void sheetReadByAnotherReaderIsThePages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("keyColumns");  // the group fields before the figures
+        QTest::newRow("detailed") << 0 << "01/03/2026" << "31/03/2026" << 3;
+        QTest::newRow("by product") << 1 << "01/03/2026" << "31/03/2026" << 0;
+        QTest::newRow("by client") << 2 << "01/03/2026" << "31/03/2026" << 1;
+        QTest::newRow("summary only") << 3 << "01/03/2026" << "31/03/2026" << 0;
+        QTest::newRow("returns only, detailed") << 0 << "16/03/2026" << "16/03/2026" << 0;
+        QTest::newRow("returns only, by product") << 1 << "16/03/2026" << "16/03/2026" << 0;
+        QTest::newRow("returns only, by client") << 2 << "16/03/2026" << "16/03/2026" << 0;
+    }
+    void sheetReadByAnotherReaderIsThePages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, keyColumns);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+        const QString xlsx = outputFile(QStringLiteral("leitor_%1.xlsx").arg(name));
+        const QString pdf = outputFile(QStringLiteral("leitor_%1.pdf").arg(name));
+        const QStringList args{kTypes.at(type), "--from", from, "--to", to, "--almoxarifado", "1", "--db", db_};
+        QCOMPARE(runReport(args + QStringList{"--xlsx", xlsx}).err, QString());
+        QCOMPARE(runReport(args + QStringList{"--pdf", pdf}).err, QString());
+
+        QProcess reader;  // the system's interpreter, which has python3-openpyxl
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(SHEET_AGAINST_PDF), xlsx, pdf, QString::number(keyColumns)});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString faults = QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+        QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0, qPrintable(faults));
     }
 
     // "Exportar planilha" in the window's preview writes the sheet korva_report writes.
@@ -354,7 +483,7 @@ private slots:
         QVERIFY(preview.ran() && exported);
         QCOMPARE(errors.errors, QStringList());
         QCOMPARE(log.texts(), QStringList{"Relatório exportado com sucesso"});
-        QCOMPARE(XlsxFile(fromWindow).cells(0), XlsxFile(fromProgram).cells(0));
+        QCOMPARE(withoutServerTime(XlsxFile(fromWindow).cells(0)), withoutServerTime(XlsxFile(fromProgram).cells(0)));
     }
 
     // On the hot standby the run binds its key lists instead of writing

@@ -54,6 +54,13 @@ public:
     // The page alone in the layout's frame, the sources the layout's summary
     // reopens opened as its print would (korva_report --somente-conciliacao).
     report::Report& reconciliationOnly();
+    // Whether the page prints after the last page (the statement's sheet
+    // leaves it out of its run and takes it as rows of its own).
+    void setReconciliationPagePrinted(bool printed)
+    {
+        if (reconciliationPage_)
+            reconciliationPage_->setPrinted(printed);
+    }
 
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)

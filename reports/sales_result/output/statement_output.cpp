@@ -1,5 +1,8 @@
 #include "reports/sales_result/output/statement_output.h"
 
+#include "reports/sales_result/layouts/column_headings.h"
+#include "reports/sales_result/output/reconciliation_rows.h"
+
 namespace korva {
 
 StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, const RunState& run,
@@ -18,10 +21,26 @@ QString layoutSource(const PrintJob& job)
     return job.returnsOnly ? job.queries.back() : job.queries.front();
 }
 
-void saveStatementSheet(StatementLayout& layout, Query& rows, const QString& path, const SheetProgress& progress)
+SheetOptions statementSheetOptions()
+{
+    return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading, {}};
+}
+
+StatementSheet statementSheet(StatementLayout& layout)
+{
+    SheetOptions options = statementSheetOptions();
+    // After the run, whose sources stand as the page would read them.
+    options.moreRows = [&layout](SheetRows& rows) { writeReconciliationRows(layout.reconcile(), rows); };
+    layout.setReconciliationPagePrinted(false);
+    return {std::move(options),
+            QScopeGuard<std::function<void()>>([&layout] { layout.setReconciliationPagePrinted(true); })};
+}
+
+void saveStatementSheet(StatementLayout& layout, const QString& path, const SheetProgress& progress)
 {
     layout.fillHeader();
-    saveReportSheet(layout.report(), rows, kStatementSheet, path, progress);
+    const StatementSheet sheet = statementSheet(layout);
+    saveReportSheet(layout.report(), kStatementSheet, path, sheet.options, progress);
 }
 
 } // namespace korva

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace korva::reconciliation {
@@ -49,8 +50,11 @@ struct ExceptionLine {
 };
 
 struct SourceLine {
+    SourceLine(QString caption, QString value, std::optional<long long> count = std::nullopt)
+        : caption(std::move(caption)), value(std::move(value)), count(count) {}
     QString caption;
     QString value;
+    std::optional<long long> count;  // a number of rows, printed as a figure
 };
 
 struct Reconciliation {

@@ -71,10 +71,19 @@ void writeLines(const Reconciliation& r, MemoryDataSource& lines)
             Value::string(QStringLiteral("Valor")), QStringLiteral("Primeiras notas"));
     for (const ExceptionLine& e : r.exceptions)
         out.add(QStringLiteral("linha"), e.caption, {}, Value::decimal(Decimal::fromInteger(e.count)),
-                Value::decimal(e.amount), e.invoices.join(QStringLiteral(", ")));
+                Value::decimal(e.amount),
+                e.invoices.isEmpty() ? QString() : QStringLiteral("NF ") + e.invoices.join(QStringLiteral(", ")));
     out.add(QStringLiteral("secao"), QStringLiteral("Origem"));
     for (const SourceLine& s : r.sources)
-        out.add(QStringLiteral("linha"), s.caption, {}, {}, {}, {}, s.value);
+        out.add(QStringLiteral("linha"), s.caption, {},
+                s.count ? Value::decimal(Decimal::fromInteger(*s.count)) : Value(), {}, {}, s.value);
+}
+
+std::unique_ptr<MemoryDataSource> linesOf(const Reconciliation& r)
+{
+    auto lines = std::make_unique<MemoryDataSource>(fields());
+    writeLines(r, *lines);
+    return lines;
 }
 
 ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliation()> compute,
@@ -88,6 +97,7 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
 
     Band& summary = layout.summary();
     SubReport& page = summary.addSubReport({0, summary.height(), kWidth, 0}, &lines_);
+    page_ = &page;
     page.setBeforePrint([this] { beforePrint(); });
     Group& group = page.addGroup(QStringLiteral("PAGINA"));
     group.setStartNewPage(true);
@@ -106,6 +116,9 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
                &detail.addField({218.0, 0.2, 66, 3.5}, QStringLiteral("DETALHE"), plain),
                &detail.addField({62.0, 0.2, 222, 3.5}, QStringLiteral("ORIGEM"), plain)};
     detail.setBeforePrint([this] { styleLine(); });
+    // Its last band: the statement's headings back for whatever reads the
+    // layout next (the sheet's titles, another print).
+    page.summary().setBeforePrint([this] { restoreHeader(); });
 }
 
 void ReconciliationPage::beforePrint()
@@ -121,6 +134,11 @@ void ReconciliationPage::beforePrint()
         hidden_ = true;
     }
     layout_.pageHeader().setHeight(frameHeight_);
+}
+
+void ReconciliationPage::setPrinted(bool printed)
+{
+    page_->setVisible(printed);
 }
 
 // Each heading as it was (the run shows or hides some, "Tabela" say).

@@ -9,6 +9,7 @@
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korva::reconciliation {
@@ -17,6 +18,8 @@ namespace korva::reconciliation {
 // TEXTO, COMPONENTE, CONTAGEM, VALOR, DETALHE, ORIGEM and ESTILO ("secao",
 // "titulo", "linha", "componente", "residuo", "diferenca" in bold).
 void writeLines(const Reconciliation& r, report::MemoryDataSource& lines);
+// The same into lines of their own.
+[[nodiscard]] std::unique_ptr<report::MemoryDataSource> linesOf(const Reconciliation& r);
 
 class ReconciliationPage {
 public:
@@ -27,6 +30,9 @@ public:
 
     // At each pass's start: the page header as the statement's pages have it.
     void restoreHeader();
+    // Whether the page prints with the layout (the statement's sheet takes it
+    // as rows of its own instead).
+    void setPrinted(bool printed);
 
     const report::MemoryDataSource& lines() const { return lines_; }
 
@@ -35,6 +41,7 @@ private:
     void styleLine();
 
     report::Report& layout_;
+    report::SubReport* page_ = nullptr;
     std::function<Reconciliation()> compute_;
     report::MemoryDataSource lines_;
     std::vector<report::Item*> headerExtras_;

@@ -96,11 +96,6 @@ std::vector<ExceptionLine> exceptions(const ItemSums& sums, const RowFilter& ite
     return lines;
 }
 
-QString decimalText(const Decimal& d)
-{
-    return d.toString();
-}
-
 } // namespace
 
 Reconciliation reconcile(const StatementSources& s)
@@ -189,8 +184,8 @@ Reconciliation reconcile(const StatementSources& s)
     const QString version = QStringLiteral(KORVA_VERSION);
     r.sources.push_back({QStringLiteral("Versão do programa:"), version.isEmpty() ? QStringLiteral("(sem versão)") : version});
     for (const QString& name : queries)
-        r.sources.push_back({QStringLiteral("Linhas de %1:").arg(name),
-                             decimalText(Decimal::fromInteger(static_cast<long long>(s.query(name).recordCount())))});
+        r.sources.push_back({QStringLiteral("Linhas de %1:").arg(name), {},
+                             static_cast<long long>(s.query(name).recordCount())});
     return r;
 }
 
