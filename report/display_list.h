@@ -5,6 +5,7 @@
 // items, so items are small: positions in hundredths of a millimetre, texts
 // in one buffer per page, looks and images shared through the document.
 
+#include "report/document_info.h"
 #include "report/page_setup.h"
 #include "report/style.h"
 
@@ -81,6 +82,8 @@ public:
     std::uint64_t id() const { return id_; }
 
     const PageSetup& pageSetup() const { return setup_; }
+    const DocumentInfo& info() const { return info_; }
+    void setInfo(const DocumentInfo& info) { info_ = info; }
     int pageCount() const { return int(pages_.size()); }
     // Page `index` (0-based); throws std::out_of_range past the last.
     std::shared_ptr<const Page> page(int index) const;
@@ -101,6 +104,7 @@ public:
 private:
     std::uint64_t id_;
     PageSetup setup_;
+    DocumentInfo info_;
     std::vector<QByteArray> pages_;
     mutable std::vector<std::pair<int, std::shared_ptr<const Page>>> unpacked_;  // most recent last
     std::vector<Style> styles_;

@@ -16,6 +16,7 @@ Generation::Generation(Report& report, Keep keep)
     const PageSetup& page = report.pageSetup();
     if (page.width <= 0 || page.height <= 0 || page.width > 650 || page.height > 650)
         throw std::invalid_argument("Tamanho de página fora do suportado (até 650 mm)");
+    document_->setInfo(report.documentInfo());
     state_.report = &report;
     state_.document = document_.get();
     state_.measurer = &measurer_;
@@ -52,6 +53,7 @@ void Generation::startPass(int number)
 void Generation::endPass()
 {
     flow_->finish();
+    document_->setInfo(report_.documentInfo());  // before-print steps may have set it
     pageCount_ = pagesDone_;
     report_.pageCount_ = pageCount_;
     if (state_.counting)

@@ -8,12 +8,6 @@ namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-int alignmentFlags(Align align)
-{
-    const int h = align == Align::Right ? Qt::AlignRight : align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    return h | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-}
-
 } // namespace
 
 PagePainter::PagePainter(QPainter& painter, const Document& document, double pixelsPerMm, QPointF offset)
@@ -73,7 +67,17 @@ void PagePainter::paintText(const Page& page, const DisplayItem& item)
         painter_.setPen(style.font.color);
         currentFont_ = item.style;
     }
-    painter_.drawText(toDevice(item), alignmentFlags(style.align), page.text(item));
+    // At the engine's place (the font tables' widths and ascent), so that every
+    // device aligns a text where the PDF does.
+    const QString text = page.text(item);
+    const QRectF r = Page::rectMm(item);
+    double left = r.left();
+    if (style.align != Align::Left) {
+        const double width = measurer_.width(style.font, text);
+        left = style.align == Align::Right ? r.right() - width : r.left() + (r.width() - width) / 2;
+    }
+    const double baseline = r.top() + measurer_.ascent(style.font);
+    painter_.drawText(QPointF(offset_.x() + left * scale_ * 100.0, offset_.y() + baseline * scale_ * 100.0), text);
 }
 
 void PagePainter::paintLine(const DisplayItem& item)

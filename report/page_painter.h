@@ -3,6 +3,7 @@
 // drawing routine of the viewer, the printer, PDF files and images.
 
 #include "report/display_list.h"
+#include "report/text_measurer.h"
 
 #include <QFont>
 #include <QHash>
@@ -33,6 +34,7 @@ private:
     QPointF offset_;
     double pointScale_;  // QFont point size per printed point on this device
     QHash<std::uint16_t, QFont> fonts_;
+    TextMeasurer measurer_;
     int currentFont_ = -1;
 };
 

@@ -1,67 +1,74 @@
 #include "report/pdf_device.h"
 
+#include "report/byte_sink.h"
 #include "report/display_list.h"
 #include "report/generation.h"
-#include "report/page_painter.h"
-#include "report/paper.h"
+#include "report/pdf_writer.h"
 #include "report/report.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
+
+#include <unistd.h>
 
 namespace korva::report {
 
 namespace {
 
-// A PDF being written page by page, under a temporary name beside its
-// place; it takes its name only once complete, so that no reader ever sees
-// half a file and an old file stays until the new one is whole.
-class PdfFile {
+// A file written under a temporary name beside its place; it takes its name
+// only once complete, so that no reader ever sees half a file and an old
+// file stays until the new one is whole.
+class PartFile final : public ByteSink {
 public:
-    PdfFile(const QString& path, const PageSetup& setup)
-        : path_(path), partial_(reserveBeside(path)), writer_(partial_)
+    explicit PartFile(const QString& path) : path_(path), partial_(reserveBeside(path))
     {
-        writer_.setCreator(QStringLiteral("Korva"));
-        writer_.setPageLayout(pageLayoutFor(setup));
-        if (!painter_.begin(&writer_)) {
+        file_ = std::fopen(QFile::encodeName(partial_).constData(), "wbx");
+        if (!file_)
+            fail();
+        std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
+    }
+    ~PartFile() override
+    {
+        if (file_) {
+            std::fclose(file_);
             QFile::remove(partial_);
-            throw std::runtime_error("Não foi possível gravar o arquivo " + path.toStdString());
         }
     }
-    ~PdfFile()
-    {
-        if (painter_.isActive())
-            painter_.end();
-        if (!complete_)
-            QFile::remove(partial_);
-    }
 
-    void add(const Document& document, const Page& page)
+    void write(const char* data, std::size_t size) override
     {
-        if (pages_++ > 0)
-            writer_.newPage();
-        PagePainter(painter_, document, writer_.resolution() / 25.4).paint(page);
+        if (std::fwrite(data, 1, size, file_) != size)
+            fail();
     }
-    void close()
+    void commit()
     {
-        if (!painter_.end() ||
-            std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path_).constData()) != 0)
-            throw std::runtime_error("Não foi possível gravar o arquivo " + path_.toStdString());
-        complete_ = true;
+        if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0)
+            fail();
+        FILE* file = std::exchange(file_, nullptr);
+        if (std::fclose(file) != 0 ||
+            std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path_).constData()) != 0) {
+            const int error = errno;
+            QFile::remove(partial_);
+            errno = error;
+            fail();
+        }
     }
 
 private:
-    // A name of this process's own in the folder of `path`, hidden; the
-    // writer makes the file with the usual rights.
+    [[noreturn]] void fail() const
+    {
+        throw std::runtime_error("Não foi possível gravar o arquivo " + path_.toStdString() + ": " +
+                                 std::strerror(errno));
+    }
     static QString reserveBeside(const QString& path)
     {
         static std::atomic<int> serial{0};
@@ -74,33 +81,34 @@ private:
 
     QString path_;
     QString partial_;
-    QPdfWriter writer_;
-    QPainter painter_;
-    int pages_ = 0;
-    bool complete_ = false;
+    FILE* file_ = nullptr;
 };
 
 } // namespace
 
 void exportPdf(Report& report, const QString& path, const std::function<void(int)>& progress)
 {
-    PdfFile file(path, report.pageSetup());
+    PartFile file(path);
     Generation generation(report, Generation::Keep::Nothing);
-    generation.setPageHandler([&](const Document& document, const Page& page) {
-        file.add(document, page);
+    PdfWriter pdf(file, *generation.document());
+    generation.setPageHandler([&](const Document&, const Page& page) {
+        pdf.addPage(page);
         if (progress)
             progress(page.number());
     });
     generation.runToEnd();
-    file.close();
+    pdf.finish();
+    file.commit();
 }
 
 void writePdf(const Document& document, const QString& path)
 {
-    PdfFile file(path, document.pageSetup());
+    PartFile file(path);
+    PdfWriter pdf(file, document);
     for (int i = 0; i < document.pageCount(); ++i)
-        file.add(document, *document.page(i));
-    file.close();
+        pdf.addPage(*document.page(i));
+    pdf.finish();
+    file.commit();
 }
 
 } // namespace korva::report

@@ -13,6 +13,7 @@
 //   report.pageFooter().addSystem({260, 0, 20, 4}, SystemValue::PageNumber, Font::arial(8), Align::Right);
 //   std::shared_ptr<Document> pages = report.generate();
 
+#include "report/document_info.h"
 #include "report/page_setup.h"
 #include "report/section.h"
 
@@ -49,6 +50,10 @@ public:
     void setPrintDateTime(const QDateTime& when) { printDateTime_ = when; }
     const QDateTime& printDateTime() const { return printDateTime_; }
 
+    // Title, subject and author of the files the report is written into.
+    void setDocumentInfo(const DocumentInfo& info) { info_ = info; }
+    const DocumentInfo& documentInfo() const { return info_; }
+
     // While generating, for before-print steps: the pass (1 or 2), the page
     // being printed, and the page count (0 until a first pass has counted).
     int pass() const { return pass_; }
@@ -70,6 +75,7 @@ private:
     int passes_ = 1;
     QHash<QString, Value> variables_;
     QDateTime printDateTime_;
+    DocumentInfo info_;
     int pass_ = 0;
     int pageNumber_ = 0;
     int pageCount_ = 0;

@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace korva {
 
 using namespace report;
@@ -104,6 +107,7 @@ PageFrame addPageFrame(Report& layout, const FramePlacement& placement, const Ca
     Band& header = layout.pageHeader();
     header.setHeight(placement.headerHeight);
     PageFrame frame;
+    frame.layout = &layout;
     frame.logo = &header.addImage({3.2, 0.8, 37.6, 23.5});
     addTitleBlock(header);
 
@@ -155,6 +159,13 @@ void HeaderSteps::atReportStart()
                                            NumberSymbols::of(QLocale()));
     frame_.currencyCaption->setText(line.caption);
     frame_.currencyText->setText(line.text);
+    const QString day = QStringLiteral("dd/MM/yyyy");
+    const passwd* user = getpwuid(geteuid());
+    frame_.layout->setDocumentInfo({QStringLiteral("Demonstrativo de Resultado de Venda"),
+                                    QStringLiteral("Período: %1 a %2")
+                                        .arg(print_->filtros.dataInicial.toString(day),
+                                             print_->filtros.dataFinal.toString(day)),
+                                    user ? QString::fromLocal8Bit(user->pw_name) : QString()});
 }
 
 void HeaderSteps::setSalesChecks()

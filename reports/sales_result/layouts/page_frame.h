@@ -33,6 +33,7 @@ struct CaptionNames {
 
 // The header items the steps fill in.
 struct PageFrame {
+    report::Report* layout = nullptr;
     report::ImageItem* logo = nullptr;
     report::Label* headOffice = nullptr;
     report::Label* currencyCaption = nullptr;
@@ -53,7 +54,8 @@ public:
 
     // The logo, once in the window's lifetime (its tag marks it loaded; a
     // failure is swallowed and not tried again); the head office; the
-    // currency line, looked up in the database.
+    // currency line, looked up in the database; the file's title, subject
+    // (the period) and author (the system user).
     void atReportStart();
     // The "Vendas" and "Transferência" boxes from rdjVendas.
     void setSalesChecks();
