@@ -2,7 +2,7 @@
 // sales statement (about 45 lines of 22 cells a page), as ratios measured in
 // one run:
 //   pdf_ratio    speed of writing the PDF through the engine against the same
-//                text drawn straight onto QPdfWriter (goal: at least 0.8);
+//                text drawn straight onto QPdfWriter (goal: at least 5);
 //   linearity    time per page at the largest size against the smallest
 //                (goal: at most 1.2); memory per page kept for the preview
 //                is reported the same way;
