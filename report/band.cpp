@@ -82,4 +82,16 @@ Item* Band::findItem(QStringView name) const
     return nullptr;
 }
 
+bool Band::printsPageCount() const
+{
+    for (const auto& item : items_)
+        if (const auto* system = dynamic_cast<const SystemText*>(item.get()))
+            if (system->what() == SystemValue::PageCount || system->what() == SystemValue::PageOfPages)
+                return true;
+    for (const SubReport* sub : subReports_)
+        if (sub->printsPageCount())
+            return true;
+    return false;
+}
+
 } // namespace korva::report

@@ -70,6 +70,8 @@ public:
     const std::vector<SubReport*>& subReports() const { return subReports_; }
     // The first item of that name here or in a sub-report of this band.
     Item* findItem(QStringView name) const;
+    // Whether an item here or in its sub-reports prints the page count.
+    bool printsPageCount() const;
 
     Section* section() const { return section_; }
     const Group* group() const { return group_; }

@@ -37,8 +37,11 @@ public:
 
     // Two passes: the first lays every page out without drawing, so that the
     // page count is known and the second draws. Before-print steps run in both.
+    // They run only where an item prints the page count (PageCount,
+    // PageOfPages); otherwise the pages are made once.
     void setPasses(int passes);
-    int passes() const { return passes_; }
+    // The passes a generation makes: 2 when set so and the count prints.
+    int passes() const { return passes_ == 2 && printsPageCount() ? 2 : 1; }
 
     // Report variables (names without regard to case), set by before-print
     // steps and printed by VariableText items.

@@ -44,6 +44,7 @@ public:
     virtual std::vector<Band*> bands();
     // The first item of that name, in these bands or their sub-reports.
     Item* findItem(QStringView name);
+    bool printsPageCount() const;
     // The item of that name and type; throws std::out_of_range when none.
     template <class T>
     T& item(QStringView name)

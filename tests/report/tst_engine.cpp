@@ -366,6 +366,35 @@ TEST_F(EngineTest, TwoPassesCountThePagesBeforeDrawingThem)
     EXPECT_THROW(report.setPasses(3), std::invalid_argument);
 }
 
+// Nothing printed needs the end, so two passes would only lay the pages out twice.
+TEST_F(EngineTest, TwoPassesRunOnlyWhereThePageCountPrints)
+{
+    MemoryDataSource source({"ITEM"});
+    for (int i = 1; i <= 60; ++i)
+        source.addRow({Value::integer(i)});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM");
+    report.pageFooter().addSystem({0, 1, 60, 4}, SystemValue::PageNumber, Font::arial(8));
+    MemoryDataSource lines({"L"});
+    lines.addRow({Value::string("linha")});
+    SubReport& block = report.summary().addSubReport({0, 0, 100, 5}, &lines);
+    std::vector<int> passesSeen;
+    report.setBeforePrint([&] { passesSeen.push_back(report.pass()); });
+    report.setPasses(2);
+
+    auto doc = report.generate();
+    EXPECT_EQ(report.passes(), 1);
+    EXPECT_EQ(passesSeen, (std::vector<int>{1}));
+    EXPECT_EQ(doc->pageCount(), 2);
+
+    // A page count anywhere, a sub-report's band included, brings the second pass back.
+    block.summary().addSystem({0, 0, 60, 4}, SystemValue::PageOfPages, Font::arial(8));
+    passesSeen.clear();
+    doc = report.generate();
+    EXPECT_EQ(report.passes(), 2);
+    EXPECT_EQ(passesSeen, (std::vector<int>{1, 2}));
+}
+
 TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
 {
     MemoryDataSource source = rows({"ITEM"}, {{Value::integer(1)}});
@@ -619,6 +648,7 @@ TEST(EngineGaps, WhatTheStatementLayoutsNeed)
              MemoryDataSource lines({"L"});
              r->setDataSource(&main);
              r->setPasses(2);
+             r->pageFooter().addSystem({100, 1, 40, 4}, SystemValue::PageCount, Font::arial(8));
              Group& day = r->addGroup("DIA");
              footerWithBlock(day.footer(), lines);
              int openings = 0;
@@ -631,7 +661,7 @@ TEST(EngineGaps, WhatTheStatementLayoutsNeed)
              return QStringLiteral("%1 openings: %2").arg(openings).arg(texts);
          },
          "6 openings: Relatório de teste | Total Data: | dev de d1 | Total Líquido: | Total Data: | dev de d2"
-         " | Total Líquido: | Total Data: | dev de d3 | Total Líquido: | 1"},
+         " | Total Líquido: | Total Data: | dev de d3 | Total Líquido: | 1 | 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
