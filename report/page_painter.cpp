@@ -2,11 +2,19 @@
 
 #include <QPaintDevice>
 
+#include <stdexcept>
+
 namespace korva::report {
 
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
+
+int alignmentFlags(Align align)
+{
+    const int h = align == Align::Right ? Qt::AlignRight : align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    return h | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+}
 
 } // namespace
 
@@ -59,6 +67,23 @@ void PagePainter::paint(const Page& page)
     painter_.restore();
 }
 
+// A face that cannot be read is left to Qt's own font matching: the screen
+// still shows the page, the PDF device refuses it.
+bool PagePainter::measurable(std::uint16_t style)
+{
+    auto it = measurable_.find(style);
+    if (it == measurable_.end()) {
+        bool ok = true;
+        try {
+            measurer_.ascent(document_.style(style).font);
+        } catch (const std::runtime_error&) {
+            ok = false;
+        }
+        it = measurable_.insert(style, ok);
+    }
+    return *it;
+}
+
 void PagePainter::paintText(const Page& page, const DisplayItem& item)
 {
     const Style& style = document_.style(item.style);
@@ -67,9 +92,13 @@ void PagePainter::paintText(const Page& page, const DisplayItem& item)
         painter_.setPen(style.font.color);
         currentFont_ = item.style;
     }
+    const QString text = page.text(item);
+    if (!measurable(item.style)) {
+        painter_.drawText(toDevice(item), alignmentFlags(style.align), text);
+        return;
+    }
     // At the engine's place (the font tables' widths and ascent), so that every
     // device aligns a text where the PDF does.
-    const QString text = page.text(item);
     const QRectF r = Page::rectMm(item);
     double left = r.left();
     if (style.align != Align::Left) {

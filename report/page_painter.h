@@ -22,6 +22,7 @@ public:
 private:
     QRectF toDevice(const DisplayItem& item) const;
     const QFont& fontFor(std::uint16_t style);
+    bool measurable(std::uint16_t style);
     void paintText(const Page& page, const DisplayItem& item);
     void paintLine(const DisplayItem& item);
     void paintBox(const DisplayItem& item);
@@ -35,6 +36,7 @@ private:
     double pointScale_;  // QFont point size per printed point on this device
     QHash<std::uint16_t, QFont> fonts_;
     TextMeasurer measurer_;
+    QHash<std::uint16_t, bool> measurable_;
     int currentFont_ = -1;
 };
 

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 
@@ -237,6 +238,26 @@ TEST_F(DeviceTest, PdfOfAnUnwritablePathFailsAndAFailedGenerationLeavesNoFile)
     report.summary().setBeforePrint([] { throw std::runtime_error("fonte fechada"); });
     EXPECT_THROW(exportPdf(report, path), std::runtime_error);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Another face would print other widths than the engine measured: the file
+// is refused with the face's name, while the screen still shows the page.
+TEST_F(DeviceTest, PdfOfAFontThatIsNotInstalledFailsAndLeavesNoFile)
+{
+    report.pageHeader().addLabel({0, 2, 60, 4}, "Filial", Font{QStringLiteral("Fonte Inexistente Sans"), 8},
+                                 Align::Right);
+    const QString path = outputPath("devices_no_font.pdf");
+    QFile::remove(path);
+    try {
+        exportPdf(report, path);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Fonte Inexistente Sans"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({".devices_no_font.pdf*"}, QDir::Hidden | QDir::Files),
+              QStringList());
+    EXPECT_FALSE(renderPage(*report.generate(), 0, 50).isNull());
 }
 
 TEST_F(DeviceTest, PngShowsThePageOnWhiteAtTheChosenResolution)
