@@ -16,7 +16,8 @@ namespace korva {
 namespace {
 
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
-              kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+              kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700,
+              kNumericArray = 1231;
 
 struct ResultDeleter {
     void operator()(PGresult* r) const { PQclear(r); }
@@ -34,6 +35,17 @@ double parseDouble(std::string_view s)
     return v;
 }
 
+// The text of an exact decimal, checked.
+QString decimalText(const QString& text)
+{
+    const QByteArray t = text.trimmed().toLatin1();
+    double probe = 0;
+    const auto res = std::from_chars(t.constData(), t.constData() + t.size(), probe);
+    if (t.isEmpty() || res.ec != std::errc() || res.ptr != t.constData() + t.size())
+        throw std::invalid_argument(QStringLiteral("Número decimal inválido: %1").arg(text).toStdString());
+    return QString::fromLatin1(t);
+}
+
 } // namespace
 
 // ---- Param ----
@@ -46,13 +58,17 @@ void Param::setAsFloat(double v)
 
 void Param::setAsDecimal(const QString& text)
 {
-    const QByteArray t = text.trimmed().toLatin1();
-    double probe = 0;
-    const auto res = std::from_chars(t.constData(), t.constData() + t.size(), probe);
-    if (t.isEmpty() || res.ec != std::errc() || res.ptr != t.constData() + t.size())
-        throw std::invalid_argument(QStringLiteral("Número decimal inválido: %1").arg(text).toStdString());
-    text_ = QString::fromLatin1(t);
+    text_ = decimalText(text);
     kind_ = Kind::Decimal;
+}
+
+void Param::setAsDecimalArray(const QStringList& texts)
+{
+    QStringList elements;
+    for (const QString& t : texts)
+        elements << decimalText(t);
+    text_ = QLatin1Char('{') + elements.join(QLatin1Char(',')) + QLatin1Char('}');
+    kind_ = Kind::DecimalArray;
 }
 
 void Param::setAsDateTime(const QDateTime& v)
@@ -295,6 +311,7 @@ Query::Bound Query::bind()
         switch (p.kind()) {
         case Param::Kind::Float:
         case Param::Kind::Decimal: type = kNumeric; break;
+        case Param::Kind::DecimalArray: type = kNumericArray; break;
         case Param::Kind::DateTime: type = kTimestamp; break;
         case Param::Kind::Date: type = kDate; break;
         case Param::Kind::Integer: type = kInt8; break;

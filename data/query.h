@@ -25,11 +25,14 @@ enum class FieldType { String, Integer, Float, Boolean, Date, DateTime, Blob };
 
 class Param {
 public:
-    enum class Kind { Unset, Null, Float, Decimal, DateTime, Date, String, Integer };
+    enum class Kind { Unset, Null, Float, Decimal, DecimalArray, DateTime, Date, String, Integer };
 
     void setAsFloat(double v);
     // Exact decimal text ("1234.56"); throws std::invalid_argument when it is no number.
     void setAsDecimal(const QString& text);
+    // A numeric[] of exact decimal texts (none: the empty array); throws
+    // std::invalid_argument when one is no number.
+    void setAsDecimalArray(const QStringList& texts);
     void setAsDateTime(const QDateTime& v);
     void setAsDate(const QDate& v);
     // An empty string is NULL, as the host's database treats it.

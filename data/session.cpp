@@ -34,4 +34,12 @@ void setCurrentCompany(Database& db, double company)
     setCompany(q, company);
 }
 
+bool serverInRecovery(Database& db)
+{
+    Query q(db);
+    q.setSql(QStringLiteral("SELECT pg_is_in_recovery() AS em_recuperacao"));
+    q.open();
+    return q.fieldByName(QStringLiteral("em_recuperacao")).value().toBool();
+}
+
 } // namespace korva

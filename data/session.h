@@ -24,4 +24,8 @@ void prepareSession(Database& db, const SessionSettings& settings);
 // Makes `company` the session's current company.
 void setCurrentCompany(Database& db, double company);
 
+// True when the database's server is in recovery (a hot standby): its
+// sessions are read-only and write no rows, not even session-private ones.
+[[nodiscard]] bool serverInRecovery(Database& db);
+
 } // namespace korva

@@ -46,11 +46,11 @@ void fillSheet(Query& query, int columns, XlsxSheet& sheet, SheetCell (*cellOf)(
 void exportar_excel2(Query& Q_Registro, const QString& caminho)
 {
     try {
-        XlsxWorkbook book;
+        XlsxWorkbook book(caminho);
         XlsxSheet sheet = book.addSheet(QStringLiteral("Relatório"));
         book.addSheet();  // the writer's one empty sheet after the data
         fillSheet(Q_Registro, Q_Registro.fieldCount(), sheet, &typedCell, nullptr);
-        book.save(caminho);
+        book.save();
         if (mensagem(MessageKind::Confirmation,
                      QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
                      QStringLiteral(".:: Processo Concluído ::."), MbYes | MbNo) == MbYes)
@@ -68,7 +68,7 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
         return false;
     const int fields = Q_Registro.fieldCount();
     const int columns = NumeroTotalColunas > 0 && NumeroTotalColunas < fields ? NumeroTotalColunas : fields;
-    XlsxWorkbook book;
+    XlsxWorkbook book(caminho);
     XlsxSheet sheet = book.addSheet();
     ColumnWidths widths(columns);
     {
@@ -78,7 +78,7 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
     for (int c = 0; c < columns; ++c)
         if (widths.width(c) != ColumnWidths::kDefault)
             sheet.setColumnWidth(c, widths.width(c));
-    book.save(caminho);
+    book.save();
     tellExported();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "export/report_export.h"
 #include "messages/messages.h"
 
+#include "report/output_file.h"
 #include "report/pdf_device.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@ namespace korva {
 
 bool confirmOverwrite(const QString& path)
 {
+    report::OutputFile::checkTarget(path);  // a device, a folder, a link: refused before asking
     if (!QFileInfo::exists(path))
         return true;
     return mensagem(MessageKind::Warning,

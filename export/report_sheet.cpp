@@ -400,10 +400,10 @@ void writeReportSheet(Report& layout, Query& rows, XlsxSheet& sheet, const Sheet
 void saveReportSheet(Report& layout, Query& rows, const QString& sheetName, const QString& path,
                      const SheetProgress& progress)
 {
-    XlsxWorkbook book;
+    XlsxWorkbook book(path);
     XlsxSheet sheet = book.addSheet(sheetName);
     writeReportSheet(layout, rows, sheet, progress);
-    book.save(path);
+    book.save();
 }
 
 } // namespace korva

@@ -1,13 +1,13 @@
 #include "export/xlsx_workbook.h"
 
 #include "numbers/date_text.h"
+#include "report/output_file.h"
 
 #include <xlsxwriter.h>
 
 #include <QFile>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,34 +22,29 @@ std::runtime_error writerError(lxw_error error)
     return std::runtime_error(std::string("Erro ao gravar a planilha: ") + lxw_strerror(error));
 }
 
+// The errors of a file the writer could not make, fill or close: errno
+// holds the system's reason for them.
+bool isFileError(lxw_error error)
+{
+    return error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE ||
+           error == LXW_ERROR_READING_TMPFILE || error == LXW_ERROR_ZIP_FILE_OPERATION ||
+           error == LXW_ERROR_ZIP_FILE_ADD || error == LXW_ERROR_ZIP_CLOSE;
+}
+
 void check(lxw_error error)
 {
     if (error != LXW_NO_ERROR)
         throw writerError(error);
 }
 
-std::runtime_error fileError(const QString& path, const QString& reason)
-{
-    return std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, reason).toStdString());
-}
-
 } // namespace
 
-// The writer assembles the file in a folder of its own; save() copies it to
-// its place through a QSaveFile, so a failure never leaves half a file there.
-struct XlsxWorkbook::Scratch {
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("planilha.xlsx")); }
-};
-
-XlsxWorkbook::XlsxWorkbook() : scratch_(std::make_unique<Scratch>())
+XlsxWorkbook::XlsxWorkbook(const QString& path) : file_(std::make_unique<report::OutputFile>(path))
 {
-    if (!scratch_->dir.isValid())
-        throw fileError(scratch_->dir.path(), scratch_->dir.errorString());
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    const QByteArray path = QFile::encodeName(scratch_->path());
-    book_ = workbook_new_opt(path.constData(), &options);
+    const QByteArray part = QFile::encodeName(file_->partPath());
+    book_ = workbook_new_opt(part.constData(), &options);
     if (!book_)
         throw std::runtime_error("Não foi possível criar a planilha");
     dateFormat_ = workbook_add_format(book_);
@@ -75,28 +70,21 @@ XlsxSheet XlsxWorkbook::addSheet(const QString& name)
     return XlsxSheet(this, sheet);
 }
 
-void XlsxWorkbook::save(const QString& path)
+void XlsxWorkbook::save()
 {
     if (!book_)
         throw std::logic_error("planilha já gravada");
-    // workbook_close frees the workbook whatever it returns.
+    // workbook_close frees the workbook whatever it returns; the reason of a
+    // file that could not be written is the system's, in errno.
+    errno = 0;
     const lxw_error closed = workbook_close(std::exchange(book_, nullptr));
-    if (closed != LXW_NO_ERROR)
+    const int reason = errno;
+    if (closed != LXW_NO_ERROR) {
+        if (isFileError(closed) && reason != 0)
+            throw report::unwritableFile(file_->path(), reason);
         throw writerError(closed);
-
-    QFile written(scratch_->path());
-    if (!written.open(QIODevice::ReadOnly))
-        throw fileError(written.fileName(), written.errorString());
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        throw fileError(path, target.errorString());
-    while (!written.atEnd()) {
-        const QByteArray chunk = written.read(1 << 20);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
-            throw fileError(path, target.errorString());
     }
-    if (!target.commit())
-        throw fileError(path, target.errorString());
+    file_->commit();
 }
 
 void XlsxSheet::write(int row, int column, const SheetCell& cell)

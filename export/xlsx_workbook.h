@@ -1,12 +1,17 @@
 #pragma once
 // A spreadsheet file (.xlsx) written with libxlsxwriter: sheets filled row by
 // row in constant memory, cells typed as numbers, dates or texts, column
-// widths. The file at the target path changes only when save() succeeds.
+// widths. The writer writes into a part file beside the target, which
+// replaces the target only when save() succeeds (report/output_file.h).
 
 #include <QDateTime>
 #include <QString>
 
 #include <memory>
+
+namespace korva::report {
+class OutputFile;
+}
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -50,8 +55,9 @@ private:
 
 class XlsxWorkbook {
 public:
-    // Throws std::runtime_error when no scratch file can be made.
-    XlsxWorkbook();
+    // A workbook for the file at `path`. Throws std::runtime_error when that
+    // file cannot be written (an output that is not a regular file, say).
+    explicit XlsxWorkbook(const QString& path);
     ~XlsxWorkbook();  // a workbook never saved leaves nothing behind
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
@@ -59,14 +65,14 @@ public:
     // Appends a worksheet; an empty name takes the writer's own (Sheet2, ...).
     XlsxSheet addSheet(const QString& name = {});
 
-    // Writes the file at `path`, replacing what was there; on failure the
-    // old file stays as it was. Throws std::runtime_error. Once only.
-    void save(const QString& path);
+    // Writes the file, replacing what was there; on failure the old file
+    // stays as it was. Throws std::runtime_error with the system's reason.
+    // Once only.
+    void save();
 
 private:
     friend class XlsxSheet;
-    struct Scratch;
-    std::unique_ptr<Scratch> scratch_;
+    std::unique_ptr<report::OutputFile> file_;
     lxw_workbook* book_ = nullptr;
     lxw_format* dateFormat_ = nullptr;
     lxw_format* dateTimeFormat_ = nullptr;

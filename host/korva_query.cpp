@@ -49,7 +49,8 @@ QString demoConninfo()
 // message already told).
 bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions& o)
 {
-    query.setSql(korva::sqlOf(o.query));
+    const korva::KeyListSource listas = korva::keyListSourceFor(db);
+    query.setSql(korva::sqlOf(o.query, listas));
     if (o.query == QLatin1String("Q_Empresa")) {
         query.paramByName(QStringLiteral("codigo_empresa")).setAsString(o.codigoEmpresa);
         query.open();
@@ -66,7 +67,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
     }
 
     // The window's run up to its key lists: the same checks, messages and lists.
-    korva::StatementQueries queries(db);
+    korva::StatementQueries queries(db, listas);
     korva::RunState state;
     const korva::RunFeedback feedback{[](const korva::RunNotice& notice) {
                                           if (notice.stopsRun)

@@ -13,11 +13,11 @@
 #include "host/progress_line.h"
 #include "host/stop_signals.h"
 #include "report/image_device.h"
+#include "report/output_file.h"
 #include "report/pdf_device.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/filter_records.h"
 
-#include <QDir>
 #include <QGuiApplication>
 
 #include <unistd.h>
@@ -78,8 +78,6 @@ void write(korva::StatementLayout& layout, korva::Query& rows, const ReportToolO
         break;
     case ReportToolOptions::Output::Png:
         progress.step(QStringLiteral("Gerando páginas..."));
-        if (!QDir().mkpath(o.path))
-            throw std::runtime_error("Não foi possível criar a pasta " + o.path.toStdString());
         korva::report::exportPngs(layout.report(), o.path, pages);
         break;
     case ReportToolOptions::Output::Xlsx:
@@ -93,8 +91,18 @@ void write(korva::StatementLayout& layout, korva::Query& rows, const ReportToolO
     }
 }
 
+// An output that cannot be written is refused before the statement runs.
+void checkOutput(const ReportToolOptions& o)
+{
+    if (o.output == ReportToolOptions::Output::Png)
+        korva::report::checkPngFolder(o.path);
+    else if (o.output != ReportToolOptions::Output::None)
+        korva::report::OutputFile::checkTarget(o.path);
+}
+
 int run(const ReportToolOptions& o, ProgressLine& progress)
 {
+    checkOutput(o);
     progress.step(QStringLiteral("Conectando..."));
     std::optional<QString> rolePassword;
     const korva::Connection conn = connect(o.filters, rolePassword);
@@ -106,7 +114,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress)
 
     korva::StatementRequest request = statementRequest(o.filters);
     request.tipoRelatorio = o.tipoRelatorio;
-    korva::StatementQueries queries(db);
+    korva::StatementQueries queries(db, korva::keyListSourceFor(db));
     korva::RunState state;
     bool refused = false;
     const korva::RunFeedback feedback{

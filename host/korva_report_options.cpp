@@ -30,9 +30,11 @@ QString reportToolUsage()
                "                           messages read the same in all three, as in the window)\n"
                "--db defaults to the settings file ($KORVA_SETTINGS, else\n"
                "~/.config/korva/resultado_vendas.ini: server, user, password, role_password).\n"
-               "Files are written under a temporary name and renamed once complete.\n"
+               "Files are written beside their place as .NAME.part-PID and renamed once complete\n"
+               "and synced; an output that is not a regular file, or --png into a folder\n"
+               "that is not empty, is refused before the run.\n"
                "Exit codes: 0 written, 1 refused by the run or failed (one line on stderr),\n"
-               "2 usage error, 130/143 stopped by Ctrl-C/SIGTERM (nothing written).\n"
+               "2 usage error, 130/143/129 stopped by Ctrl-C/SIGTERM/SIGHUP (nothing written).\n"
                "\n") +
            statementOptionsUsage() + QStringLiteral("  --help                   this text\n");
 }

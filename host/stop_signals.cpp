@@ -14,6 +14,7 @@ volatile std::sig_atomic_t received = 0;
 int pipeFds[2] = {-1, -1};
 struct sigaction previousInt {};
 struct sigaction previousTerm {};
+struct sigaction previousHup {};
 
 constexpr int kWakeMs = 250;
 
@@ -51,12 +52,14 @@ StopSignals::StopSignals()
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, &previousInt);
     ::sigaction(SIGTERM, &action, &previousTerm);
+    ::sigaction(SIGHUP, &action, &previousHup);
 }
 
 StopSignals::~StopSignals()
 {
     ::sigaction(SIGINT, &previousInt, nullptr);
     ::sigaction(SIGTERM, &previousTerm, nullptr);
+    ::sigaction(SIGHUP, &previousHup, nullptr);
     for (int& fd : pipeFds)
         if (fd >= 0)
             ::close(std::exchange(fd, -1));

@@ -1,5 +1,6 @@
 #include "report/font_file.h"
 
+#include "report/font_check.h"
 #include "report/style.h"
 
 #include <fontconfig/fontconfig.h>
@@ -26,14 +27,14 @@ bool hasFamily(FcPattern* match, const QString& family)
     return false;
 }
 
-std::runtime_error notInstalled(const QString& family, const Font& font)
+MissingFont notInstalled(const QString& family, const Font& font)
 {
     QString face = family;
     if (font.bold)
-        face += QStringLiteral(" Negrito");
+        face += QStringLiteral(" Bold");
     if (font.italic)
-        face += QStringLiteral(" Itálico");
-    return std::runtime_error("A fonte " + face.toStdString() + " não está instalada");
+        face += QStringLiteral(" Italic");
+    return MissingFont(face);
 }
 
 } // namespace

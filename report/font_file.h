@@ -13,8 +13,8 @@ struct FontFile {
 };
 
 // The file of `font`'s installed family (Arial is Liberation Sans) in its
-// weight and slant. Throws std::runtime_error when that family, weight or
-// slant is not installed: another face would print other widths.
+// weight and slant. Throws MissingFont (font_check.h) when that family,
+// weight or slant is not installed: another face would print other widths.
 FontFile installedFontFile(const Font& font);
 
 } // namespace korva::report

@@ -1,5 +1,6 @@
 #include "report/generation.h"
 
+#include "report/font_check.h"
 #include "report/report.h"
 #include "report/section_run.h"
 
@@ -16,6 +17,7 @@ Generation::Generation(Report& report, Keep keep)
     const PageSetup& page = report.pageSetup();
     if (page.width <= 0 || page.height <= 0 || page.width > 650 || page.height > 650)
         throw std::invalid_argument("Tamanho de página fora do suportado (até 650 mm)");
+    requireFonts(report);
     document_->setInfo(report.documentInfo());
     state_.report = &report;
     state_.document = document_.get();

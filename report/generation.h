@@ -30,6 +30,8 @@ public:
     enum class Keep { Pages, Nothing };
     // Keep::Nothing hands each page to the page handler and drops it (a file
     // written page by page needs no more memory for ten thousand pages).
+    // Throws MissingFont (font_check.h) when a face the texts need is not
+    // installed, before any page is made.
     explicit Generation(Report& report, Keep keep = Keep::Pages);
     ~Generation();
     Generation(const Generation&) = delete;

@@ -2,59 +2,104 @@
 
 #include "report/display_list.h"
 #include "report/generation.h"
+#include "report/output_file.h"
 #include "report/page_painter.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <vector>
 
 namespace korva::report {
 
 namespace {
 
-std::runtime_error unwritable(const QString& path)
+const QString kPartStem = QStringLiteral("pagina");
+
+QString pageName(int number) { return QStringLiteral("pagina-%1.png").arg(number, 4, 10, QLatin1Char('0')); }
+
+// Encoded in memory first: the encoder's own messages on a full disk stay
+// out of the way, and the file gets the system's reason.
+void save(const QImage& image, const QString& path)
 {
-    return std::runtime_error("Não foi possível gravar o arquivo " + path.toStdString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        throw unwritableFile(path, writer.errorString());
+    OutputFile file(path);
+    file.write(bytes.constData(), std::size_t(bytes.size()));
+    file.commit();
 }
 
-// Pages written under temporary names, renamed together once all are made.
-class PngFiles {
+// Leftover part folders of runs that were stopped go; what else is there
+// makes the folder unusable.
+QStringList removeDeadRuns(const QDir& folder)
+{
+    QStringList others;
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (isDeadRunPart(entry, kPartStem) && QFileInfo(folder.filePath(entry)).isDir())
+            QDir(folder.filePath(entry)).removeRecursively();
+        else
+            others << entry;
+    }
+    return others;
+}
+
+// The pages made in a part folder inside the target folder, moved into it
+// together once all are made.
+class PngFolder {
 public:
-    explicit PngFiles(const QString& folder) : folder_(folder) {}
-    ~PngFiles()
+    explicit PngFolder(const QString& folder) : folder_(folder)
     {
-        for (const auto& [partial, name] : files_)
-            QFile::remove(partial.isEmpty() ? name : partial);  // a close that failed halfway
+        checkPngFolder(folder);
+        if (!folder_.exists()) {
+            if (!QDir().mkpath(folder))
+                throw std::runtime_error("Não foi possível criar a pasta " + folder.toStdString());
+            made_ = true;
+        }
+        part_ = QDir(folder_.filePath(partFileName(kPartStem)));
+        if (!folder_.mkdir(part_.dirName()))
+            throw std::runtime_error("Não foi possível criar a pasta " + part_.path().toStdString());
+    }
+    ~PngFolder()
+    {
+        if (committed_)
+            return;
+        part_.removeRecursively();
+        if (made_)
+            folder_.rmdir(folder_.absolutePath());
     }
 
     void add(const QImage& image, int number)
     {
-        const QString name = folder_.filePath(QStringLiteral("pagina-%1.png").arg(number, 4, 10, QLatin1Char('0')));
-        const QString partial = folder_.filePath(
-            QStringLiteral(".pagina-%1.png.%2.part").arg(number, 4, 10, QLatin1Char('0')).arg(QCoreApplication::applicationPid()));
-        files_.push_back({partial, name});
-        if (!image.save(partial, "PNG"))
-            throw unwritable(name);
+        save(image, part_.filePath(pageName(number)));
+        names_ << pageName(number);
     }
-    void close()
+    void commit()
     {
-        for (auto& [partial, name] : files_) {
-            if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(name).constData()) != 0)
-                throw unwritable(name);
-            partial.clear();
-        }
-        files_.clear();
+        for (const QString& name : names_)
+            if (std::rename(QFile::encodeName(part_.filePath(name)).constData(),
+                            QFile::encodeName(folder_.filePath(name)).constData()) != 0)
+                throw unwritableFile(folder_.filePath(name), errno);
+        syncFolder(folder_.absolutePath());
+        committed_ = true;
+        part_.removeRecursively();
     }
 
 private:
     QDir folder_;
-    std::vector<std::pair<QString, QString>> files_;  // temporary name, name
+    QDir part_;
+    QStringList names_;
+    bool made_ = false;
+    bool committed_ = false;
 };
 
 } // namespace
@@ -85,15 +130,25 @@ QImage renderPage(const Document& document, int index, int dpi)
 
 void writePng(const Document& document, int index, const QString& path, int dpi)
 {
-    if (!renderPage(document, index, dpi).save(path, "PNG"))
-        throw unwritable(path);
+    save(renderPage(document, index, dpi), path);
+}
+
+void checkPngFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return;
+    if (!info.isDir())
+        throw std::runtime_error("Não foi possível gravar as páginas em " + folder.toStdString() +
+                                 ": não é uma pasta");
+    if (!removeDeadRuns(QDir(folder)).isEmpty())
+        throw std::runtime_error("Não foi possível gravar as páginas em " + folder.toStdString() +
+                                 ": a pasta não está vazia (as páginas de um demonstrativo vão para uma pasta vazia ou nova)");
 }
 
 void exportPngs(Report& report, const QString& folder, const std::function<void(int)>& progress, int dpi)
 {
-    if (!QDir(folder).exists())
-        throw unwritable(folder);
-    PngFiles files(folder);
+    PngFolder files(folder);
     Generation generation(report, Generation::Keep::Nothing);
     generation.setPageHandler([&](const Document& document, const Page& page) {
         files.add(renderPage(document, page, dpi), page.number());
@@ -101,7 +156,7 @@ void exportPngs(Report& report, const QString& folder, const std::function<void(
             progress(page.number());
     });
     generation.runToEnd();
-    files.close();
+    files.commit();
 }
 
 } // namespace korva::report

@@ -67,8 +67,9 @@ void PagePainter::paint(const Page& page)
     painter_.restore();
 }
 
-// A face that cannot be read is left to Qt's own font matching: the screen
-// still shows the page, the PDF device refuses it.
+// A face that cannot be read (generation refuses a missing one, but a file
+// may be unreadable) is left to Qt's own matching rather than throw in a
+// paint event.
 bool PagePainter::measurable(std::uint16_t style)
 {
     auto it = measurable_.find(style);

@@ -3,111 +3,63 @@
 #include "report/byte_sink.h"
 #include "report/display_list.h"
 #include "report/generation.h"
+#include "report/output_file.h"
 #include "report/pdf_writer.h"
 #include "report/report.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <stdexcept>
-#include <utility>
-
-#include <unistd.h>
+#include <optional>
 
 namespace korva::report {
 
-namespace {
+// The device's bytes stream into the output file, renamed over the target
+// once the PDF is complete.
+struct PdfPages::File final : ByteSink {
+    File(const QString& path, const PageSetup& setup) : output(path), empty(setup) {}
 
-// A file written under a temporary name beside its place; it takes its name
-// only once complete, so that no reader ever sees half a file and an old
-// file stays until the new one is whole.
-class PartFile final : public ByteSink {
-public:
-    explicit PartFile(const QString& path) : path_(path), partial_(reserveBeside(path))
-    {
-        file_ = std::fopen(QFile::encodeName(partial_).constData(), "wbx");
-        if (!file_)
-            fail();
-        std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
-    }
-    ~PartFile() override
-    {
-        if (file_) {
-            std::fclose(file_);
-            QFile::remove(partial_);
-        }
-    }
+    void write(const char* data, std::size_t size) override { output.write(data, size); }
 
-    void write(const char* data, std::size_t size) override
-    {
-        if (std::fwrite(data, 1, size, file_) != size)
-            fail();
-    }
-    void commit()
-    {
-        if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0)
-            fail();
-        FILE* file = std::exchange(file_, nullptr);
-        if (std::fclose(file) != 0 ||
-            std::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path_).constData()) != 0) {
-            const int error = errno;
-            QFile::remove(partial_);
-            errno = error;
-            fail();
-        }
-    }
-
-private:
-    [[noreturn]] void fail() const
-    {
-        throw std::runtime_error("Não foi possível gravar o arquivo " + path_.toStdString() + ": " +
-                                 std::strerror(errno));
-    }
-    static QString reserveBeside(const QString& path)
-    {
-        static std::atomic<int> serial{0};
-        const QFileInfo target(path);
-        return target.absoluteDir().filePath(QStringLiteral(".%1.%2-%3.part")
-                                                 .arg(target.fileName())
-                                                 .arg(QCoreApplication::applicationPid())
-                                                 .arg(serial++));
-    }
-
-    QString path_;
-    QString partial_;
-    FILE* file_ = nullptr;
+    OutputFile output;
+    Document empty;  // the styles of a file without pages
+    std::optional<PdfWriter> pdf;
 };
 
-} // namespace
+PdfPages::PdfPages(const QString& path, const PageSetup& setup) : file_(std::make_unique<File>(path, setup)) {}
+
+PdfPages::~PdfPages() = default;
+
+void PdfPages::add(const Document& document, const Page& page)
+{
+    if (!file_->pdf)
+        file_->pdf.emplace(*file_, document);
+    file_->pdf->addPage(page);
+}
+
+void PdfPages::commit()
+{
+    if (!file_->pdf)
+        file_->pdf.emplace(*file_, file_->empty);
+    file_->pdf->finish();
+    file_->output.commit();
+}
 
 void exportPdf(Report& report, const QString& path, const std::function<void(int)>& progress)
 {
-    PartFile file(path);
+    PdfPages file(path, report.pageSetup());
     Generation generation(report, Generation::Keep::Nothing);
-    PdfWriter pdf(file, *generation.document());
-    generation.setPageHandler([&](const Document&, const Page& page) {
-        pdf.addPage(page);
+    generation.setPageHandler([&](const Document& document, const Page& page) {
+        file.add(document, page);
         if (progress)
             progress(page.number());
     });
     generation.runToEnd();
-    pdf.finish();
     file.commit();
 }
 
 void writePdf(const Document& document, const QString& path)
 {
-    PartFile file(path);
-    PdfWriter pdf(file, document);
+    PdfPages file(path, document.pageSetup());
     for (int i = 0; i < document.pageCount(); ++i)
-        pdf.addPage(*document.page(i));
-    pdf.finish();
+        file.add(document, *document.page(i));
     file.commit();
 }
 

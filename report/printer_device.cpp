@@ -3,17 +3,17 @@
 #include "report/display_list.h"
 #include "report/generation.h"
 #include "report/page_painter.h"
+#include "report/pdf_device.h"
 #include "report/paper.h"
 #include "report/report.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <utility>
-
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace korva::report {
 
@@ -26,15 +26,20 @@ PrintDialog& installedDialog()
 }
 
 // Paper set to the layout, pages drawn as they come, those outside the
-// chosen range skipped.
+// chosen range skipped. "Print to File" goes to a PDF of our own, written
+// whole or not at all: a print that fails leaves the old file as it was.
 class PrinterOutput {
 public:
     PrinterOutput(QPrinter& printer, const PageSetup& setup) : printer_(printer)
     {
-        printer.setFullPage(true);
-        printer.setPageLayout(pageLayoutFor(setup));
         from_ = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 0;
         to_ = printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0;
+        if (!printer.outputFileName().isEmpty()) {
+            file_ = std::make_unique<PdfPages>(printer.outputFileName(), setup);
+            return;
+        }
+        printer.setFullPage(true);
+        printer.setPageLayout(pageLayoutFor(setup));
         if (!painter_.begin(&printer))
             throw std::runtime_error("Não foi possível iniciar a impressão");
     }
@@ -48,23 +53,36 @@ public:
     {
         if ((from_ > 0 && page.number() < from_) || (to_ > 0 && page.number() > to_))
             return;
+        if (file_) {
+            file_->add(document, page);
+            return;
+        }
         if (printed_++ > 0)
             printer_.newPage();
         PagePainter(painter_, document, printer_.resolution() / 25.4).paint(page);
     }
-    void close() { painter_.end(); }
-    // Drops what was printed: the print run aborted, a file removed.
+    void close()
+    {
+        if (file_)
+            file_->commit();
+        else
+            painter_.end();
+    }
+    // Drops what was printed: the print run aborted (a file is left as it
+    // was by the destructor), a printer's job dropped where the print system
+    // allows it.
     void abort()
     {
+        if (file_)
+            return;
         printer_.abort();
         painter_.end();
-        if (!printer_.outputFileName().isEmpty())
-            QFile::remove(printer_.outputFileName());
     }
 
 private:
     QPrinter& printer_;
     QPainter painter_;
+    std::unique_ptr<PdfPages> file_;
     int from_ = 0;
     int to_ = 0;
     int printed_ = 0;

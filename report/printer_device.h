@@ -12,14 +12,17 @@ class Document;
 class Report;
 
 // Prints pages already generated, within the printer's page range (all when
-// it has none), on paper of the document's size and orientation. Throws
-// std::runtime_error when the printer cannot start.
+// it has none), on paper of the document's size and orientation. A printer
+// with an output file name ("Print to File") writes a PDF there that replaces
+// the file only once complete (pdf_device.h). Throws std::runtime_error when
+// the printer cannot start or the file cannot be written.
 void printDocument(const Document& document, QPrinter& printer);
 
 // Generates the report onto the printer page by page; `progress` gets the
 // number of each page made. When the generation fails (or `progress`
-// throws), the print run is aborted: a file being written is removed, a
-// printer's job dropped where the print system allows it.
+// throws), the print run is aborted: a file being written is dropped and
+// the one that was there stays, a printer's job dropped where the print
+// system allows it.
 void printReport(Report& report, QPrinter& printer, const std::function<void(int)>& progress = {});
 
 // The print dialog: asks for printer, copies and page range (pages 1 to

@@ -16,6 +16,10 @@ KORVA_PGSOCK=${KORVA_PGSOCK:-/tmp/korva-pg-$(id -u)-$korva_hash}
 KORVA_PGPORT=${KORVA_PGPORT:-5432}
 KORVA_SETTINGS_FILE=$KORVA_PGDIR/korva.ini
 KORVA_DEMO_DB=korva_demo
+# The standby (scripts/pg standby): a streaming copy of the server, with its
+# own data and socket directories.
+KORVA_STANDBY_DATA=$KORVA_PGDIR/standby
+KORVA_STANDBY_SOCK=${KORVA_STANDBY_SOCK:-$KORVA_PGSOCK-standby}
 
 korva_as_server_user() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u "$KORVA_PGUSER" -- "$@"; else "$@"; fi
@@ -23,6 +27,10 @@ korva_as_server_user() {
 
 korva_conninfo() { # dbname
   printf 'host=%s port=%s dbname=%s user=korva\n' "$KORVA_PGSOCK" "$KORVA_PGPORT" "${1:-$KORVA_DEMO_DB}"
+}
+
+korva_standby_conninfo() { # dbname
+  printf 'host=%s port=%s dbname=%s user=korva\n' "$KORVA_STANDBY_SOCK" "$KORVA_PGPORT" "${1:-$KORVA_DEMO_DB}"
 }
 
 korva_psql() { # dbname, psql args...

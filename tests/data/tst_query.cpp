@@ -42,6 +42,26 @@ TEST_F(QueryTest, NullsAndEmptyStringsReachTheServerAsNull)
     EXPECT_THROW(q.paramByName(QStringLiteral("c")).setAsDecimal(QStringLiteral("12,5")), std::invalid_argument);
 }
 
+TEST_F(QueryTest, DecimalArraysReachTheServerAsNumericArrays)
+{
+    Query q;
+    q.setSql(QStringLiteral("select pg_typeof(:a)::text tipo, array_length(:a, 1) n, (:a)[2] segundo, "
+                            "cardinality(:vazio) vazio, 7 = ANY (:a) tem_sete"));
+    q.paramByName(QStringLiteral("a")).setAsDecimalArray({QStringLiteral("7"), QStringLiteral(" 1234.56 ")});
+    q.paramByName(QStringLiteral("vazio")).setAsDecimalArray({});
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("numeric[]"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("n")).asInteger(), 2);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("segundo")).asDecimalText(), QStringLiteral("1234.56"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("vazio")).asInteger(), 0);  // the empty array, not NULL
+    EXPECT_EQ(q.fieldByName(QStringLiteral("tem_sete")).asString(), QStringLiteral("True"));
+    // An element that is no number never reaches the array's text.
+    for (const char* bad : {"12,5", "1}", "1,2", ""})
+        EXPECT_THROW(q.paramByName(QStringLiteral("a")).setAsDecimalArray({QStringLiteral("1"), QLatin1String(bad)}),
+                     std::invalid_argument)
+            << bad;
+}
+
 TEST_F(QueryTest, ServerErrorsCarryMessageStateAndStatement)
 {
     Query q;

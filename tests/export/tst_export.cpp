@@ -5,6 +5,7 @@
 #include "tests/support/xlsx_reader.h"
 
 #include "tests/support/ui_test_support.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/pdf_text.h"
 
 #include "data/query.h"
@@ -19,7 +20,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 using namespace korva;
@@ -339,6 +344,60 @@ private slots:
             QCOMPARE(answers.texts(), (QStringList{kSobrescrever, kExportado}));
             QVERIFY(contents(path).startsWith(pdf ? "%PDF" : "PK"));
         }
+    }
+
+    // A device or a FIFO is refused before the overwrite question and left
+    // as it was; on a full disk the old file stays byte for byte. Both with
+    // the system's reason.
+    void unwritableTargetsKeepWhatWasThere_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        const QString device = QStringLiteral("é um dispositivo, não um arquivo comum");
+        const QString fifo = QStringLiteral("é um FIFO, não um arquivo comum");
+        const QString full = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("PDF onto /dev/full") << true << "/dev/full" << device;
+        QTest::newRow("converted sheet onto /dev/full") << false << "/dev/full" << device;
+        QTest::newRow("PDF onto a FIFO") << true << "fifo" << fifo;
+        QTest::newRow("converted sheet onto a FIFO") << false << "fifo" << fifo;
+        QTest::newRow("PDF on a full disk") << true << "full" << full;
+        QTest::newRow("converted sheet on a full disk") << false << "full" << full;
+    }
+    void unwritableTargetsKeepWhatWasThere()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        const QByteArray old("o que já estava aqui");
+        const FullFolder full(QDir(dir_).filePath(QStringLiteral("cheio")), FullFolder::Kind::SizeLimit,
+                              {{QStringLiteral("existente"), old}});
+        QString path = target;
+        if (target == QLatin1String("fifo")) {
+            path = QDir(dir_).filePath(QStringLiteral("fila"));
+            QFile::remove(path);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (target == QLatin1String("full")) {
+            path = full.filePath(QStringLiteral("existente"));
+        }
+        const auto query = rows(kTypedRows);
+        Listing listing(*query);
+        MessageLog answers(MbYes);
+        QString error;
+        try {
+            const std::optional<FullFolder::InThisProcess> limited =
+                target == QLatin1String("full") ? std::make_optional<FullFolder::InThisProcess>(full) : std::nullopt;
+            pdf ? exportar_pdf(listing.report, path) : exportar_excel(*query, path, 0);
+        } catch (const std::runtime_error& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, reason));
+        QCOMPARE(answers.texts(), target == QLatin1String("full") ? QStringList{kSobrescrever} : QStringList());
+        if (target == QLatin1String("full"))
+            QCOMPARE(contents(path), old);
+        else
+            QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
+        QCOMPARE(QDir(full.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existente")});
     }
 
     void convertedSheetAndColumnWidths()

@@ -179,6 +179,47 @@ TEST(KorvaQuery, sqlPrintsTheAssembledStatementWithoutADatabase)
     EXPECT_TRUE(unknown.out.isEmpty());
 }
 
+// On the hot standby the key lists are bound arrays (the standby refuses any
+// write): every query gives the primary's CSV, byte for byte, with the same
+// notices, and the same refusals.
+TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
+{
+    const QString primary = QString::fromStdString(salesDatabase().conninfo());
+    const QString standby = QString::fromStdString(korva::test::onStandby(salesDatabase()));
+    const QStringList marco{"--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1"};
+    const QStringList listas{"--empresas", "1,3", "--linhas", "10,99,20", "--tabelas", "001,002"};
+    const struct {
+        const char* caso;
+        QStringList arguments;
+        bool rows;  // false: refused
+    } cases[] = {
+        {"detalhado, três listas", QStringList{"Q_Relatorio"} + marco + listas, true},
+        {"detalhado, empresas de 100 em diante", {"Q_Relatorio", "--from", "01/05/2026", "--to", "31/05/2026",
+                                                   "--almoxarifado", "1", "--empresas", "100,250"}, true},
+        {"por produto, uma tabela", QStringList{"Q_RelatorioSintetico", "--empresas", "1,2", "--tabelas", "002"} + marco, true},
+        {"por cliente, uma linha", QStringList{"Q_RelatorioSinteticoCliente", "--linhas", "20"} + marco, true},
+        {"devoluções de cada data", QStringList{"Q_DevolucoesPorData"} + marco + listas, true},
+        {"devoluções do período", QStringList{"Q_Devolucoes", "--empresas", "1"} + marco, true},
+        {"devoluções por produto", QStringList{"Q_DevolucaoSintetico", "--linhas", "10,20"} + marco, true},
+        {"devoluções por cliente", QStringList{"Q_DevolucaoSinteticoCliente", "--empresas", "1,2"} + marco, true},
+        {"totais", QStringList{"Q_Total"} + marco + listas, true},
+        {"resumo do faturamento", QStringList{"Q_ResumoFaturamento", "--empresas", "1,2"} + marco, true},
+        {"somente resumo", QStringList{"Q_RelatorioSomenteResumo", "--tabelas", "001,002"} + marco, true},
+        {"tabela fora do cadastro", QStringList{"Q_Relatorio", "--tabelas", "003"} + marco, false},
+    };
+    for (const auto& k : cases) {
+        const auto onPrimary = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), k.arguments + QStringList{"--db", primary});
+        const auto onStandby = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), k.arguments + QStringList{"--db", standby});
+        EXPECT_EQ(onPrimary.exitCode, k.rows ? 0 : 1) << k.caso << ": " << onPrimary.err.toStdString();
+        EXPECT_EQ(onStandby.exitCode, onPrimary.exitCode) << k.caso << ": " << onStandby.err.toStdString();
+        EXPECT_EQ(onStandby.err.toStdString(), onPrimary.err.toStdString()) << k.caso;
+        EXPECT_EQ(onStandby.out.toStdString(), onPrimary.out.toStdString()) << k.caso;
+        if (k.rows) {
+            EXPECT_GT(csvRecords(onPrimary.out).size(), 1u) << k.caso;  // a header and rows
+        }
+    }
+}
+
 TEST(KorvaQuery, fieldsAreQuotedOnlyWhenRfc4180NeedsIt)
 {
     EXPECT_EQ(csvField("12.50"), "12.50");

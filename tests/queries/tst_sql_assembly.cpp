@@ -87,6 +87,34 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
     EXPECT_THROW((void)korva::sqlOf(QStringLiteral("Q_Nenhuma")), std::invalid_argument);
 }
 
+// On a session that writes no rows the key lists are bound arrays: the same
+// statement but for the three lists, with no read of korva.clausula_in.
+TEST(SqlAssembly, theKeyListsCanBeBoundArraysInsteadOfTheTable)
+{
+    const QString table = QStringLiteral("ARRAY(SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = %1)");
+    const QString bound = QStringLiteral(":lista_chave_%1::numeric[]");
+    for (const QString& name : korva::reportQueryNames()) {
+        const QString fromTable = korva::sqlOf(name, korva::KeyListSource::Table).join(QLatin1Char('\n'));
+        QString fromArrays = korva::sqlOf(name, korva::KeyListSource::BoundArrays).join(QLatin1Char('\n'));
+        EXPECT_EQ(fromTable, korva::sqlOf(name).join(QLatin1Char('\n'))) << name.toStdString();
+        EXPECT_FALSE(fromArrays.contains(QLatin1String("clausula_in"), Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_FALSE(fromTable.contains(QLatin1String(":lista_chave"))) << name.toStdString();
+        EXPECT_EQ(fromTable.contains(QLatin1String("clausula_in")), fromArrays.contains(QLatin1String(":lista_chave")))
+            << name.toStdString();
+        for (const char* key : {"2", "4", "5"})
+            fromArrays.replace(bound.arg(QLatin1String(key)), table.arg(QLatin1String(key)));
+        EXPECT_EQ(fromArrays, fromTable) << name.toStdString();
+        EXPECT_TRUE(korva::isSqlOf(korva::sqlOf(name, korva::KeyListSource::BoundArrays), name)) << name.toStdString();
+        EXPECT_TRUE(korva::isSqlOf(korva::sqlOf(name), name)) << name.toStdString();
+    }
+    for (const char* name : {"Q_Relatorio", "Q_DevolucoesPorData", "Q_Total", "Q_RelatorioSomenteResumo"}) {
+        const QString sql = korva::sqlOf(QLatin1String(name), korva::KeyListSource::BoundArrays).join(QLatin1Char('\n'));
+        for (const char* key : {"2", "4", "5"})
+            EXPECT_TRUE(sql.contains(bound.arg(QLatin1String(key)))) << name << " lacks key list " << key;
+    }
+    EXPECT_FALSE(korva::isSqlOf(korva::sqlOf(QStringLiteral("Q_Total")), QStringLiteral("Q_Relatorio")));
+}
+
 TEST(SqlAssembly, aFragmentCanBeReplacedForOneAssembly)
 {
     const QString plain = korva::sqlOf(QStringLiteral("Q_Relatorio")).join(QLatin1Char('\n'));

@@ -2,6 +2,7 @@
 // printer path (QPrinter writing PDF) with the print dialog replaced.
 #include "display_list_reader.h"
 
+#include "report/font_check.h"
 #include "report/generation.h"
 #include "report/image_device.h"
 #include "report/pdf_device.h"
@@ -241,7 +242,7 @@ TEST_F(DeviceTest, PdfOfAnUnwritablePathFailsAndAFailedGenerationLeavesNoFile)
 }
 
 // Another face would print other widths than the engine measured: the file
-// is refused with the face's name, while the screen still shows the page.
+// is refused with the face's name and nothing is left.
 TEST_F(DeviceTest, PdfOfAFontThatIsNotInstalledFailsAndLeavesNoFile)
 {
     report.pageHeader().addLabel({0, 2, 60, 4}, "Filial", Font{QStringLiteral("Fonte Inexistente Sans"), 8},
@@ -251,13 +252,12 @@ TEST_F(DeviceTest, PdfOfAFontThatIsNotInstalledFailsAndLeavesNoFile)
     try {
         exportPdf(report, path);
         ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Fonte Inexistente Sans"), std::string::npos) << e.what();
+    } catch (const MissingFont& e) {
+        EXPECT_EQ(e.face(), QStringLiteral("Fonte Inexistente Sans"));
     }
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({".devices_no_font.pdf*"}, QDir::Hidden | QDir::Files),
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({".devices_no_font.pdf.part*"}, QDir::Hidden | QDir::Files),
               QStringList());
-    EXPECT_FALSE(renderPage(*report.generate(), 0, 50).isNull());
 }
 
 TEST_F(DeviceTest, PngShowsThePageOnWhiteAtTheChosenResolution)
@@ -303,10 +303,12 @@ TEST_F(DeviceTest, PrinterGetsTheRangeChosenInTheDialog)
 }
 
 // The window prints with a progress window whose Cancelar throws from the
-// progress callback: the run is aborted and a file being written removed.
-TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunLeavesNoFile)
+// progress callback: the run is aborted, the file printed before stays as
+// it was, and a print that had no file before leaves none (nor a part file).
+TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunKeepsTheOldFile)
 {
     const QString path = outputPath("devices_cancelled.pdf");
+    QFile::remove(path);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -315,14 +317,35 @@ TEST_F(DeviceTest, PrintingReportsEachPageAndACancelledRunLeavesNoFile)
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages.front(), 1);
     EXPECT_EQ(pdfPages(path), int(pages.size()));
+    QFile printed(path);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray before = printed.readAll();
+    printed.close();
 
-    EXPECT_THROW(printReport(report, printer,
-                             [](int page) {
-                                 if (page == 2)
-                                     throw std::runtime_error("Cancelar");
-                             }),
-                 std::runtime_error);
+    const auto cancelAtPage2 = [](int page) {
+        if (page == 2)
+            throw std::runtime_error("Cancelar");
+    };
+    EXPECT_THROW(printReport(report, printer, cancelAtPage2), std::runtime_error);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), before);
+    printed.close();
+
+    QFile::remove(path);
+    EXPECT_THROW(printReport(report, printer, cancelAtPage2), std::runtime_error);
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(outputPath({})).entryList({".devices_cancelled.pdf.*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// "Print to File" onto what is not a regular file is refused and leaves it.
+TEST_F(DeviceTest, PrintToAFileThatIsNoRegularFileIsRefused)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/dev/full");
+    EXPECT_THROW(printReport(report, printer), std::runtime_error);
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
 }
 
 } // namespace

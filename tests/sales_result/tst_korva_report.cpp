@@ -1,15 +1,16 @@
 // korva_report run as a program on the window's fixture: each report type's
 // PDF against the one the window prints for the same filters, the refusals
 // with their messages and exit codes, a run stopped by a signal while its
-// statement waits on the server, the spreadsheet read back, and the same
-// sheet from the preview's "Exportar planilha".
+// statement waits on the server, the spreadsheet read back, the same
+// sheet from the preview's "Exportar planilha", and the same pages printed
+// from a hot standby.
 #include "tests/sales_result/window_fixture.h"
 
 #include "controls/date_edit.h"
 #include "controls/numedit.h"
 #include "controls/radio_group.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/program_run.h"
+#include "tests/sales_result/report_program.h"
 #include "tests/support/wait.h"
 #include "tests/support/xlsx_reader.h"
 
@@ -31,33 +32,11 @@ namespace {
 
 using Window = TF_RDemonstrativoResultadoVendaFaturamento;
 
-const QString kProgram = QStringLiteral(KORVA_REPORT_PROGRAM);
 const QStringList kTypes{"analitico", "sintetico", "sintetico-cliente", "resumo"};
 
 QString outputFile(const QString& name)
 {
     return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_") + name;
-}
-
-// As from a shell, in Brazilian Portuguese as the window's tests run.
-QProcess* startReport(QProcess& p, const QStringList& arguments)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(kProgram, arguments);
-    return &p;
-}
-
-ProgramRun runReport(const QStringList& arguments)
-{
-    QProcess p;
-    startReport(p, arguments);
-    const bool finished = p.waitForFinished(120000);
-    return {finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
 }
 
 // The lines that tell the statement's figures: every line of the text but
@@ -359,6 +338,47 @@ private slots:
         QCOMPARE(errors.errors, QStringList());
         QCOMPARE(log.texts(), QStringList{"Relatório exportado com sucesso"});
         QCOMPARE(XlsxFile(fromWindow).cells(0), XlsxFile(fromProgram).cells(0));
+    }
+
+    // On the hot standby the run binds its key lists instead of writing
+    // them (the standby refuses any write): each report type prints the
+    // primary's pages, page by page, with the same notices.
+    void eachTypePrintsTheSameOnTheStandby_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList marco{"--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1"};
+        QTest::newRow("detailed, the three lists, a line not on file")
+            << QStringList{"analitico", "--empresas", "1,3", "--linhas", "10,99,20", "--tabelas", "001,002"} + marco;
+        QTest::newRow("detailed, the session's company") << QStringList{"analitico"} + marco;
+        QTest::newRow("by product, one price table")
+            << QStringList{"sintetico", "--empresas", "1,2", "--tabelas", "002"} + marco;
+        QTest::newRow("by client, one line") << QStringList{"sintetico-cliente", "--empresas", "1,2", "--linhas", "20"} + marco;
+        QTest::newRow("summary only, two companies") << QStringList{"resumo", "--empresas", "1,2"} + marco;
+        QTest::newRow("returns only, by client")
+            << QStringList{"sintetico-cliente", "--from", "16/03/2026", "--to", "16/03/2026", "--almoxarifado", "1"};
+    }
+    void eachTypePrintsTheSameOnTheStandby()
+    {
+        QFETCH(QStringList, arguments);
+        const QString standby = QString::fromStdString(onStandby(harness_->database().database()));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',').remove(u'\'');
+        QStringList pages[2];
+        QString notices[2];
+        const QString servers[2]{db_, standby};
+        for (int side = 0; side < 2; ++side) {
+            const QString pdf = outputFile(QStringLiteral("%1_%2.pdf").arg(side ? "standby" : "primario", tag));
+            QFile::remove(pdf);
+            const ProgramRun run = runReport(arguments + QStringList{"--db", servers[side], "--pdf", pdf});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            notices[side] = run.err;
+            pages[side] = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+        }
+        QCOMPARE(notices[1], notices[0]);
+        QVERIFY(!pages[0].isEmpty());
+        QVERIFY(statementLines(pages[0].join(u'\f')).size() > 10);
+        QCOMPARE(pages[1].size(), pages[0].size());
+        for (qsizetype page = 0; page < pages[0].size(); ++page)
+            QCOMPARE(statementLines(pages[1][page]), statementLines(pages[0][page]));
     }
 
 private:

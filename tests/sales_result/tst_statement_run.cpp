@@ -1,11 +1,17 @@
 // The statement run without its window, on the report queries' fixture:
 // each report type's queries and layout, the returns-only fallback, the
-// steps a progress window shows, the key lists and their notices.
+// steps a progress window shows, the key lists and their notices; the same
+// runs on the hot standby, where the key lists are bound arrays.
 #include "tests/queries/report_query_test.h"
 
+#include "data/session.h"
+#include "tests/support/qt_print.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 namespace korva::test {
 
@@ -117,6 +123,10 @@ TEST_F(StatementRunTest, keyListsFlagsAndCaptionsStayAfterTheRun)
     EXPECT_EQ(keyList(2), (QStringList{"1", "3"}));
     EXPECT_EQ(keyList(5), (QStringList{"1", "2"}));
     EXPECT_EQ(keyList(4), (QStringList{"1", "2"}));
+    // The values the run keeps for binding are the table's rows.
+    EXPECT_EQ(state.filtros.listas.empresas, (QStringList{"1", "3"}));
+    EXPECT_EQ(state.filtros.listas.linhasProduto, (QStringList{"1", "2"}));
+    EXPECT_EQ(state.filtros.listas.tabelasPreco, (QStringList{"1", "2"}));
     EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("1 - 3"));
     EXPECT_EQ(state.listas.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
     EXPECT_EQ(state.listas.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
@@ -157,6 +167,134 @@ TEST_F(StatementRunTest, theRequestBecomesTheQueriesFilters)
     // Company 2 on the 13th: 110 dollars (freight included) at 5.00, and 300 reais.
     EXPECT_EQ(coluna(queries.byName(QStringLiteral("Q_Relatorio")), "VENDA_BRUTA"),
               (std::vector<std::string>{"550.00", "300.00"}));
+}
+
+// Every row of a query, every column as the server wrote it.
+std::vector<std::vector<std::string>> everyRow(const Query& q)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t r = 0; r < q.recordCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < q.fieldCount(); ++c)
+            row.emplace_back(q.rows().isNull(r, c) ? "<null>" : std::string(q.rows().value(r, c)));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// What one run decided and read, to compare a run on the standby with one
+// on the primary.
+struct RunSeen {
+    bool found = false;
+    QStringList notices;
+    KeyListFlags listas;
+    std::optional<PrintJob> job;
+    std::vector<std::vector<std::vector<std::string>>> rows;  // of each query of the job
+};
+
+class StandbyRunTest : public StatementRunTest {
+protected:
+    RunSeen runOn(StatementQueries& on, const StatementRequest& r)
+    {
+        RunSeen seen;
+        RunState fresh;
+        const RunFeedback feedback{[&seen](const RunNotice& n) { seen.notices << n.text; }, {}};
+        seen.found = runStatement(on, r, fresh, feedback);
+        seen.listas = fresh.listas;
+        seen.job = fresh.job;
+        if (fresh.job)
+            for (const QString& q : fresh.job->queries)
+                seen.rows.push_back(everyRow(on.byName(q)));
+        return seen;
+    }
+
+    // The fixture's database switched to the standby's copy of it.
+    void useStandby()
+    {
+        standby_ = std::make_unique<Connection>(onStandby(salesDatabase()));
+        db_.detach();
+        db_.attach(standby_->get());
+    }
+
+    std::unique_ptr<Connection> standby_;
+};
+
+TEST_F(StandbyRunTest, theSessionIsPreparedOnTheStandbyWithoutWriting)
+{
+    EXPECT_EQ(keyListSourceFor(db_), KeyListSource::Table);
+    useStandby();
+    EXPECT_EQ(keyListSourceFor(db_), KeyListSource::BoundArrays);
+    // The role, the date style and the company are session settings.
+    prepareSession(db_, {QString::fromStdString(rolePassword()), 3});
+    EXPECT_EQ(standby_->scalar("SELECT current_user::text || ' ' || pkg_korva.get_empresa() || ' ' || "
+                               "to_char('05/03/2026'::date, 'YYYY-MM-DD')"),
+              "korva_user 3 2026-03-05");
+    // The standby refuses a key list row, so the run must not write one.
+    EXPECT_THROW(standby_->exec("DELETE FROM korva.clausula_in WHERE chave = 2"), std::runtime_error);
+}
+
+TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
+{
+    const struct {
+        const char* caso;
+        const char* de;
+        const char* ate;
+        int tipo;
+        const char* empresas;
+        const char* linhas;
+        const char* tabelas;
+    } cases[] = {
+        {"analítico, três listas e uma linha fora do cadastro", "01/03/2026", "31/03/2026", 0, "1\n3", "10\n99\n20", "001\n002"},
+        {"analítico, todas as empresas", "01/03/2026", "31/03/2026", 0, "", "0", "0"},
+        {"sintético, uma tabela de preço", "01/03/2026", "31/03/2026", 1, "1\n2", "0", "002"},
+        {"por cliente, uma linha", "01/03/2026", "31/03/2026", 2, "1", "20", "0"},
+        {"somente resumo, duas empresas", "01/03/2026", "31/03/2026", 3, "1\n2", "0", "0"},
+        {"analítico só com devoluções", "16/03/2026", "16/03/2026", 0, "1", "0", "0"},
+        {"por cliente só com devoluções", "16/03/2026", "16/03/2026", 2, "1", "10\n20", "0"},
+        {"empresas de 100 em diante, maio", "01/05/2026", "31/05/2026", 0, "100\n250", "0", "0"},
+        {"tabela fora do cadastro: recusado", "01/03/2026", "31/03/2026", 0, "1", "0", "003"},
+        {"sem vendas nem devoluções: recusado", "20/03/2026", "20/03/2026", 1, "1", "0", "0"},
+    };
+    const auto requestOf = [](const auto& c) {
+        StatementRequest r = request(c.de, c.ate, c.tipo);
+        r.empresas = QString::fromUtf8(c.empresas);
+        r.linhasProduto = QString::fromUtf8(c.linhas);
+        r.tabelasPreco = QString::fromUtf8(c.tabelas);
+        return r;
+    };
+    std::vector<RunSeen> primary;
+    for (const auto& c : cases) {
+        StatementQueries onPrimary(db_);
+        primary.push_back(runOn(onPrimary, requestOf(c)));
+    }
+    useStandby();
+    setCurrentCompany(db_, 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.caso);
+        StatementQueries onStandby(db_, keyListSourceFor(db_));
+        const RunSeen seen = runOn(onStandby, requestOf(c));
+        const RunSeen& expected = primary[i];
+        EXPECT_EQ(seen.found, expected.found);
+        EXPECT_EQ(seen.notices, expected.notices);
+        EXPECT_EQ(seen.listas.Empresa, expected.listas.Empresa);
+        EXPECT_EQ(seen.listas.vFiltraLinhaProduto, expected.listas.vFiltraLinhaProduto);
+        EXPECT_EQ(seen.listas.TabelaPreco, expected.listas.TabelaPreco);
+        EXPECT_EQ(seen.listas.EmpresasCabecalho, expected.listas.EmpresasCabecalho);
+        EXPECT_EQ(seen.listas.LinhaProdutoCabecalho, expected.listas.LinhaProdutoCabecalho);
+        EXPECT_EQ(seen.listas.TabelaPrecoCabecalho, expected.listas.TabelaPrecoCabecalho);
+        EXPECT_EQ(seen.listas.valores.empresas, expected.listas.valores.empresas);
+        EXPECT_EQ(seen.listas.valores.linhasProduto, expected.listas.valores.linhasProduto);
+        EXPECT_EQ(seen.listas.valores.tabelasPreco, expected.listas.valores.tabelasPreco);
+        EXPECT_EQ(bool(seen.job), bool(expected.job));
+        if (!seen.job || !expected.job)
+            continue;
+        EXPECT_EQ(seen.job->layout, expected.job->layout);
+        EXPECT_EQ(seen.job->queries, expected.job->queries);
+        // The query whose rows decided has some: the comparison compares rows.
+        EXPECT_FALSE((expected.job->returnsOnly ? expected.rows.back() : expected.rows.front()).empty());
+        EXPECT_EQ(seen.rows, expected.rows);
+    }
 }
 
 } // namespace

@@ -10,16 +10,26 @@
 #include "controls/radio_group.h"
 #include "forms/progress_dialog.h"
 #include "preview/preview_window.h"
+#include "report/printer_device.h"
+#include "tests/support/full_disk.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cstring>
+#include <optional>
+
 using namespace korva;
 using namespace korva::test;
+
+Q_DECLARE_METATYPE(FullFolder::Kind)
 
 namespace {
 
@@ -169,10 +179,10 @@ private slots:
                 serie_nota_fiscal, data_faturamento, situacao_nota, sequencial_categoria_pedido, codigo_cliente,
                 codigo_representante, codigo_indice)
             SELECT 10000 + g, 1, 90000 + g, '1', '2026-04-20 10:00:00', 'N', 1, 102, 1, 1
-              FROM generate_series(1, 3000) g;
+              FROM generate_series(1, 40000) g;
             INSERT INTO korva_ven.item_nota_saida (sequencial_nota_saida, numero_item, data_faturamento,
                 sequencial_produto, sequencial_tabela_preco, quantidade_unitaria, quantidade_peso, valor_produto_item)
-            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 3000) g;
+            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 40000) g;
         )sql");
         const auto window = harness_->open();
         Window& w = *window;
@@ -200,6 +210,59 @@ private slots:
 
         const RunOutput printed = clickToolbar(w.B_Imprime);
         QVERIFY(printed.printed.contains(QStringLiteral("Total Vendas Período:")));
+    }
+
+    // "Print to File" onto a full disk or a device: the message with the
+    // system's reason, and the PDF that was there kept byte for byte.
+    void aFailedPrintToFileKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<FullFolder::Kind>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk, tmpfs") << "" << FullFolder::Kind::Tmpfs << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QTest::newRow("full disk, size limit") << "" << FullFolder::Kind::SizeLimit
+                                               << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("a device") << "/dev/full" << FullFolder::Kind::SizeLimit
+                                  << QStringLiteral("é um dispositivo, não um arquivo comum");
+    }
+    void aFailedPrintToFileKeepsTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(FullFolder::Kind, kind);
+        QFETCH(QString, reason);
+        const QByteArray good("%PDF-1.4 an earlier statement, whole\n");
+        const FullFolder full(QString::fromStdString(outputDir()) + QStringLiteral("/janela_disco_cheio"), kind,
+                              {{QStringLiteral("impresso.pdf"), good}});
+        if (!full.ready())
+            QSKIP("this process may not mount a tmpfs; the size-limit row stands for it");
+        const bool device = !target.isEmpty();
+        if (!device)
+            target = full.filePath(QStringLiteral("impresso.pdf"));
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("01032026"), QStringLiteral("31032026"));
+        const auto previousDialog = report::setPrintDialog([&target](QPrinter& printer, int, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            return true;
+        });
+        MessageLog log;
+        ErrorLog errors;
+        {
+            const std::optional<FullFolder::InThisProcess> limited =
+                device ? std::nullopt : std::make_optional<FullFolder::InThisProcess>(full);
+            QTest::mouseClick(w.B_Imprime, Qt::LeftButton);
+        }
+        report::setPrintDialog(previousDialog);
+        QCOMPARE(log.texts(), QStringList());
+        QCOMPARE(errors.errors, QStringList{QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(target, reason)});
+        QFile kept(full.filePath(QStringLiteral("impresso.pdf")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), good);
+        QStringList left = QDir(full.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral(".cheio"));  // the filler of the full disk
+        QCOMPARE(left, QStringList{QStringLiteral("impresso.pdf")});
+        QVERIFY(!w.BotaoClicado && w.isEnabled());
     }
 
 private:

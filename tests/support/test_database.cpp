@@ -1,8 +1,12 @@
 #include "tests/support/test_database.h"
 
+#include "data/database_error.h"
 #include "data/settings.h"
 
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +58,33 @@ std::string quoteIdent(const std::string& s) { return "\"" + s + "\""; }
 } // namespace
 
 std::string serverConninfo() { return envOrThrow("KORVA_TEST_SERVER"); }
+
+std::string onStandby(const TestDatabase& db)
+{
+    // The insert position, not the written one: the test server commits
+    // asynchronously, so a commit may not be written yet.
+    const std::string target = *Connection(db.conninfo()).scalar("SELECT pg_current_wal_insert_lsn()::text");
+    // The database's own connection string with the standby's socket: the
+    // same login and options (a repeated keyword takes its last value).
+    const std::string standby = db.conninfo() + " " + envOrThrow("KORVA_TEST_STANDBY");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string last = "no connection";
+    while (std::chrono::steady_clock::now() < deadline) {
+        try {
+            // The database itself arrives by replay: until then no connection.
+            const Connection conn(standby);
+            if (conn.scalar("SELECT pg_is_in_recovery()::text") != "true")
+                throw std::runtime_error(standby + " is no standby: the server is not in recovery");
+            if (conn.scalar("SELECT (pg_last_wal_replay_lsn() >= $1::pg_lsn)::text", {target}) == "true")
+                return standby;
+            last = "replayed up to " + conn.scalar("SELECT pg_last_wal_replay_lsn()::text").value_or("?");
+        } catch (const DatabaseError& e) {
+            last = e.what();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw std::runtime_error("the standby did not reach " + target + " within 60 s (" + last + ")");
+}
 
 std::string sourceDir() { return KORVA_SOURCE_DIR; }
 

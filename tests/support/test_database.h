@@ -61,6 +61,13 @@ private:
     std::string conninfo_;
 };
 
+// The database as the private server's hot standby has it (KORVA_TEST_STANDBY:
+// its host and port),
+// once the standby has replayed all the primary had written when called: the
+// database itself and every row committed before. Throws when the standby is
+// not in recovery or has not caught up within 60 s.
+std::string onStandby(const TestDatabase& db);
+
 // The role password that hostdb/load hashed, from the settings of the test
 // run (KORVA_ROLE_PASSWORD or the KORVA_SETTINGS file).
 std::string rolePassword();

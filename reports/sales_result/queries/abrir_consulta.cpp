@@ -67,6 +67,9 @@ void bindStandardParameters(Query& query, const ReportFilters& f, const QDate& d
                  p.clear();
          }},
         {"LISTA_TABELA_PRECO", [&](Param& p) { p.setAsFloat(f.exibirTabelaPreco ? 1 : 0); }},
+        {"lista_chave_2", [&](Param& p) { p.setAsDecimalArray(f.listas.empresas); }},
+        {"lista_chave_5", [&](Param& p) { p.setAsDecimalArray(f.listas.linhasProduto); }},
+        {"lista_chave_4", [&](Param& p) { p.setAsDecimalArray(f.listas.tabelasPreco); }},
     };
     const QStringList names = query.paramNames();
     for (const auto& [name, bind] : binders)

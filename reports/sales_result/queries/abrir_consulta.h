@@ -10,8 +10,9 @@ namespace korva {
 // Binds the standard parameter set (the 22 names of a run) for the period
 // given: each name the query's SQL uses, numbers as numeric, the period as
 // date-times, the head office as text (empty is NULL), the quote date or
-// rate as NULL when the conversion does not use it. Names the SQL lacks are
-// skipped; other parameters are left alone.
+// rate as NULL when the conversion does not use it, and the key lists as
+// arrays where the SQL takes them so. Names the SQL lacks are skipped; other
+// parameters are left alone.
 void bindStandardParameters(Query& query, const ReportFilters& filtros, const QDate& dataInicial,
                             const QDate& dataFinal);
 

@@ -40,6 +40,31 @@ bool isNumberText(const QString& text)
     return number.match(text).hasMatch();
 }
 
+// One key list being rebuilt: emptied on creation, then filled value by
+// value, in the table unless the session writes no rows; its values are
+// kept either way.
+class KeyList {
+public:
+    KeyList(int key, KeyListSource source, QStringList& values) : key_(key), source_(source), values_(values)
+    {
+        values_.clear();
+        if (source_ == KeyListSource::Table)
+            ExcluiClausulaIn(key_);
+    }
+
+    void add(const Variant& value)
+    {
+        if (source_ == KeyListSource::Table)
+            InsereClausulaIn(key_, value);
+        values_ << value.toSqlText();
+    }
+
+private:
+    int key_;
+    KeyListSource source_;
+    QStringList& values_;
+};
+
 void ensureSql(Query& query, const char* name)
 {
     if (query.sql().join(QString()).trimmed().isEmpty())
@@ -48,12 +73,13 @@ void ensureSql(Query& query, const char* name)
 
 } // namespace
 
-bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& flags, const KeyListWarning& warn)
+bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& flags, const KeyListWarning& warn,
+                      KeyListSource source)
 {
     ensureSql(qEmpresa, "Q_Empresa");
     int count = 0;
     flags.EmpresasCabecalho.clear();
-    ExcluiClausulaIn(kCompanyKey);
+    KeyList list(kCompanyKey, source, flags.valores.empresas);
     if (dbeEmpresa.trimmed().isEmpty()) {
         flags.Empresa = 0;
         flags.EmpresasCabecalho = QStringLiteral("<Todas>");
@@ -74,7 +100,7 @@ bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& 
             return false;
         }
         const Field codigo = qEmpresa.fieldByName(QStringLiteral("codigo_empresa"));
-        InsereClausulaIn(kCompanyKey, Variant::fromInt(codigo.asInteger()));
+        list.add(Variant::fromInt(codigo.asInteger()));
         if (!flags.EmpresasCabecalho.isEmpty())
             flags.EmpresasCabecalho += QStringLiteral(" - ");
         flags.EmpresasCabecalho += codigo.asString();
@@ -85,11 +111,12 @@ bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& 
     return true;
 }
 
-void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& flags, const KeyListWarning& warn)
+void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& flags, const KeyListWarning& warn,
+                          KeyListSource source)
 {
     flags.vFiltraLinhaProduto = 0;
     flags.LinhaProdutoCabecalho.clear();
-    ExcluiClausulaIn(kProductLineKey);
+    KeyList list(kProductLineKey, source, flags.valores.linhasProduto);
     if (meansEveryValue(dbeMemoLinhaProdutos)) {
         flags.LinhaProdutoCabecalho = QStringLiteral("<Todos>");
         return;
@@ -101,7 +128,7 @@ void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& fla
         try {
             const Variant sequencial = BuscaCampo(QStringLiteral("korva_ven.linha"), QStringLiteral("sequencial_linha"),
                                                   QStringLiteral("codigo_linha"), QString(), Variant::fromString(linha));
-            InsereClausulaIn(kProductLineKey, Variant::fromDouble(sequencial.toDouble()));
+            list.add(Variant::fromDouble(sequencial.toDouble()));
         } catch (const std::exception&) {
             // A code not on file gives null, whose conversion fails: as the
             // run does, the line is reported and left out.
@@ -116,11 +143,11 @@ void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& fla
 }
 
 bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, KeyListFlags& flags,
-                         const KeyListWarning& warn)
+                         const KeyListWarning& warn, KeyListSource source)
 {
     ensureSql(qTabelaPreco, "Q_TabelaPreco");
     flags.TabelaPrecoCabecalho.clear();
-    ExcluiClausulaIn(kPriceTableKey);
+    KeyList list(kPriceTableKey, source, flags.valores.tabelasPreco);
     if (meansEveryValue(dbeTabelaPreco)) {
         flags.TabelaPreco = 0;
         flags.TabelaPrecoCabecalho = QStringLiteral("<Todas>");
@@ -138,8 +165,7 @@ bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, Key
                   QStringLiteral("Tabela de Preço ( ") + linha + QStringLiteral(" ) não cadastrada!"));
             return false;
         }
-        InsereClausulaIn(kPriceTableKey,
-                         Variant::fromInt(qTabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asInteger()));
+        list.add(Variant::fromInt(qTabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asInteger()));
         if (!flags.TabelaPrecoCabecalho.isEmpty())
             flags.TabelaPrecoCabecalho += QStringLiteral(" - ");
         flags.TabelaPrecoCabecalho += qTabelaPreco.fieldByName(QStringLiteral("NUMERO_TABELA")).asString();
@@ -148,12 +174,12 @@ bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, Key
 }
 
 bool buildKeyLists(Query& qEmpresa, Query& qTabelaPreco, const KeyListMemos& memos, KeyListFlags& flags,
-                   const KeyListWarning& warn)
+                   const KeyListWarning& warn, KeyListSource source)
 {
-    if (!buildCompanyList(qEmpresa, memos.dbeEmpresa, flags, warn))
+    if (!buildCompanyList(qEmpresa, memos.dbeEmpresa, flags, warn, source))
         return false;
-    buildProductLineList(memos.dbeMemoLinhaProdutos, flags, warn);
-    return buildPriceTableList(qTabelaPreco, memos.dbeTabelaPreco, flags, warn);
+    buildProductLineList(memos.dbeMemoLinhaProdutos, flags, warn, source);
+    return buildPriceTableList(qTabelaPreco, memos.dbeTabelaPreco, flags, warn, source);
 }
 
 } // namespace korva

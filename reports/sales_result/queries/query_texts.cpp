@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace korva {
 
@@ -55,17 +56,26 @@ const QStringList& reportQueryNames()
     return names;
 }
 
-QStringList sqlOf(const QString& queryName)
+QStringList sqlOf(const QString& queryName, KeyListSource listas)
 {
     // Assembled once per query: the report reopens its queries often.
     static std::mutex mutex;
-    static std::map<QString, QStringList> cache;
+    static std::map<std::pair<QString, KeyListSource>, QStringList> cache;
     const std::lock_guard lock(mutex);
-    if (const auto it = cache.find(queryName); it != cache.end())
+    const auto key = std::make_pair(queryName, listas);
+    if (const auto it = cache.find(key); it != cache.end())
         return it->second;
-    const QStringList lines = assemble(queryName, {}).split(QLatin1Char('\n'));
-    cache.emplace(queryName, lines);
+    std::map<QString, QString> overrides;
+    if (listas == KeyListSource::BoundArrays)
+        overrides.emplace(QStringLiteral("lista_chave"), *embedded(QStringLiteral("lista_chave_vinculada"), true));
+    const QStringList lines = assemble(queryName, overrides).split(QLatin1Char('\n'));
+    cache.emplace(key, lines);
     return lines;
+}
+
+bool isSqlOf(const QStringList& sql, const QString& queryName)
+{
+    return sql == sqlOf(queryName, KeyListSource::Table) || sql == sqlOf(queryName, KeyListSource::BoundArrays);
 }
 
 QStringList sqlOf(const QString& queryName, const std::map<QString, QString>& fragmentOverrides)

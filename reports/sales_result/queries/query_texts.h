@@ -5,6 +5,8 @@
 // query lives in sql/<name>.sql and is built from the shared fragments of
 // sql/fragmentos/ (see sql_assembly.h); the library embeds them.
 
+#include "reports/sales_result/queries/key_list_source.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +17,13 @@ namespace korva {
 // "Q_Relatorio", "Q_RelatorioSintetico", ... in the order of the statement.
 [[nodiscard]] const QStringList& reportQueryNames();
 
-// The assembled SQL of a report query, as lines for Query::setSql. Throws
-// std::invalid_argument for a name that is no report query.
-[[nodiscard]] QStringList sqlOf(const QString& queryName);
+// The assembled SQL of a report query, as lines for Query::setSql, reading
+// the key lists from `listas`. Throws std::invalid_argument for a name that
+// is no report query.
+[[nodiscard]] QStringList sqlOf(const QString& queryName, KeyListSource listas = KeyListSource::Table);
+
+// True when sql is the query's assembled SQL, whichever its key lists' source.
+[[nodiscard]] bool isSqlOf(const QStringList& sql, const QString& queryName);
 
 // The same with some fragments replaced by other text, by fragment name
 // (benchmarks weigh a query without one of its pieces).

@@ -4,8 +4,18 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace korva {
+
+// The values of key lists 2, 5 and 4 as exact numbers, in memo order: the
+// arrays the queries read in place of korva.clausula_in on a session that
+// writes no rows (KeyListSource::BoundArrays).
+struct KeyListValues {
+    QStringList empresas;       // key 2: company codes
+    QStringList linhasProduto;  // key 5: product-line sequences
+    QStringList tabelasPreco;   // key 4: price-table sequences
+};
 
 struct ReportFilters {
     QDate dataInicial;                  // cxDataInicial
@@ -28,6 +38,7 @@ struct ReportFilters {
     int Empresa = 0;
     int vFiltraLinhaProduto = 0;
     int TabelaPreco = 0;
+    KeyListValues listas;
 
     int moeda = 0;                 // rgMoeda: 0 "Filtrar Moeda", 1 "Converter Para"
     double filtrarMoeda = 0;       // edtFiltrarMoeda

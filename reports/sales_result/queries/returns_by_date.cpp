@@ -17,9 +17,9 @@ const QString kDateColumn = QStringLiteral("P_DATA_INICIAL");
 
 ReturnsByDate::ReturnsByDate(Query& query) : query_(&query)
 {
-    const QStringList sql = sqlOf(QStringLiteral("Q_DevolucoesPorData"));
-    if (query_->sql() != sql)
-        query_->setSql(sql);
+    const QString name = QStringLiteral("Q_DevolucoesPorData");
+    if (!isSqlOf(query_->sql(), name))
+        query_->setSql(sqlOf(name));
 }
 
 void ReturnsByDate::open(const ReportFilters& filtros)

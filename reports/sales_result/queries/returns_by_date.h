@@ -25,8 +25,8 @@ public:
     };
 
     // Takes a query of the caller (the window owns its queries) and gives it
-    // the SQL of Q_DevolucoesPorData, unless it has it already: a query the
-    // run opened stays open.
+    // the SQL of Q_DevolucoesPorData, unless it has it already (with either
+    // source of key lists): a query the run opened stays open.
     explicit ReturnsByDate(Query& query);
 
     // Opens the query for the filters' period and finds where each date's

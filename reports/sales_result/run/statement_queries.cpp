@@ -1,5 +1,6 @@
 #include "reports/sales_result/run/statement_queries.h"
 
+#include "data/session.h"
 #include "reports/sales_result/queries/query_texts.h"
 
 namespace korva {
@@ -8,7 +9,7 @@ Query& StatementQueries::byName(const QString& name)
 {
     auto it = queries_.find(name);
     if (it == queries_.end()) {
-        const QStringList sql = sqlOf(name);  // throws for an unknown name
+        const QStringList sql = sqlOf(name, listas_);  // throws for an unknown name
         auto query = database_ ? std::make_unique<Query>(*database_) : std::make_unique<Query>();
         query->setSql(sql);
         it = queries_.emplace(name, std::move(query)).first;
@@ -20,6 +21,11 @@ const Query* StatementQueries::find(const QString& name) const
 {
     const auto it = queries_.find(name);
     return it == queries_.end() ? nullptr : it->second.get();
+}
+
+KeyListSource keyListSourceFor(Database& database)
+{
+    return serverInRecovery(database) ? KeyListSource::BoundArrays : KeyListSource::Table;
 }
 
 } // namespace korva

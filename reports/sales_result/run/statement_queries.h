@@ -4,6 +4,7 @@
 // the ones it needs, the others keep their last rows.
 
 #include "data/query.h"
+#include "reports/sales_result/queries/key_list_source.h"
 
 #include <QString>
 
@@ -16,7 +17,11 @@ class StatementQueries {
 public:
     // On the alias "Data_Base".
     StatementQueries() = default;
-    explicit StatementQueries(Database& database) : database_(&database) {}
+    // `listas`: where the queries read the key lists, and where the run puts them.
+    explicit StatementQueries(Database& database, KeyListSource listas = KeyListSource::Table)
+        : database_(&database), listas_(listas)
+    {
+    }
     StatementQueries(const StatementQueries&) = delete;
     StatementQueries& operator=(const StatementQueries&) = delete;
 
@@ -25,10 +30,17 @@ public:
     Query& byName(const QString& name);
     // The query if it was ever made; null otherwise.
     [[nodiscard]] const Query* find(const QString& name) const;
+    [[nodiscard]] KeyListSource keyListSource() const { return listas_; }
 
 private:
     Database* database_ = nullptr;
+    KeyListSource listas_ = KeyListSource::Table;
     std::map<QString, std::unique_ptr<Query>> queries_;
 };
+
+// Where a program without a window keeps the key lists on this database:
+// bound arrays when its server is in recovery (a hot standby, where nothing
+// can be written), else the table. The window always uses the table.
+[[nodiscard]] KeyListSource keyListSourceFor(Database& database);
 
 } // namespace korva

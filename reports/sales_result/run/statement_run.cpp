@@ -49,10 +49,12 @@ bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunS
     }
     const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) { tell(feedback, listNotice(falha, text)); };
     const bool listed = buildKeyLists(queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
-                                    {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso);
+                                    {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso,
+                                    queries.keyListSource());
     state.filtros.Empresa = state.listas.Empresa;
     state.filtros.vFiltraLinhaProduto = state.listas.vFiltraLinhaProduto;
     state.filtros.TabelaPreco = state.listas.TabelaPreco;
+    state.filtros.listas = state.listas.valores;
     return listed;
 }
 

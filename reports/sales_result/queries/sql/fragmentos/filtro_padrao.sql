@@ -7,14 +7,14 @@
 -- session's key lists would keep the server on one core.
 EXISTS (SELECT 1 FROM korva_mat.almoxarifado al WHERE al.codigo_almoxarifado = :codigo_almoxarifado)
 AND EXISTS (SELECT 1 FROM korva.config_korva k)
-AND ((:empresa = 1 AND rvf.codigo_empresa = ANY (ARRAY(SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 2)))
+AND ((:empresa = 1 AND rvf.codigo_empresa = ANY ({{lista_chave:2}}))
      OR :empresa = 0)
 AND (coalesce(rvf.codigo_representante, 0) = :p_codigo_representante OR :p_codigo_representante = 0)
 AND (rvf.codigo_produto::numeric = :codigo_produto OR :codigo_produto = 0)
 AND rvf.data_faturamento >= date_trunc('day', :p_data_inicial::timestamp)
 AND rvf.data_faturamento <= date_trunc('day', :p_data_final::timestamp) + interval '86399.136 seconds'
 AND (coalesce(rvf.cgc_matriz_cliente, 'x') = :cliente_matriz::varchar OR :cliente_matriz::varchar IS NULL)
-AND ((:sequencial_linha = 1 AND rvf.sequencial_linha = ANY (ARRAY(SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 5)))
+AND ((:sequencial_linha = 1 AND rvf.sequencial_linha = ANY ({{lista_chave:5}}))
      OR :sequencial_linha = 0)
-AND ((:tabelapreco = 1 AND rvf.sequencial_tabela_preco = ANY (ARRAY(SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 4)))
+AND ((:tabelapreco = 1 AND rvf.sequencial_tabela_preco = ANY ({{lista_chave:4}}))
      OR :tabelapreco = 0)
