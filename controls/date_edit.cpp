@@ -11,7 +11,6 @@
 
 namespace korva {
 
-const QString DateEdit::kEmptyMask = QStringLiteral("  /  /    ");
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 {

@@ -17,7 +17,7 @@ class DateEdit : public QLineEdit {
     Q_OBJECT
 public:
     // The text of a field with nothing typed.
-    static const QString kEmptyMask;  // "  /  /    "
+    static constexpr QLatin1String kEmptyMask{"  /  /    "};
 
     explicit DateEdit(QWidget* parent = nullptr);
 

@@ -8,13 +8,46 @@
 
 namespace korva {
 
+namespace {
+
+const char kInvalidConninfo[] = "cadeia de conexão inválida";
+
+// libpq's reason for a text it cannot parse may quote the text, password
+// and all: the text is only ever described as invalid.
+[[noreturn]] void refuseInvalidConninfo()
+{
+    throw DatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados: ") +
+                            QString::fromUtf8(kInvalidConninfo),
+                        QStringLiteral("08001"));
+}
+
+} // namespace
+
+bool readsAsConninfo(const QString& server)
+{
+    return server.contains(QLatin1Char('=')) || server.startsWith(QLatin1String("postgresql://")) ||
+           server.startsWith(QLatin1String("postgres://"));
+}
+
+bool conninfoParses(const QString& conninfo)
+{
+    char* err = nullptr;
+    PQconninfoOption* opts = PQconninfoParse(conninfo.toUtf8().constData(), &err);
+    PQfreemem(err);
+    const bool parses = opts != nullptr;
+    PQconninfoFree(opts);
+    return parses;
+}
+
 QString describeServer(const QString& conninfo)
 {
+    if (!readsAsConninfo(conninfo))
+        return QStringLiteral("dbname=%1").arg(conninfo);
     char* err = nullptr;
     PQconninfoOption* opts = PQconninfoParse(conninfo.toUtf8().constData(), &err);
     if (!opts) {
         PQfreemem(err);
-        return QStringLiteral("dbname=%1").arg(conninfo);
+        return QString::fromUtf8(kInvalidConninfo);
     }
     QStringList parts;
     for (PQconninfoOption* o = opts; o->keyword; ++o) {
@@ -63,11 +96,15 @@ Connection Connection::adopt(PGconn* conn, const QString& server, const QString&
 
 Connection Connection::open(const QString& conninfo)
 {
+    if (!conninfoParses(conninfo))
+        refuseInvalidConninfo();
     return adopt(PQconnectdb(conninfo.toUtf8().constData()), conninfo, {});
 }
 
 Connection Connection::open(const QString& server, const QString& user, const QString& password)
 {
+    if (readsAsConninfo(server) && !conninfoParses(server))
+        refuseInvalidConninfo();
     const QByteArray serverUtf8 = server.toUtf8();
     const QByteArray userUtf8 = user.toUtf8();
     const QByteArray passwordUtf8 = password.toUtf8();

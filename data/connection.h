@@ -2,7 +2,8 @@
 // A libpq connection this program opened and owns: finished when the object
 // goes, whichever way its owner leaves. A failed opening throws DatabaseError
 // with SQLSTATE 08001 ("cannot establish the connection"), the server tried
-// and libpq's reason, never a password. The server's notices are not printed:
+// and libpq's reason, never a password; a connection string libpq cannot
+// parse is refused before libpq sees it, as "cadeia de conexão inválida". The server's notices are not printed:
 // the module writes no log.
 
 #include <libpq-fe.h>
@@ -36,8 +37,16 @@ private:
     PGconn* conn_ = nullptr;
 };
 
+// Whether libpq reads `server` as a connection string or URI rather than as
+// a database name.
+[[nodiscard]] bool readsAsConninfo(const QString& server);
+// Whether libpq can parse `conninfo` (PQconninfoParse).
+[[nodiscard]] bool conninfoParses(const QString& conninfo);
+
 // host, port, dbname and service of a connection string, for messages
-// (never a password); the text itself when it is no connection string.
+// (never a password); "dbname=" and the text when it is a database name;
+// "cadeia de conexão inválida", without its contents, when libpq cannot
+// parse it.
 [[nodiscard]] QString describeServer(const QString& conninfo);
 
 } // namespace korva

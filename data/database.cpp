@@ -66,9 +66,32 @@ void Database::detach() { attached_ = nullptr; }
 
 PGconn* Database::ensureConnected()
 {
-    if (!connected())
+    if (attached_)
+        return attached_;
+    if (own_ && PQstatus(own_.get()) == CONNECTION_BAD) {
+        // Its session (role, company, key lists) went with it: a new one is
+        // prepared as at the first statement.
+        own_.close();
+        try {
+            openOwnConnection();
+        } catch (const DatabaseError& e) {
+            if (e.isConnectionFailure())
+                throw DatabaseError(connectionLostMessage(e.message()), QString::fromLatin1(kConnectionFailure));
+            throw;
+        }
+    }
+    if (!own_)
         openOwnConnection();
-    return handle();
+    return own_.get();
+}
+
+QString Database::connectionLostMessage(const QString& reason) const
+{
+    const QString what = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString advice =
+        attached_ ? reconnectAdvice_ : QStringLiteral("Ela será refeita na próxima operação, assim que o servidor responder.");
+    const QString message = QStringLiteral("A conexão com o banco de dados foi perdida: ") + what;
+    return advice.isEmpty() ? message : message + QLatin1Char('\n') + advice;
 }
 
 void Database::openOwnConnection()
@@ -76,8 +99,8 @@ void Database::openOwnConnection()
     const ConnectionSettings settings = loadConnectionSettings();
     QString server = param(QStringLiteral("SERVER NAME"));
     QString user = param(QStringLiteral("USER NAME"));
-    if (server.isEmpty())
-        server = requireSetting(settings, QStringLiteral("server"));
+    if (server.isEmpty() || server == settings.server)
+        server = requireSetting(settings, QStringLiteral("server"));  // checked, and named if it is wrong
     if (user.isEmpty())
         user = requireSetting(settings, QStringLiteral("user"));
     own_ = Connection::open(server, user, param(QStringLiteral("PASSWORD")));

@@ -44,9 +44,17 @@ public:
     PGconn* handle() const { return attached_ ? attached_ : own_.get(); }
 
     // The connection to run a statement on: the attached one, or one opened
-    // now from the parameters (then afterConnect runs). Throws DatabaseError
-    // or SettingsError with what was tried.
+    // now from the parameters (then afterConnect runs). An own connection
+    // that broke is replaced by a new one. Throws DatabaseError or
+    // SettingsError with what was tried.
     PGconn* ensureConnected();
+    // The message of a connection that broke: "A conexão com o banco de
+    // dados foi perdida: " and libpq's reason, then what brings it back: an
+    // own connection is made again at the next statement; an attached one is
+    // its owner's to make again, as the owner's advice says. Sent with
+    // SQLSTATE 08006.
+    QString connectionLostMessage(const QString& reason) const;
+    void setReconnectAdvice(const QString& advice) { reconnectAdvice_ = advice; }
     // Closes every query of this database, then the own connection or the attachment.
     void close();
     void closeDatasets();
@@ -63,6 +71,7 @@ private:
     QString aliasName_;
     QStringList params_;
     PGconn* attached_ = nullptr;
+    QString reconnectAdvice_;
     Connection own_;
     std::vector<Query*> queries_;
 };

@@ -18,9 +18,15 @@ public:
     const QString& sqlState() const { return sqlState_; }
     const QString& statement() const { return statement_; }
 
+    // SQLSTATE class 08: the connection could not be made or broke.
+    bool isConnectionFailure() const { return sqlState_.startsWith(QLatin1String("08")); }
+
 private:
     QString sqlState_;
     QString statement_;
 };
+
+// SQLSTATE of a connection that broke under a statement (connection_failure).
+inline constexpr const char* kConnectionFailure = "08006";
 
 } // namespace korva

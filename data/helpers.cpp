@@ -6,7 +6,7 @@ namespace korva {
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
+constexpr QLatin1String kAlias("Data_Base");
 
 QString upperAsciiLetters(QString s)
 {

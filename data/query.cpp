@@ -204,10 +204,14 @@ QDateTime Field::asDateTime() const
 {
     if (isNull())
         return {};
-    const QDateTime dt = parseDateTimeText(fromRaw(raw()));
-    if (!dt.isValid())
-        throw DatabaseError(QStringLiteral("\"%1\" não é uma data válida (campo %2)").arg(fromRaw(raw()), name()));
-    return dt;
+    Query::ParsedDate& parsed = query_->parsedDate(index_);
+    if (parsed.row != query_->row_) {
+        const QDateTime dt = parseDateTimeText(fromRaw(raw()));
+        if (!dt.isValid())
+            throw DatabaseError(QStringLiteral("\"%1\" não é uma data válida (campo %2)").arg(fromRaw(raw()), name()));
+        parsed = {query_->row_, dt};
+    }
+    return parsed.value;
 }
 
 QByteArray Field::asBytes() const
@@ -329,11 +333,22 @@ Query::Bound Query::bind()
     return b;
 }
 
+Query::ParsedDate& Query::parsedDate(int column) const
+{
+    if (parsedDates_.size() != rows_.columns().size())
+        parsedDates_.assign(rows_.columns().size(), {});
+    return parsedDates_[static_cast<std::size_t>(column)];
+}
+
 void Query::fail(PGconn* conn, const PGresult* result) const
 {
     QString message = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(conn)).trimmed();
     if (message.isEmpty())
         message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (PQstatus(conn) == CONNECTION_BAD) {
+        throw DatabaseError(database_->connectionLostMessage(message), QString::fromLatin1(kConnectionFailure),
+                            parsedFrom_);
+    }
     const QString state = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
     throw DatabaseError(message, state, parsedFrom_);
 }
@@ -341,6 +356,7 @@ void Query::fail(PGconn* conn, const PGresult* result) const
 void Query::open()
 {
     close();
+    parsedDates_.clear();
     PGconn* conn = database_->ensureConnected();
     const Bound b = bind();
     const QByteArray sql = parsedSql_.toUtf8();
@@ -403,6 +419,7 @@ void Query::close()
     active_ = false;
     row_ = 0;
     rows_.reset(rows_.columns());
+    parsedDates_.clear();
 }
 
 QStringList Query::fieldNames() const

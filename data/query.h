@@ -127,6 +127,13 @@ private:
     void prepare();
     [[noreturn]] void fail(PGconn* conn, const PGresult* result) const;
 
+    // The date-times of the current row, each parsed on its first read.
+    struct ParsedDate {
+        std::size_t row = static_cast<std::size_t>(-1);
+        QDateTime value;
+    };
+    ParsedDate& parsedDate(int column) const;
+
     Database* database_;
     QStringList sql_;
     QString parsedFrom_;
@@ -137,6 +144,7 @@ private:
     std::size_t row_ = 0;
     bool active_ = false;
     qint64 rowsAffected_ = 0;
+    mutable std::vector<ParsedDate> parsedDates_;
 };
 
 } // namespace korva

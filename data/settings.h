@@ -7,7 +7,9 @@
 // File: $KORVA_SETTINGS, else $XDG_CONFIG_HOME/korva/resultado_vendas.ini
 // (~/.config/...); INI group [database], keys server, user, password,
 // role_password. Environment variables override the file: KORVA_SERVER_NAME,
-// KORVA_USER_NAME, KORVA_PASSWORD, KORVA_ROLE_PASSWORD.
+// KORVA_USER_NAME, KORVA_PASSWORD, KORVA_ROLE_PASSWORD. A file that others
+// than its owner may read or write (or that is no plain file) is not read,
+// as libpq treats its password file: it holds passwords.
 
 #include <QString>
 
@@ -26,11 +28,14 @@ struct ConnectionSettings {
     QString password;
     QString rolePassword;
     QString file;          // the file read, for messages
+    QString refusal;       // why the file was not read; empty when it was (or is absent)
 };
 
 ConnectionSettings loadConnectionSettings();
 
-// The value, or a SettingsError naming the setting and where it is looked for.
+// The value, or a SettingsError naming the setting and where it is looked
+// for (or why the file was refused). A server that libpq cannot parse is
+// refused without its contents.
 QString requireSetting(const ConnectionSettings& settings, const QString& key);
 
 } // namespace korva

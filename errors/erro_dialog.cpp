@@ -7,6 +7,7 @@
 #include "forms/window_font.h"
 #include "messages/exception_handler.h"
 
+#include "data/database_error.h"
 #include "data/query.h"
 
 #include <QAction>
@@ -121,15 +122,47 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 }
 
+namespace {
+
+bool isConnectionFailure(const std::exception& error)
+{
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    return database && database->isConnectionFailure();
+}
+
+} // namespace
+
 void TF_Erro::Translate(QObject*, const std::exception& error)
 {
     const QString message = QString::fromUtf8(error.what());
     if (ehErroContabil(message)) {
-        processaInconsistenciasContabeis();
+        try {
+            processaInconsistenciasContabeis();
+        } catch (const std::exception& failure) {
+            mostraSemConsulta(failure);
+        }
         return;
     }
     sMensagemTecnica = technicalMessage(error);
-    mostraMensagem(message);
+    // A broken connection cannot look its own text up: it is shown as it is.
+    if (isConnectionFailure(error)) {
+        Memo1->setPlainText(message);
+    } else {
+        try {
+            mostraMensagem(message);
+        } catch (const std::exception& lookup) {
+            // The text cannot be looked up (the connection broke meanwhile):
+            // the raw one, or what broke, is shown instead of nothing.
+            Memo1->setPlainText(isConnectionFailure(lookup) ? QString::fromUtf8(lookup.what()) : message);
+        }
+    }
+    exec();
+}
+
+void TF_Erro::mostraSemConsulta(const std::exception& error)
+{
+    sMensagemTecnica = technicalMessage(error);
+    Memo1->setPlainText(QString::fromUtf8(error.what()));
     exec();
 }
 

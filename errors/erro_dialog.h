@@ -22,8 +22,9 @@ class TF_Erro : public QDialog {
 public:
     explicit TF_Erro(QWidget* parent = nullptr);
 
-    // The module's exception handler. Failures of its own (the message
-    // lookup or the accounting calls) leave it as exceptions.
+    // The module's exception handler. When the message cannot be looked up
+    // (a broken connection, whose error is shown as it is), the raw text is
+    // shown; a failure of the accounting calls is shown in its place.
     void Translate(QObject* sender, const std::exception& error);
 
     void SpeedButton1Click(QObject* sender);
@@ -42,6 +43,7 @@ public:
 
 private:
     void mostraMensagem(const QString& mensagem);
+    void mostraSemConsulta(const std::exception& error);
     void processaInconsistenciasContabeis();
 };
 

@@ -12,8 +12,8 @@ using namespace report;
 namespace {
 
 // 6.35 mm at the top and sides, 19.05 mm at the bottom.
-const PageSetup kPage = PageSetup::a4(Orientation::Portrait, Margins{6.35, 6.35, 6.35, 19.05});
-const double kWidth = kPage.printableWidth();
+constexpr PageSetup kPage = PageSetup::a4(Orientation::Portrait, Margins{6.35, 6.35, 6.35, 19.05});
+constexpr double kWidth = kPage.printableWidth();
 constexpr double kDetailHeight = 3.704;
 
 // Labels as wide and high as their texts.

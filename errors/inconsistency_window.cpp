@@ -22,7 +22,9 @@ InconsistencyPrinter& printer()
     return print;
 }
 
-const QStringList kSql{
+QStringList inconsistencySql()
+{
+    return {
     QStringLiteral("select i.*,"),
     QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
     QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
@@ -30,6 +32,7 @@ const QStringList kSql{
     QStringLiteral("         i.especie"),
     QStringLiteral(" "),
 };
+}
 
 struct GridColumn {
     const char* field;
@@ -111,9 +114,9 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
-    const QString hoje = dateTimeToShortText(QDateTime(DataHoraServidor().date(), QTime(0, 0)));
+    const QString hoje = dateTimeToShortText(calendarDateTime(DataHoraServidor().date()));
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
-    Q_Inconsistencia.setSql(kSql);
+    Q_Inconsistencia.setSql(inconsistencySql());
     reabreInconsistencias();
 }
 

@@ -6,7 +6,7 @@ namespace korva {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+constexpr QLatin1String kCrLf("\r\n");
 
 } // namespace
 

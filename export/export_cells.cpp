@@ -1,6 +1,7 @@
 #include "export/export_cells.h"
 
 #include "data/query.h"
+#include "numbers/date_text.h"
 #include "numbers/number_text.h"
 
 #include <QRegularExpression>
@@ -44,7 +45,7 @@ SheetCell cellFromText(const QString& text, const QLocale& locale)
     if (const QRegularExpressionMatch m = shortDate.match(trimmed); m.hasMatch()) {
         const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
         if (date.isValid())
-            return SheetCell::ofDate(QDateTime(date, QTime(0, 0)));
+            return SheetCell::ofDate(calendarDateTime(date));
     }
     return SheetCell::ofText(text);
 }

@@ -5,8 +5,10 @@
 // and prepares that connection with the project's data layer.
 
 #include "data/connection.h"
+#include "host/connection_watch.h"
 #include "host/host_options.h"
 #include "host/session_rows.h"
+#include "numbers/home_locale.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -92,6 +94,7 @@ int main(int argc, char** argv)
         return fail(QString::fromUtf8(e.what()));
     }
     QApplication app(argc, argv);
+    korva::useHomeLocaleWithoutRegionalSetting();
 
     void* handle = dlopen(options.library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
@@ -110,6 +113,15 @@ int main(int argc, char** argv)
     }
 
     dbSync(0, conn.get(), 0);
+    // When the connection breaks the host makes it again and hands it over anew.
+    const ConnectionWatch watch(conn.get(), [&] {
+        try {
+            prepareHostSession(conn.get(), options);
+            dbSync(0, conn.get(), 0);
+        } catch (const std::exception& e) {
+            fail(QString::fromUtf8(e.what()));
+        }
+    });
     if (!options.screenshot.isEmpty())
         scheduleScreenshot(options.screenshot);
     show(0, options.modal ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "data/session.h"
 #include "host/korva_query_csv.h"
 #include "host/korva_query_options.h"
+#include "numbers/home_locale.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/statement_run.h"
@@ -113,6 +114,7 @@ int run(const QueryToolOptions& o)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    korva::useHomeLocaleWithoutRegionalSetting();
     QueryToolOptions options;
     if (QString error; !parseQueryToolOptions(app.arguments(), options, error))
         return fail(error);

@@ -12,6 +12,7 @@
 #include "host/korva_report_options.h"
 #include "host/progress_line.h"
 #include "host/stop_signals.h"
+#include "numbers/home_locale.h"
 #include "report/image_device.h"
 #include "report/output_file.h"
 #include "report/pdf_device.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "korva_report: %s\n", text.toLocal8Bit().constData());
     });
     QGuiApplication app(argc, argv);
+    korva::useHomeLocaleWithoutRegionalSetting();
     ReportToolOptions options;
     ProgressLine silent(false);
     if (QString error; !parseReportToolOptions(app.arguments(), options, error))

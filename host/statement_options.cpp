@@ -166,7 +166,9 @@ QString statementOptionsUsage()
         "  --moeda N                \"Filtrar Moeda\": only invoices in currency N\n"
         "  --converter-para N       \"Converter Para\": every invoice, converted into N\n"
         "  --data-cotacao DD/MM/YYYY   at the quotes of that day (default: today)\n"
-        "  --valor-cotacao X        at the typed rate X instead of a day's quote\n");
+        "  --valor-cotacao X        at the typed rate X instead of a day's quote\n"
+        "Numbers for people follow LANG (LC_ALL); without a regional setting (C, POSIX,\n"
+        "as under cron) they are Brazilian: 1.140.682,70.\n");
 }
 
 korva::StatementRequest statementRequest(const StatementOptions& o)

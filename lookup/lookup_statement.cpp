@@ -2,10 +2,6 @@
 
 namespace korva {
 
-const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
-const QString kSearchParameter = QStringLiteral("korva_pesquisa");
-
 namespace {
 
 struct OperatorText {
@@ -42,6 +38,14 @@ QString operatorCaption(SearchOperator op)
         if (o.op == op)
             return QString::fromUtf8(o.text);
     return {};
+}
+
+QStringList operatorCaptions()
+{
+    QStringList captions;
+    for (const OperatorText& o : kOperators)
+        captions << QString::fromUtf8(o.text);
+    return captions;
 }
 
 SearchOperator operatorOfCaption(const QString& text)

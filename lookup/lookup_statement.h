@@ -19,9 +19,9 @@ namespace korva {
 // user typed reaches the lookup's SQL this way, never as text in it.
 using LookupParams = std::vector<std::pair<QString, Variant>>;
 
-extern const QString kWhereMarker;    // "/* Clausula WHERE */"
-extern const QString kOrderByMarker;  // "/* Clausula ORDER BY */"
-extern const QString kSearchParameter;
+inline constexpr QLatin1String kWhereMarker("/* Clausula WHERE */");
+inline constexpr QLatin1String kOrderByMarker("/* Clausula ORDER BY */");
+inline constexpr QLatin1String kSearchParameter("korva_pesquisa");
 
 // The operators of a search, in the order of TF_PesquisaGlobal5's list.
 enum class SearchOperator {
@@ -32,6 +32,8 @@ enum class LetterCase { Upper, Lower, AsTyped };
 
 // Captions as the operator lists show them ("Iniciado", "=", ...).
 QString operatorCaption(SearchOperator op);
+// Every operator's caption, in the order above.
+QStringList operatorCaptions();
 // The operator of a caption; Contains for an unknown one.
 SearchOperator operatorOfCaption(const QString& text);
 

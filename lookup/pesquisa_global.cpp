@@ -26,7 +26,7 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
 
-const QString kParametro = QStringLiteral("WordSearch");
+constexpr QLatin1String kParametro("WordSearch");
 
 } // namespace
 

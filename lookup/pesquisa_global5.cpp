@@ -9,9 +9,7 @@ namespace {
 WordSearchOptions options()
 {
     WordSearchOptions o;
-    o.operators = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                   QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                   QStringLiteral(">="), QStringLiteral("<>")};
+    o.operators = operatorCaptions();
     o.searchButtonName = QStringLiteral("B_Localiza");
     o.searchButtonCaption = QStringLiteral("&Localizar");
     o.searchCommand = QStringLiteral("&Localizar");

@@ -26,10 +26,6 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-const QStringList kOperators{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                              QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-                              QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
-
 enum class Glyph { Todos, Nenhum, Inverte };
 
 // The pictures of the marking buttons: a ticked box, an empty box, and a box
@@ -88,7 +84,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
                                         toolbarIcon(ToolbarGlyph::Tabela));
     B_Tabela->hide();
 
-    Panel1 = new SearchBar(this, kOperators, 57);
+    Panel1 = new SearchBar(this, operatorCaptions(), 57);
     pnlAtivo = new QFrame(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     auto* ativoRow = new QHBoxLayout(pnlAtivo);

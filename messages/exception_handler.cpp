@@ -24,7 +24,9 @@ ExceptionHandler setExceptionHandler(ExceptionHandler handler)
 void handleException(const std::exception& error) noexcept
 {
     try {
-        if (const auto& handler = currentHandler())
+        // A copy: the handler may install another one while it runs (DBSync
+        // called by the host while an error is shown).
+        if (const ExceptionHandler handler = currentHandler())
             handler(error);
         else
             mensagem(MessageKind::Error, QString::fromUtf8(error.what()));

@@ -55,6 +55,9 @@ void syncDatabase(void* handle)
     db.closeDatasets();
     db.close();
     auto* conn = static_cast<PGconn*>(handle);
+    // The module never makes the host's connection again: the host does.
+    db.setReconnectAdvice(QStringLiteral("A conexão é a do ERP: o ERP precisa se reconectar ao banco de dados; a "
+                                         "janela volta a funcionar assim que essa conexão responder."));
     db.attach(conn);
     // A failure here leaves Database1 attached, its parameters and the
     // language as they were.

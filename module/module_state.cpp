@@ -10,6 +10,7 @@
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
 #include "messages/messages.h"
+#include "numbers/home_locale.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,6 +66,7 @@ void ModuleState::load()
         new QApplication(g_argc, g_argv);
         ownsApplication_ = true;
     }
+    useHomeLocaleWithoutRegionalSetting();
     // Hidden until used; none of them reaches the database before it is needed.
     F_PesquisaGlobal = new TF_PesquisaGlobal;
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2;

@@ -18,13 +18,13 @@ struct PageSetup {
     double height = 210.0;
     Margins margins;
 
-    static PageSetup a4(Orientation orientation, Margins margins = {});
-    Orientation orientation() const { return width > height ? Orientation::Landscape : Orientation::Portrait; }
-    double printableWidth() const { return width - margins.left - margins.right; }
-    double printableHeight() const { return height - margins.top - margins.bottom; }
+    static constexpr PageSetup a4(Orientation orientation, Margins margins = {});
+    constexpr Orientation orientation() const { return width > height ? Orientation::Landscape : Orientation::Portrait; }
+    constexpr double printableWidth() const { return width - margins.left - margins.right; }
+    constexpr double printableHeight() const { return height - margins.top - margins.bottom; }
 };
 
-inline PageSetup PageSetup::a4(Orientation orientation, Margins margins)
+constexpr PageSetup PageSetup::a4(Orientation orientation, Margins margins)
 {
     PageSetup p;
     p.width = orientation == Orientation::Landscape ? 297.0 : 210.0;

@@ -18,7 +18,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QColor color = Qt::black;
+    QColor color = QColor(0, 0, 0);  // black, made at compile time
 
     static Font arial(double size) { return Font{QStringLiteral("Arial"), size}; }
     Font bolded() const { Font f = *this; f.bold = true; return f; }
@@ -29,7 +29,7 @@ struct Font {
 };
 
 struct Pen {
-    QColor color = Qt::black;
+    QColor color = QColor(0, 0, 0);  // black, made at compile time
     double width = 0.75;  // points
     Qt::PenStyle style = Qt::SolidLine;
     bool operator==(const Pen&) const = default;

@@ -34,7 +34,7 @@ long long itemCount(const QString& conninfo)
         korva::Database db(QStringLiteral("contagem"));
         db.attach(conn.get());
         korva::Query q(db);
-        q.setSql(QStringLiteral("SELECT count(*) FROM korva_ven.item_nota_saida"));
+        q.setSql(QStringLiteral("SELECT count(*) FROM korva_ven.v_relacao_faturamento"));
         q.open();
         return q.field(0).asInteger();
     } catch (const std::exception&) {

@@ -71,17 +71,19 @@ CREATE TABLE IF NOT EXISTS korva_fin.relacionamento_titulo_receber (
     PRIMARY KEY (sequencial_nota_saida, sequencial_titulo_receber)
 );
 
--- One row per invoice item. Every join is a LEFT JOIN on a primary key, so
--- that the planner drops the tables a query does not read, and the period
--- filter on data_faturamento is a range scan of the item table. Items without
--- client or order have NULL in the client and order columns.
-CREATE OR REPLACE VIEW korva_ven.v_relacao_faturamento AS
+-- One row per invoice item, with the columns the host's view offers and no
+-- others. Every join is a LEFT JOIN on a primary key, so that the planner
+-- drops the tables a query does not read, and the period filter on
+-- data_faturamento is a range scan of the item table. Items without client
+-- or order have NULL in the client and order columns. Dropped and made
+-- again so that a database loaded with other columns takes these.
+DROP VIEW IF EXISTS korva_ven.v_relacao_faturamento;
+CREATE VIEW korva_ven.v_relacao_faturamento AS
 SELECT
     n.codigo_empresa,
     e.razao_social                AS razao_social_empresa,
     i.data_faturamento,
     i.sequencial_nota_saida,
-    i.numero_item,
     n.numero_nota_fiscal,
     n.serie_nota_fiscal,
     n.situacao_nota,
@@ -92,14 +94,12 @@ SELECT
     n.codigo_cliente,
     c.razao_social                AS razao_social_cliente,
     c.nome_fantazia               AS nome_fantasia_cliente,
-    c.cgc                         AS cgc_cliente,
     c.cgc_matriz                  AS cgc_matriz_cliente,
     c.sequencial_regiao_venda,
     c.sequencial_tipo_cliente,
     n.sequencial_categoria_pedido AS categoria_saida,
     ct.descricao                  AS descricao_categoria,
     ct.operacao                   AS operacao_categoria,
-    ct.nota_complemento,
     i.sequencial_produto,
     p.codigo_produto,
     p.descricao                   AS descricao_produto,

@@ -1,12 +1,17 @@
 -- Currency quotes, conversion factors and the composed average cost. Plain
 -- SQL functions over one index probe each: the report calls the cost once
--- per invoice item.
+-- per invoice item. They run with their owner's rights, as the host's stored
+-- functions do: the module may call them but not read the quote and cost
+-- tables under them. No search_path of their own (setting one costs a sixth
+-- of the cost function's time): every name in them is schema-qualified, and
+-- the module's role can create no operator or function to stand in for the
+-- built-in ones.
 
 -- Quote of a currency on a day: its latest quote on or before that day
 -- (days without quotes take the previous one); NULL when there is none.
 CREATE OR REPLACE FUNCTION korva_fin.valor_indice(codigo_indice numeric, data timestamp)
 RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE
+LANGUAGE sql STABLE PARALLEL SAFE SECURITY DEFINER
 AS $$
     SELECT q.valor
       FROM korva_fin.cotacao_indice q
@@ -20,7 +25,7 @@ $$;
 -- for it; a time after the date is ignored, an empty text gives NULL.
 CREATE OR REPLACE FUNCTION korva_fin.valor_indice(codigo_indice numeric, data text)
 RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE
+LANGUAGE sql STABLE PARALLEL SAFE SECURITY DEFINER
 AS $$
     SELECT korva_fin.valor_indice(codigo_indice, to_date(nullif(btrim(data), ''), 'DD/MM/YYYY')::timestamp);
 $$;
@@ -37,7 +42,7 @@ $$;
 -- Plain numeric division (at least 16 significant digits), no rounding.
 CREATE OR REPLACE FUNCTION korva_fin.conversao_moedas2(de numeric, para numeric, data timestamp, valor numeric)
 RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE
+LANGUAGE sql STABLE PARALLEL SAFE SECURITY DEFINER
 AS $$
     SELECT CASE
                WHEN de = para THEN 1
@@ -53,7 +58,7 @@ CREATE OR REPLACE FUNCTION korva_mat.custo_medio_composto(sequencial_produto num
                                                           codigo_empresa numeric, codigo_almoxarifado numeric,
                                                           peso numeric)
 RETURNS numeric
-LANGUAGE sql STABLE PARALLEL SAFE
+LANGUAGE sql STABLE PARALLEL SAFE SECURITY DEFINER
 AS $$
     SELECT c.custo_medio
       FROM korva_mat.custo_medio_produto c

@@ -12,6 +12,7 @@
 #include "reports/sales_result/panel_statements.h"
 #include "reports/sales_result/panel_widgets.h"
 #include "reports/sales_result/run/filter_records.h"
+#include "numbers/date_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -30,7 +31,7 @@ double quoteOfDay(double currency, const QDate& day)
     Query q;
     q.setSql(QStringLiteral("SELECT korva_fin.valor_indice(:codigo_indice, :data) AS valor FROM public.dual"));
     q.paramByName(QStringLiteral("codigo_indice")).setAsFloat(currency);
-    q.paramByName(QStringLiteral("data")).setAsDateTime(QDateTime(day, QTime(0, 0)));
+    q.paramByName(QStringLiteral("data")).setAsDateTime(calendarDateTime(day));
     q.open();
     return q.field(0).asFloat();
 }

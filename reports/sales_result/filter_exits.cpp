@@ -14,8 +14,8 @@ namespace korva {
 
 namespace {
 
-const QString kTodos = QStringLiteral("<Todos>");
-const QString kTodas = QStringLiteral("<Todas>");
+constexpr QLatin1String kTodos("<Todos>");
+constexpr QLatin1String kTodas("<Todas>");
 
 // Lenient: the code stays and the focus comes back to it. Strict: the code
 // becomes 0 ("all") and the focus stays. Either way the focus does not move
@@ -26,28 +26,28 @@ struct CodeCheck {
     const char* table;
     const char* column;
     const char* key;
-    QString zeroText;
-    QString message;
+    QLatin1String zeroText;
+    QStringView message;
     Strictness strictness;
 };
 
-const CodeCheck kAgente{"korva_fin.representante", "razao_social", "codigo_representante", kTodos,
-                        QStringLiteral("O agente informado não foi encontrado!"), Strictness::Lenient};
-const CodeCheck kCliente{"korva_fin.cliente", "nome_fantazia", "codigo_cliente", kTodos,
-                         QStringLiteral("O cliente informado não foi encontrado!"), Strictness::Lenient};
-const CodeCheck kPedido{"korva_ven.pedido", "sequencial_pedido", "sequencial_pedido", kTodos,
-                        QStringLiteral("O pedido informado não foi encontrado!"), Strictness::Lenient};
-const CodeCheck kProduto{"korva_ven.produto", "descricao", "codigo_produto", kTodos,
-                         QStringLiteral("O produto informado não foi encontrado!"), Strictness::Lenient};
-const CodeCheck kAlmoxarifado{"korva_mat.almoxarifado", "nome", "codigo_almoxarifado", QString(),
-                              QStringLiteral("O almoxarifrado de custo informado não foi encontrado!"),
+constexpr CodeCheck kAgente{"korva_fin.representante", "razao_social", "codigo_representante", kTodos,
+                        u"O agente informado não foi encontrado!", Strictness::Lenient};
+constexpr CodeCheck kCliente{"korva_fin.cliente", "nome_fantazia", "codigo_cliente", kTodos,
+                         u"O cliente informado não foi encontrado!", Strictness::Lenient};
+constexpr CodeCheck kPedido{"korva_ven.pedido", "sequencial_pedido", "sequencial_pedido", kTodos,
+                        u"O pedido informado não foi encontrado!", Strictness::Lenient};
+constexpr CodeCheck kProduto{"korva_ven.produto", "descricao", "codigo_produto", kTodos,
+                         u"O produto informado não foi encontrado!", Strictness::Lenient};
+constexpr CodeCheck kAlmoxarifado{"korva_mat.almoxarifado", "nome", "codigo_almoxarifado", QLatin1String(),
+                              u"O almoxarifrado de custo informado não foi encontrado!",
                               Strictness::Lenient};
-const CodeCheck kRegiao{"KORVA_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", kTodas,
-                        QStringLiteral("Região de Venda não Encontrada!"), Strictness::Strict};
-const CodeCheck kCategoria{"KORVA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", kTodas,
-                           QStringLiteral("Categoria Pedido não Encontrada!"), Strictness::Strict};
-const CodeCheck kTipoCliente{"KORVA_FIN.TIPO_CLIENTE", "DESCRICAO", "CODIGO_TIPO_CLIENTE", kTodos,
-                             QStringLiteral("Tipo de Cliente não Encontrado!"), Strictness::Strict};
+constexpr CodeCheck kRegiao{"KORVA_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", kTodas,
+                        u"Região de Venda não Encontrada!", Strictness::Strict};
+constexpr CodeCheck kCategoria{"KORVA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", kTodas,
+                           u"Categoria Pedido não Encontrada!", Strictness::Strict};
+constexpr CodeCheck kTipoCliente{"KORVA_FIN.TIPO_CLIENTE", "DESCRICAO", "CODIGO_TIPO_CLIENTE", kTodos,
+                             u"Tipo de Cliente não Encontrado!", Strictness::Strict};
 
 enum class CodeFound { Zero, Found, Missing };
 
@@ -66,10 +66,10 @@ CodeFound checkCode(TNumEdit* edit, QLabel* label, const CodeCheck& check, const
         return CodeFound::Found;
     }
     if (check.strictness == Strictness::Lenient) {
-        mensagem(MessageKind::Information, check.message, title);
+        mensagem(MessageKind::Information, check.message.toString(), title);
         label->clear();
     } else {
-        mensagem(MessageKind::Warning, check.message);
+        mensagem(MessageKind::Warning, check.message.toString());
         edit->setValue(0);
         label->setText(check.zeroText);
     }

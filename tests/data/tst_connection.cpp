@@ -43,6 +43,41 @@ TEST(Connection, AFailedOpeningSaysWhereWithoutThePassword)
     }
 }
 
+// libpq's reason for a text it cannot parse quotes the text: such a text is
+// told invalid, and nothing of it is shown.
+TEST(Connection, AConnectionStringLibpqCannotParseIsToldWithoutItsContents)
+{
+    const struct {
+        const char* reason;
+        const char* text;
+    } rows[] = {
+        {"malformed keyword string", "host=/x password=S3CRET garbage"},
+        {"unterminated quote", "host=/x password='S3CRET"},
+        {"broken URI", "postgresql://ana:S3%CRET@/erp?host=/x"},
+        {"unknown keyword", "host=/x S3CRET=1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        const QString text = QString::fromLatin1(r.text);
+        EXPECT_FALSE(korva::conninfoParses(text));
+        EXPECT_EQ(korva::describeServer(text), QStringLiteral("cadeia de conexão inválida"));
+        for (const auto& open : std::initializer_list<std::function<korva::Connection()>>{
+                 [&] { return korva::Connection::open(text); },
+                 [&] { return korva::Connection::open(text, QStringLiteral("ana"), QStringLiteral("S3CRET")); }}) {
+            try {
+                (void)open();
+                ADD_FAILURE() << "opened";
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), QStringLiteral("08001"));
+                EXPECT_TRUE(e.message().contains(QStringLiteral("cadeia de conexão inválida"))) << e.what();
+                EXPECT_FALSE(e.message().contains(QStringLiteral("S3CRET"))) << e.what();
+                EXPECT_FALSE(e.message().contains(QStringLiteral("garbage"))) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(korva::describeServer(QStringLiteral("erp")), QStringLiteral("dbname=erp"));  // a database name
+}
+
 TEST(Connection, OwnsItsConnectionUntilMovedOrClosed)
 {
     korva::Connection first = korva::Connection::open(conninfo());

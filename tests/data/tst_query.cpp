@@ -1,6 +1,8 @@
 #include "data/database_error.h"
 #include "data/query.h"
+#include "numbers/date_text.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/system_calls.h"
 
 using namespace korva;
 using korva::test::AttachedDataBase;
@@ -13,7 +15,7 @@ TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
     q.setSql(QStringList{QStringLiteral("select :n + 1 as mais, :N * 2 as vezes, pg_typeof(:n)::text tipo,"),
                          QStringLiteral("       :d::date + 1 as amanha, :s || 'x' as texto, :i as inteiro")});
     q.paramByName(QStringLiteral("n")).setAsFloat(0.1);
-    q.paramByName(QStringLiteral("D")).setAsDateTime(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
+    q.paramByName(QStringLiteral("D")).setAsDateTime(calendarDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
     q.paramByName(QStringLiteral("s")).setAsString(QStringLiteral("it's"));
     q.paramByName(QStringLiteral("i")).setAsInteger(7);
     q.open();
@@ -21,7 +23,7 @@ TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
     EXPECT_EQ(q.fieldByName(QStringLiteral("MAIS")).asDecimalText(), QStringLiteral("1.1"));  // exact, not 1.1000000000000001
     EXPECT_EQ(q.fieldByName(QStringLiteral("vezes")).asDecimalText(), QStringLiteral("0.2"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("numeric"));
-    EXPECT_EQ(q.fieldByName(QStringLiteral("amanha")).asDateTime(), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("amanha")).asDateTime(), calendarDateTime(QDate(2026, 3, 1)));
     EXPECT_EQ(q.fieldByName(QStringLiteral("texto")).asString(), QStringLiteral("it'sx"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("inteiro")).asInteger(), 7);
     EXPECT_EQ(q.fieldByName(QStringLiteral("mais")).type(), FieldType::Float);
@@ -124,4 +126,74 @@ TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueries)
     q.open();
     dataBase().closeDatasets();
     EXPECT_FALSE(q.active());
+}
+
+// A statement reads its dates for every row and every item that prints
+// them: a read parses the row's text once and never asks the system for its
+// time zone (which costs a stat of /etc/localtime each time).
+TEST_F(QueryTest, AFieldReadAMillionTimesMakesNoSystemCall)
+{
+    Query q;
+    q.setSql(QStringLiteral("select timestamp '2026-09-06 00:00:00' + g * interval '1 day 1 second' quando "
+                            "from generate_series(0, 9) g"));
+    q.open();
+    ASSERT_EQ(q.recordCount(), 10u);
+    qint64 days = 0;
+    const auto readAll = [&](int reads) {
+        for (int i = 0; i < reads; ++i) {
+            q.moveTo(static_cast<std::size_t>(i % 10));  // a new row each time: every read parses
+            days += q.fieldByName(QStringLiteral("quando")).asDateTime().date().day();
+        }
+    };
+    readAll(10);
+    const auto calls = korva::test::systemCallsOf([&] { readAll(1000000); });
+    if (!calls)
+        GTEST_SKIP() << "system calls cannot be counted here (seccomp)";
+    EXPECT_EQ(calls->count, 0) << "the first was system call " << calls->first;
+    q.moveTo(0);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("quando")).asString(), QStringLiteral("06/09/2026"));
+    q.moveTo(9);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("quando")).asString(), QStringLiteral("15/09/2026 00:00:09"));
+}
+
+// A connection that breaks (here its server process is ended) is told as
+// lost, with what its owner's advice says brings it back, and the data layer
+// never makes again a connection that is not its own.
+TEST_F(QueryTest, ALostAttachedConnectionIsToldAndLeftToItsOwner)
+{
+    const struct {
+        const char* reason;
+        QString advice;
+    } rows[] = {
+        {"no advice (a program's own connection)", QString()},
+        {"the host's advice", QStringLiteral("O ERP precisa se reconectar.")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        korva::test::Connection owner(korva::test::sharedDatabase().conninfo());
+        Database db(QStringLiteral("perdida"));
+        db.setReconnectAdvice(r.advice);
+        db.attach(owner.get());
+        host().exec("select pg_terminate_backend(" + std::to_string(PQbackendPID(owner.get())) + ")");
+        Query q(db);
+        q.setSql(QStringLiteral("select 1"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                q.open();
+                ADD_FAILURE() << "ran on an ended connection";
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), QString::fromLatin1(kConnectionFailure));
+                EXPECT_TRUE(e.isConnectionFailure());
+                const QStringList lines = e.message().split(QLatin1Char('\n'));
+                EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("A conexão com o banco de dados foi perdida: ")))
+                    << e.what();
+                EXPECT_GT(lines.at(0).size(), 45) << "libpq's reason follows";
+                EXPECT_EQ(lines.size(), r.advice.isEmpty() ? 1 : 2) << e.what();
+                EXPECT_EQ(lines.value(1), r.advice);
+            }
+        }
+        EXPECT_EQ(db.handle(), owner.get());
+        EXPECT_EQ(PQstatus(owner.get()), CONNECTION_BAD);  // not reset: it is its owner's
+        db.detach();
+    }
 }

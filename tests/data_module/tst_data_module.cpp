@@ -129,6 +129,64 @@ TEST_F(OwnConnection, MissingSettingsAndUnreachableServerSayWhatWasTried)
     qputenv("KORVA_SETTINGS", settingsFile);
 }
 
+// Cron mails what a run prints: no password reaches a message, whatever is
+// wrong with the server setting or with the file that holds it.
+TEST_F(OwnConnection, NoPasswordInAnyMessageAndNoFileOthersMayRead)
+{
+    qunsetenv("KORVA_SERVER_NAME");
+    const QByteArray settingsFile = qgetenv("KORVA_SETTINGS");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("korva.ini"));
+    qputenv("KORVA_SETTINGS", QFile::encodeName(file));
+    const struct {
+        const char* reason;
+        const char* server;  // in the file
+        QFile::Permissions permissions;
+        const char* environment;  // KORVA_SERVER_NAME, when set
+        QStringList told;
+    } rows[] = {
+        {"malformed keyword string", "host=/x password=S3CRET garbage", QFile::ReadOwner | QFile::WriteOwner, nullptr,
+         {"cadeia de conexão inválida", file, "\"server\""}},
+        {"unterminated quote", "host=/x password='S3CRET", QFile::ReadOwner | QFile::WriteOwner, nullptr,
+         {"cadeia de conexão inválida", file}},
+        {"broken URI", "postgresql://ana:S3%CRET@/erp?host=/x", QFile::ReadOwner | QFile::WriteOwner, nullptr,
+         {"cadeia de conexão inválida", file}},
+        {"the variable's value", "dbname=erp", QFile::ReadOwner | QFile::WriteOwner,
+         "host=/x password=S3CRET garbage", {"cadeia de conexão inválida", "KORVA_SERVER_NAME"}},
+        {"a file the group may read", "host=/x dbname=erp password=S3CRET",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup, nullptr, {file, "0640", "chmod 600"}},
+        {"a file everybody may read", "host=/x dbname=erp password=S3CRET",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, nullptr,
+         {file, "0644", "chmod 600"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        QFile::remove(file);
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Text));
+        ini.write(QByteArray("[database]\nserver=") + r.server + "\nuser=ana\npassword=S3CRET\nrole_password=S3CRET\n");
+        ini.close();
+        ASSERT_TRUE(QFile::setPermissions(file, r.permissions));
+        if (r.environment)
+            qputenv("KORVA_SERVER_NAME", r.environment);
+        QString message;
+        try {
+            TDataModule_Library dm;
+            Query q(dm.Database1);
+            q.setSql(QStringLiteral("select 1"));
+            q.open();
+            ADD_FAILURE() << "opened a connection";
+        } catch (const std::exception& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        qunsetenv("KORVA_SERVER_NAME");
+        EXPECT_FALSE(message.contains(QStringLiteral("S3CRET"))) << message.toStdString();
+        for (const QString& part : r.told)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString() << "\nlacks: " << part.toStdString();
+    }
+    qputenv("KORVA_SETTINGS", settingsFile);
+}
+
 TEST(Localizer, SecondSectionOfTheFileTranslatesTheToolkitTexts)
 {
     QTemporaryDir dir;

@@ -272,25 +272,46 @@ private slots:
         }
     }
 
-    // The message lookup itself fails: the new error leaves the handler and
-    // no dialog shows either error.
-    void failureInsideTranslateShowsNothing()
+    // Nothing is silent: an error whose text cannot be looked up is shown as
+    // it is, and a broken connection (which cannot look anything up) says so
+    // without asking the database.
+    void anErrorWhoseTextCannotBeLookedUpIsShownAsItIs_data()
     {
-        db_->host().exec("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
-        ModalDriver driver(QStringLiteral("F_Erro"), [](QDialog& d) { d.reject(); }, 2000);
+        QTest::addColumn<bool>("lookupFails");
+        QTest::addColumn<QString>("sqlState");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the lookup function is missing")
+            << true << QString() << QStringLiteral("falha original");
+        QTest::newRow("a broken connection, shown without a lookup")
+            << false << QStringLiteral("08006")
+            << QStringLiteral("A conexão com o banco de dados foi perdida: server closed the connection "
+                              "unexpectedly\nEla será refeita na próxima operação, assim que o servidor responder.");
+    }
+    void anErrorWhoseTextCannotBeLookedUpIsShownAsItIs()
+    {
+        QFETCH(bool, lookupFails);
+        QFETCH(QString, sqlState);
+        QFETCH(QString, message);
+        if (lookupFails)
+            db_->database().exec("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
+        Shown shown;
+        int shows = 0;
+        ModalDriver driver(QStringLiteral("F_Erro"), [&](QDialog& dialog) {
+            ++shows;
+            shown = readAndClose(dialog);
+        });
         const ExceptionHandler previous =
             setExceptionHandler([](const std::exception& e) { F_Erro->Translate(nullptr, e); });
-        bool threw = false;
-        try {
-            F_Erro->Translate(nullptr, std::runtime_error("falha original"));
-        } catch (const DatabaseError&) {
-            threw = true;
-        }
-        handleException(std::runtime_error("falha original"));  // must not cross the event loop
+        if (sqlState.isEmpty())
+            handleException(std::runtime_error(message.toStdString()));
+        else
+            handleException(DatabaseError(message, sqlState));
         setExceptionHandler(previous);
-        db_->host().exec("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
-        QVERIFY(threw);
-        QVERIFY(!driver.ran());
+        if (lookupFails)
+            db_->database().exec("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
+        QCOMPARE(shows, 1);
+        QCOMPARE(shown.memo, message);
+        QVERIFY2(shown.technical.startsWith(message), qPrintable(shown.technical));
     }
 
 private:

@@ -20,13 +20,15 @@ void generate(const TestDatabase& db, int seed)
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
-// Digest of the invoicing view and of the tables it does not show.
+// Digest of the invoices, their items and the tables the invoicing view
+// does not show.
 std::string checksum(const TestDatabase& db)
 {
     return db.connect()
         .scalar("SELECT md5(string_agg(t, '|')) FROM ("
-                " SELECT md5(string_agg(v::text, ',' ORDER BY sequencial_nota_saida, numero_item)) t"
-                "   FROM korva_ven.v_relacao_faturamento v"
+                " SELECT md5(string_agg(x::text, ',' ORDER BY sequencial_nota_saida, numero_item)) t"
+                "   FROM korva_ven.item_nota_saida x"
+                " UNION ALL SELECT md5(string_agg(x::text, ',' ORDER BY x)) FROM korva_ven.nota_saida x"
                 " UNION ALL SELECT md5(string_agg(x::text, ',' ORDER BY x)) FROM korva_fin.titulo_receber x"
                 " UNION ALL SELECT md5(string_agg(x::text, ',' ORDER BY x)) FROM korva_mat.custo_medio_produto x"
                 " UNION ALL SELECT md5(string_agg(x::text, ',' ORDER BY x)) FROM korva_fin.cotacao_indice x"
@@ -98,8 +100,9 @@ TEST_F(GeneratorTest, demoDataHoldsEveryKindOfRecord)
          "SELECT count(*) FILTER (WHERE cancelado = 1) = 1 AND count(*) > 3 FROM korva_ven.tabela_preco "
          "WHERE sequencial_tabela_preco IN (SELECT sequencial_tabela_preco FROM korva_ven.item_nota_saida)"},
         {"sales, transfers, returns, bonus and complementary invoices",
-         "SELECT count(DISTINCT operacao_categoria) = 4 AND bool_or(nota_complemento = 1) "
-         "FROM korva_ven.v_relacao_faturamento"},
+         "SELECT count(DISTINCT operacao_categoria) = 4 AND bool_or(ct.nota_complemento = 1) "
+         "FROM korva_ven.v_relacao_faturamento v "
+         "JOIN korva_ven.categoria_pedido ct ON ct.sequencial_categoria_pedido = v.categoria_saida"},
         {"three months ending on the last day",
          "SELECT min(data_faturamento) >= '2026-01-01' AND min(data_faturamento) < '2026-01-03' "
          "AND max(data_faturamento)::date = '2026-03-20' AND count(DISTINCT data_faturamento::date) > 60 "

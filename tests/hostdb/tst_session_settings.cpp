@@ -51,9 +51,11 @@ TEST(SessionSettings, rightRolePasswordEnablesKorvaUserForTheSession)
     c.rows("CALL korva.habilitar_papel_korva_user($1)", {korva::test::rolePassword()});
     EXPECT_EQ(c.rows("SELECT current_user, session_user"), (Rows{{"korva_user", "korva"}}));
 
-    // What the module does under the role.
+    // What the module does under the role: the host's interface.
     const char* allowed[] = {
         "SELECT count(*) FROM korva_ven.v_relacao_faturamento",
+        "SELECT korva_fin.valor_indice(1, '01/03/2026'), korva_fin.valor_indice(1, localtimestamp(0)), "
+        "pkg_erro.mensagem_erro('x') FROM dual",
         "DELETE FROM korva.clausula_in WHERE chave = 2",
         "INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 3)",
         "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('*BDE*A', 'b', 1)",
@@ -67,10 +69,35 @@ TEST(SessionSettings, rightRolePasswordEnablesKorvaUserForTheSession)
     };
     for (const char* sql : allowed)
         EXPECT_NO_THROW(c.exec(sql)) << sql;
+    for (const char* table :
+         {"korva_fis.empresa", "korva_fin.cliente", "korva_ven.entidade", "korva_fin.representante",
+          "korva_fin.regiao_venda", "korva_fin.tipo_cliente", "korva_fin.indice", "korva_mat.almoxarifado",
+          "korva_ven.produto", "korva_ven.linha", "korva_ven.pedido", "korva_ven.item_pedido",
+          "korva_ven.categoria_pedido", "korva_ven.tabela_preco", "korva_ven.motivo_devolucao_venda",
+          "korva_fin.titulo_receber", "korva_fin.relacionamento_titulo_receber", "korva.empresas_permitidas",
+          "korva.korva_session", "korva_rh.funcionario"})
+        EXPECT_NO_THROW(c.exec(std::string("SELECT count(*) FROM ") + table)) << table;
     EXPECT_EQ(c.scalar("SELECT numero FROM korva.clausula_in WHERE chave = 2"), "3");
     EXPECT_NE(expectFailure(c, "SELECT * FROM korva_privado.senha_papel").find("permission denied"),
               std::string::npos);
-    EXPECT_NE(expectFailure(c, "DELETE FROM korva_ven.nota_saida").find("permission denied"), std::string::npos);
+    // Nothing beyond it: the tables under the view and under the functions,
+    // and the columns the host's view does not have.
+    const char* refused[] = {
+        "DELETE FROM korva_ven.nota_saida",
+        "SELECT count(*) FROM korva_ven.nota_saida",
+        "SELECT count(*) FROM korva_ven.item_nota_saida",
+        "SELECT count(*) FROM korva_mat.custo_medio_produto",
+        "SELECT count(*) FROM korva_fin.cotacao_indice",
+        "SELECT count(*) FROM korva.config_empresa",
+        "SELECT count(*) FROM korva.usuario_empresa",
+    };
+    for (const char* sql : refused)
+        EXPECT_NE(expectFailure(c, sql).find("permission denied"), std::string::npos) << sql;
+    for (const char* column : {"nota_complemento", "numero_item", "cgc_cliente"})
+        EXPECT_NE(expectFailure(c, std::string("SELECT ") + column + " FROM korva_ven.v_relacao_faturamento")
+                      .find("does not exist"),
+                  std::string::npos)
+            << column;
 }
 
 TEST(SessionSettings, wrongRolePasswordIsRefusedAndChangesNothing)

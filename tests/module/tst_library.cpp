@@ -3,12 +3,20 @@
 #include "tests/support/test_database.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QProcess>
+#include <QTimer>
 #include <QToolButton>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+using DBSyncFn = void (*)(std::uintptr_t, void*, std::uintptr_t);
+using ShowFn = void (*)(std::uintptr_t, unsigned char);
+using ExitFn = void (*)();
 
 QWidget* reportWindow()
 {
@@ -48,6 +56,82 @@ TEST(Library, LoadSyncShowAndExit)
     EXPECT_EQ(dlclose(lib), 0);
     EXPECT_EQ(reportWindow(), nullptr);
     EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's connection is still the host's
+}
+
+// The dialogs are made while the library loads, when the objects of other
+// files may not be initialised yet: the warehouse lookup still offers every
+// operator, with "Contendo" chosen, and the columns of its statement.
+TEST(Library, TheWarehouseLookupMadeAtLoadOffersItsOperators)
+{
+    korva::test::TestDatabase db("library_lookup");
+    korva::test::Connection host(db.conninfo());
+    host.exec("INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, nome, ativo) VALUES (1, 'CENTRAL', 1), "
+              "(2, 'FILIAL', 1)");
+
+    void* lib = dlopen(KORVA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    const auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    const auto show = reinterpret_cast<ShowFn>(dlsym(lib, "Ex_F_RDemonstrativoResultadoVendaFaturamento"));
+    const auto libExit = reinterpret_cast<ExitFn>(dlsym(lib, "LibExit"));
+    ASSERT_TRUE(dbSync && show && libExit);
+    dbSync(0, host.get(), 0);
+    show(0, 0);
+    QWidget* window = reportWindow();
+    ASSERT_NE(window, nullptr);
+
+    QStringList operators, columns;
+    QString chosenOperator, chosenColumn;
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("F_PesquisaGlobal5Report"))
+            return;
+        opened = true;
+        const auto* operatorList = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        const auto* columnList = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        for (int i = 0; operatorList && i < operatorList->count(); ++i)
+            operators << operatorList->itemText(i);
+        for (int i = 0; columnList && i < columnList->count(); ++i)
+            columns << columnList->itemText(i);
+        chosenOperator = operatorList ? operatorList->currentText() : QString();
+        chosenColumn = columnList ? columnList->currentText() : QString();
+        dialog->reject();
+    });
+    poll.start(20);
+    QTimer::singleShot(10000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            static_cast<QDialog*>(modal)->reject();
+    });
+    window->findChild<QToolButton*>(QStringLiteral("B_Almoxarifado"))->click();
+    poll.stop();
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(operators, (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
+    EXPECT_EQ(chosenOperator, QStringLiteral("Contendo"));
+    EXPECT_EQ(columns, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")}));
+    EXPECT_EQ(chosenColumn, QStringLiteral("Descrição"));
+
+    window->close();
+    libExit();
+    EXPECT_EQ(dlclose(lib), 0);
+}
+
+// What the library holds at namespace scope is constant-initialised or made
+// on first use: no code runs for it while the library loads, so nothing made
+// at load can read an object not initialised yet. GCC names such code
+// _GLOBAL__sub_I_ and the file it initialises.
+TEST(Library, NoObjectOfTheLibraryIsInitialisedByCodeAtLoad)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral(KORVA_MODULE_PATH)});
+    ASSERT_TRUE(nm.waitForFinished(60000));
+    ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QStringList initialised;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n'))
+        if (const qsizetype at = line.indexOf("_GLOBAL__sub_I_"); at >= 0)
+            initialised << QString::fromLatin1(line.mid(at + 15));
+    EXPECT_TRUE(initialised.isEmpty()) << initialised.join(u' ').toStdString();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // Ground of the report query tests: one database for the program, copied
 // from the template and loaded with fixtures/vendas.sql (hand-made sales of
 // March 2026), fixtures/maio.sql (May 2026, companies from 100) and
-// fixtures/julho.sql (returns of July 2026, day by day), and a fixture that
+// fixtures/julho.sql (returns of July 2026, day by day), fixtures/setembro.sql
+// (groups whose last row lacks what their totals have), and a fixture that
 // runs queries on it as the report does.
 
 #include "data/database.h"
@@ -34,7 +35,7 @@ protected:
     Query& consulta(const char* nome);
     void empresaAtual(int codigo);
 
-    Connection conn_{salesDatabase().conninfo()};
+    Connection conn_{salesDatabase().moduleConninfo()};
     Database db_{QStringLiteral("Data_Base")};
     std::vector<std::unique_ptr<Query>> queries_;
 };

@@ -16,7 +16,7 @@ using Resultado = korva::test::ProgramRun;
 
 Resultado korvaQuery(QStringList arguments)
 {
-    arguments << QStringLiteral("--db") << QString::fromStdString(salesDatabase().conninfo());
+    arguments << QStringLiteral("--db") << QString::fromStdString(salesDatabase().moduleConninfo());
     return korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
 }
 

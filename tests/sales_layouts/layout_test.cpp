@@ -16,7 +16,8 @@ const TestDatabase& layoutDatabase()
     static const TestDatabase db("layouts");
     static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/junho.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/julho.sql"), true);
+                                db.execFile("tests/sales_layouts/fixtures/julho.sql"),
+                                db.execFile("tests/queries/fixtures/setembro.sql"), true);
     (void)loaded;
     return db;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Ground of the layout tests: one database for the program with the masters
-// and March sales of tests/queries/fixtures/vendas.sql and the June and July
-// sales of fixtures/junho.sql and julho.sql, the window's queries made by
+// and March sales of tests/queries/fixtures/vendas.sql, the June and July
+// sales of fixtures/junho.sql and julho.sql and the September ones of
+// tests/queries/fixtures/setembro.sql, the window's queries made by
 // name as the window makes them, the print state of a run, and the
 // statement's layouts on them.
 
@@ -37,7 +38,7 @@ protected:
     std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
     std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
 
-    Connection conn_{layoutDatabase().conninfo()};
+    Connection conn_{layoutDatabase().moduleConninfo()};
     Database db_{QStringLiteral("Data_Base")};
     StatementPrint print_;
     int logoReads_ = 0;

@@ -254,7 +254,7 @@ protected:
     {
         const ProgramRun r = runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
                                         {QLatin1String(query), "--from", from, "--to", to, "--almoxarifado", "1",
-                                         "--db", QString::fromStdString(layoutDatabase().conninfo())});
+                                         "--db", QString::fromStdString(layoutDatabase().moduleConninfo())});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return Rows(csvRecords(r.out));
     }

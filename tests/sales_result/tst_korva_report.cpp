@@ -39,17 +39,6 @@ QString outputFile(const QString& name)
     return QString::fromStdString(outputDir()) + QStringLiteral("/korva_report_") + name;
 }
 
-// The lines that tell the statement's figures: every line of the text but
-// the footer's print time.
-QStringList statementLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 QStringList totalLines(const QString& text)
 {
     return statementLines(text).filter(QRegularExpression(QStringLiteral("^(Total|\\f?Total)")));
@@ -87,7 +76,7 @@ private slots:
     void initTestCase()
     {
         harness_ = std::make_unique<WindowHarness>("korva_report");
-        db_ = QString::fromStdString(harness_->database().database().conninfo());
+        db_ = QString::fromStdString(harness_->database().database().moduleConninfo());
     }
     void cleanupTestCase() { harness_.reset(); }
     void init() { useBrazilianLocale(); }

@@ -174,7 +174,7 @@ private slots:
     // file, and the window prints again afterwards.
     void aLongPrintShowsItsProgressAndCanBeCancelled()
     {
-        harness_->database().host().exec(R"sql(
+        harness_->database().database().exec(R"sql(
             INSERT INTO korva_ven.nota_saida (sequencial_nota_saida, codigo_empresa, numero_nota_fiscal,
                 serie_nota_fiscal, data_faturamento, situacao_nota, sequencial_categoria_pedido, codigo_cliente,
                 codigo_representante, codigo_indice)

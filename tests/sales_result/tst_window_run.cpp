@@ -302,7 +302,7 @@ private slots:
         const auto window = harness_->open();
         Window& w = *window;
         validFilters(w);
-        test::Connection& session = harness_->database().host();
+        test::Connection session(harness_->database().database().conninfo());
         session.exec(kSlowCost);
         QString step;
         ModalDriver cancel(QStringLiteral("F_Progresso"), [&step](QDialog& d) {

@@ -20,4 +20,16 @@ inline QString pdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The lines of a statement's text that tell its figures: every line but the
+// footer's print time (which changes from run to run) and the empty ones,
+// blanks collapsed.
+inline QStringList statementLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
 } // namespace korva::test

@@ -49,7 +49,11 @@ public:
     TestDatabase& operator=(const TestDatabase&) = delete;
 
     const std::string& name() const { return name_; }
+    // The owner's connection: fixtures, data of the host's own tables.
     const std::string& conninfo() const { return conninfo_; }
+    // The module's: the same login under the role korva_user, as the module
+    // connects, so that reading anything beyond the host's interface fails.
+    std::string moduleConninfo() const { return conninfo_ + " options='-c role=korva_user'"; }
     Connection connect() const { return Connection(conninfo_); }
     // Runs a script on a throwaway connection.
     void exec(const std::string& sql) const { connect().exec(sql); }

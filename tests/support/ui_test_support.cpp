@@ -67,7 +67,7 @@ AttachedDatabase::AttachedDatabase(const std::string& tag, const std::string& se
 {
     if (!setup.empty())
         database_.exec(setup);
-    host_ = std::make_unique<Connection>(database_.conninfo());
+    host_ = std::make_unique<Connection>(database_.moduleConninfo());
     dataModule_ = std::make_unique<TDataModule_Library>();
     DataModule_Library = dataModule_.get();
     dataModule_->Database1.attach(host_->get());

@@ -88,6 +88,8 @@ public:
     AttachedDatabase(const std::string& tag, const std::string& setup);
     ~AttachedDatabase();
 
+    // The connection handed to the module, under the module's role: rows of
+    // the session-private tables; the owner's work goes through database().
     Connection& host() { return *host_; }
     const TestDatabase& database() const { return database_; }
     TDataModule_Library& dataModule() { return *dataModule_; }

@@ -26,9 +26,9 @@ enum class TotalLine {
 };
 
 // Where the currency column's items are named by the run.
-inline const QString kTabelaHeading = QStringLiteral("ppLabel865");
-inline const QString kCurrencyHeading = QStringLiteral("ppLabel798");
-inline const QString kCurrencyField = QStringLiteral("ppDBText423");
+inline constexpr QLatin1String kTabelaHeading("ppLabel865");
+inline constexpr QLatin1String kCurrencyHeading("ppLabel798");
+inline constexpr QLatin1String kCurrencyField("ppDBText423");
 
 // The headings in three rows at 6.6, 9.3 and 12.7 mm, rules at 15.9.
 void addHeadings(report::Band& band);

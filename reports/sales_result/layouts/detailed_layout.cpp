@@ -13,16 +13,25 @@ using detailed::TotalLine;
 
 namespace {
 
-const CaptionNames kCaptions{QStringLiteral("ppLabel127"), QStringLiteral("ppLabel906"),
-                             QStringLiteral("ppTabelaPrecoResultadoVenda")};
-const CurrencyColumnNames kSalesCurrency{detailed::kTabelaHeading, detailed::kCurrencyHeading,
-                                         detailed::kCurrencyField};
-const CurrencyColumnNames kReturnsCurrency{QStringLiteral("ppLabel866"), QStringLiteral("ppLabel799"),
-                                           QStringLiteral("ppDBText424")};
+CaptionNames captions()
+{
+    return {QStringLiteral("ppLabel127"), QStringLiteral("ppLabel906"),
+            QStringLiteral("ppTabelaPrecoResultadoVenda")};
+}
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kLightGrey(0xE6, 0xE6, 0xE6);
-const Pen kRule{Qt::black, 0.75};
+CurrencyColumnNames salesCurrency()
+{
+    return {detailed::kTabelaHeading, detailed::kCurrencyHeading, detailed::kCurrencyField};
+}
+
+CurrencyColumnNames returnsCurrency()
+{
+    return {QStringLiteral("ppLabel866"), QStringLiteral("ppLabel799"), QStringLiteral("ppDBText424")};
+}
+
+constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
+constexpr QColor kLightGrey(0xE6, 0xE6, 0xE6);
+constexpr Pen kRule{QColor(0, 0, 0), 0.75};
 
 // A bar across the page with a bold caption on it.
 Label& addBar(Band& band, double top, const QColor& fill, const QString& caption, const Font& font)
@@ -34,14 +43,14 @@ Label& addBar(Band& band, double top, const QColor& fill, const QString& caption
 } // namespace
 
 DetailedLayout::DetailedLayout(const LayoutContext& context)
-    : StatementLayout(QStringLiteral("PPR_ResultadoVenda"), kCaptions, {kSalesCurrency, kReturnsCurrency}),
+    : StatementLayout(QStringLiteral("PPR_ResultadoVenda"), captions(), {salesCurrency(), returnsCurrency()}),
       print_(*context.print),
       Q_Relatorio(context.query(QStringLiteral("Q_Relatorio"))),
       Q_Total(context.query(QStringLiteral("Q_Total"))),
       main_(Q_Relatorio),
       totals_(Q_Total),
       returns_(readByDate(context.query(QStringLiteral("Q_DevolucoesPorData")))),
-      header_(addPageFrame(report_, FramePlacement{}, kCaptions), print_, context.logo)
+      header_(addPageFrame(report_, FramePlacement{}, captions()), print_, context.logo)
 {
     report_.setPasses(2);
     report_.setDataSource(&main_);
@@ -104,7 +113,7 @@ void DetailedLayout::buildReturnsBlock(SubReport& block)
     const ReturnsListDesign design{ReturnsWording::Block, HeadingRows{{0.8, 3.7, 6.3}, 10.1}, Font::arial(7).bolded(),
                                    2.9, Font::arial(7).bolded(), false, false,
                                    {6.6, 7.1, 6.3, 0.5, 1.6, 1.9, true, sums, sums}, false, std::nullopt};
-    returnsList_ = addReturnsList(block, design, kReturnsCurrency);
+    returnsList_ = addReturnsList(block, design, returnsCurrency());
     returnsList_.type->footer().setBeforePrint([this] { ppGroupFooterBand3BeforePrint(); });
 }
 

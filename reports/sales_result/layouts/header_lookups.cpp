@@ -2,6 +2,7 @@
 
 #include "data/helpers.h"
 #include "data/query.h"
+#include "numbers/date_text.h"
 
 namespace korva {
 
@@ -19,7 +20,7 @@ std::optional<Decimal> quoteOn(double currency, const QDate& day)
     Query q;
     q.setSql(QStringLiteral("SELECT korva_fin.valor_indice(:codigo_indice, :data) AS valor FROM public.dual"));
     q.paramByName(QStringLiteral("codigo_indice")).setAsFloat(currency);
-    q.paramByName(QStringLiteral("data")).setAsDateTime(QDateTime(day, QTime(0, 0)));
+    q.paramByName(QStringLiteral("data")).setAsDateTime(calendarDateTime(day));
     q.open();
     if (q.isEmpty() || q.field(0).isNull())
         return std::nullopt;

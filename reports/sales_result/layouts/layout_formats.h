@@ -6,15 +6,15 @@
 
 namespace korva::formats {
 
-inline const QString kWhole = QStringLiteral("#,0;-#,0");            // quantities, invoice numbers
-inline const QString kTwo = QStringLiteral("#,0.00;-#,0.00");        // amounts, average weights
-inline const QString kThree = QStringLiteral("#,0.000;-#,0.000");    // weights, prices, freight, commission
-inline const QString kSumTwo = QStringLiteral("#,##0.00");           // block totals
-inline const QString kSumThree = QStringLiteral("#,###0.000");       // block weight totals
-inline const QString kPercent = QStringLiteral("0.00 %");            // already a percentage
-inline const QString kAgentCode = QStringLiteral("000000");
-inline const QString kPrintTime = QStringLiteral("dd/mm/yyyy hh:nn");
-inline const QString kDate = QStringLiteral("dd/mm/yyyy");
-inline const QString kQuote = QStringLiteral("0.00");
+inline constexpr QLatin1String kWhole("#,0;-#,0");            // quantities, invoice numbers
+inline constexpr QLatin1String kTwo("#,0.00;-#,0.00");        // amounts, average weights
+inline constexpr QLatin1String kThree("#,0.000;-#,0.000");    // weights, prices, freight, commission
+inline constexpr QLatin1String kSumTwo("#,##0.00");           // block totals
+inline constexpr QLatin1String kSumThree("#,###0.000");       // block weight totals
+inline constexpr QLatin1String kPercent("0.00 %");            // already a percentage
+inline constexpr QLatin1String kAgentCode("000000");
+inline constexpr QLatin1String kPrintTime("dd/mm/yyyy hh:nn");
+inline constexpr QLatin1String kDate("dd/mm/yyyy");
+inline constexpr QLatin1String kQuote("0.00");
 
 } // namespace korva::formats

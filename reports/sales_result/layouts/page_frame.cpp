@@ -20,8 +20,17 @@ constexpr double kLeftValues = 23.8;
 constexpr double kCaptionGap = 1.2;  // between a right-hand caption and its value
 constexpr double kVen50Left = 269.1;
 
-const Font kCaption = Font::arial(7).italicized();
-const Font kValue = Font::arial(7).bolded();
+const Font& captionFont()
+{
+    static const Font font = Font::arial(7).italicized();
+    return font;
+}
+
+const Font& valueFont()
+{
+    static const Font font = Font::arial(7).bolded();
+    return font;
+}
 
 // One row of the two filter columns; the values are fields of the main
 // source unless the returned labels are filled in by the run or the steps.
@@ -31,35 +40,35 @@ public:
 
     void leftCaption(double top, const QString& caption)
     {
-        header_.addLabel({0, top, kLeftCaptionEnd, kRowHeight}, caption, kCaption, Align::Right);
+        header_.addLabel({0, top, kLeftCaptionEnd, kRowHeight}, caption, captionFont(), Align::Right);
     }
     void rightCaption(double top, const QString& caption) { rightCaptionLabel(top, caption); }
     Label& rightCaptionLabel(double top, const QString& caption)
     {
-        return header_.addLabel({right_ - kCaptionGap - 40, top, 40, kRowHeight}, caption, kCaption, Align::Right);
+        return header_.addLabel({right_ - kCaptionGap - 40, top, 40, kRowHeight}, caption, captionFont(), Align::Right);
     }
     void leftField(double top, const QString& field)
     {
-        header_.addField({kLeftValues, top, 84, kRowHeight}, field, kValue);
+        header_.addField({kLeftValues, top, 84, kRowHeight}, field, valueFont());
     }
     Label& leftLabel(double top, const QString& text)
     {
-        return header_.addLabel({kLeftValues, top, 84, kRowHeight}, text, kValue);
+        return header_.addLabel({kLeftValues, top, 84, kRowHeight}, text, valueFont());
     }
     void rightField(double top, const QString& field, const QString& format = {})
     {
-        header_.addField({right_, top, rightWidth(), kRowHeight}, field, kValue, Align::Left, format);
+        header_.addField({right_, top, rightWidth(), kRowHeight}, field, valueFont(), Align::Left, format);
     }
     Label& rightLabel(double top, const QString& text)
     {
-        return header_.addLabel({right_, top, rightWidth(), kRowHeight}, text, kValue);
+        return header_.addLabel({right_, top, rightWidth(), kRowHeight}, text, valueFont());
     }
     void period(double top)
     {
-        header_.addField({right_, top, 18.0, kRowHeight}, QStringLiteral("P_DATA_INICIAL"), kValue, Align::Left,
+        header_.addField({right_, top, 18.0, kRowHeight}, QStringLiteral("P_DATA_INICIAL"), valueFont(), Align::Left,
                          formats::kDate);
-        header_.addLabel({right_ + 18.3, top, 2.0, kRowHeight}, QStringLiteral("a"), kValue);
-        header_.addField({right_ + 20.4, top, 20.0, kRowHeight}, QStringLiteral("P_DATA_FINAL"), kValue, Align::Left,
+        header_.addLabel({right_ + 18.3, top, 2.0, kRowHeight}, QStringLiteral("a"), valueFont());
+        header_.addField({right_ + 20.4, top, 20.0, kRowHeight}, QStringLiteral("P_DATA_FINAL"), valueFont(), Align::Left,
                          formats::kDate);
     }
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kRowHeight = 3.7;
 constexpr double kValueGap = 0.8;  // between a right-aligned value and its cell's border
-const QColor kLightGrey(0xE6, 0xE6, 0xE6);
-const Pen kBorder{Qt::black, 0.5};
+constexpr QColor kLightGrey(0xE6, 0xE6, 0xE6);
+constexpr Pen kBorder{QColor(0, 0, 0), 0.5};
 
 struct Column {
     const char* heading;

@@ -30,9 +30,9 @@ struct SummarisedLayout::Design {
 
 namespace {
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kLightGrey(0xE6, 0xE6, 0xE6);
-const Pen kRule{Qt::black, 0.75};
+constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
+constexpr QColor kLightGrey(0xE6, 0xE6, 0xE6);
+constexpr Pen kRule{QColor(0, 0, 0), 0.75};
 
 constexpr double kReturnsTop = 12.7;  // the returns block in the summary
 constexpr double kNetRule = 21.5;     // the net line under it, wherever it ends

@@ -8,8 +8,10 @@ using namespace report;
 
 namespace {
 
-const CaptionNames kCaptions{QStringLiteral("ppTxtEmpresaResumo"), QStringLiteral("ppLabel911"),
-                             QStringLiteral("ppTxtTabelaPrecoResumo")};
+CaptionNames captions()
+{
+    return {QStringLiteral("ppTxtEmpresaResumo"), QStringLiteral("ppLabel911"), QStringLiteral("ppTxtTabelaPrecoResumo")};
+}
 
 PageFrame namedChecks(PageFrame frame)
 {
@@ -22,9 +24,9 @@ PageFrame namedChecks(PageFrame frame)
 
 // No currency column: the grid always shows the currency symbol.
 SummaryOnlyLayout::SummaryOnlyLayout(const LayoutContext& context)
-    : StatementLayout(QStringLiteral("PPR_ResultadoVendaResumo"), kCaptions, {}),
+    : StatementLayout(QStringLiteral("PPR_ResultadoVendaResumo"), captions(), {}),
       source_(context.query(QStringLiteral("Q_RelatorioSomenteResumo"))),
-      header_(namedChecks(addPageFrame(report_, FramePlacement{69.8, 167.7, 109.7, 5.0, 113.8, true}, kCaptions)),
+      header_(namedChecks(addPageFrame(report_, FramePlacement{69.8, 167.7, 109.7, 5.0, 113.8, true}, captions())),
               *context.print, context.logo)
 {
     const grid::Placement& placement = grid::summaryOnly();

@@ -27,6 +27,6 @@ QString layoutSource(const PrintJob& job);
 void saveStatementSheet(StatementLayout& layout, Query& rows, const QString& path, const SheetProgress& progress = {});
 
 // The sheet's name.
-inline const QString kStatementSheet = QStringLiteral("Demonstrativo");
+inline constexpr QLatin1String kStatementSheet("Demonstrativo");
 
 } // namespace korva

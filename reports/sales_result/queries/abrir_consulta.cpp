@@ -1,5 +1,7 @@
 #include "reports/sales_result/queries/abrir_consulta.h"
 
+#include "numbers/date_text.h"
+
 #include <QDateTime>
 #include <QTime>
 
@@ -25,7 +27,7 @@ bool usesParam(const QStringList& names, const QString& name)
     return false;
 }
 
-QDateTime midnight(const QDate& date) { return QDateTime(date, QTime(0, 0)); }
+QDateTime midnight(const QDate& date) { return calendarDateTime(date); }
 
 } // namespace
 

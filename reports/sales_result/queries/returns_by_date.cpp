@@ -11,7 +11,7 @@ namespace korva {
 namespace {
 
 // The column that carries a row's date: the period of a list of that date.
-const QString kDateColumn = QStringLiteral("P_DATA_INICIAL");
+constexpr QLatin1String kDateColumn("P_DATA_INICIAL");
 
 } // namespace
 

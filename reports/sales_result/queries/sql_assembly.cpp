@@ -9,8 +9,8 @@ namespace korva {
 
 namespace {
 
-const QLatin1String kOpen("{{");
-const QLatin1String kClose("}}");
+constexpr QLatin1String kOpen("{{");
+constexpr QLatin1String kClose("}}");
 
 [[noreturn]] void fail(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 

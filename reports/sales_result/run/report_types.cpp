@@ -7,28 +7,28 @@ namespace korva {
 
 namespace {
 
-const QString kVendas = QStringLiteral("Consultando vendas...");
-const QString kDevolucoes = QStringLiteral("Consultando devoluções...");
-const QString kResumo = QStringLiteral("Consultando resumo do faturamento...");
+constexpr QLatin1String kVendas("Consultando vendas...");
+constexpr QStringView kDevolucoes(u"Consultando devoluções...");
+constexpr QLatin1String kResumo("Consultando resumo do faturamento...");
 
 } // namespace
 
 const std::vector<ReportTypeEntry>& reportTypes()
 {
     static const std::vector<ReportTypeEntry> types{
-        {ReportType::Analitico, QStringLiteral("Analítico"), {QStringLiteral("Q_Relatorio"), kVendas},
-         {{QStringLiteral("Q_DevolucoesPorData"), kDevolucoes}}, QStringLiteral("PPR_ResultadoVenda"),
-         {QStringLiteral("Q_Devolucoes"), kDevolucoes}, QStringLiteral("ppReportDevAnalitico"),
+        {ReportType::Analitico, QStringLiteral("Analítico"), {QStringLiteral("Q_Relatorio"), QString(kVendas)},
+         {{QStringLiteral("Q_DevolucoesPorData"), kDevolucoes.toString()}}, QStringLiteral("PPR_ResultadoVenda"),
+         {QStringLiteral("Q_Devolucoes"), kDevolucoes.toString()}, QStringLiteral("ppReportDevAnalitico"),
          {QStringLiteral("Q_Total")}},
-        {ReportType::Sintetico, QStringLiteral("Sintético"), {QStringLiteral("Q_RelatorioSintetico"), kVendas},
-         {{QStringLiteral("Q_ResumoFaturamento"), kResumo}}, QStringLiteral("PPR_ResultadoVendaSintetico"),
-         {QStringLiteral("Q_DevolucaoSintetico"), kDevolucoes}, QStringLiteral("ppReportDevSintetico"),
+        {ReportType::Sintetico, QStringLiteral("Sintético"), {QStringLiteral("Q_RelatorioSintetico"), QString(kVendas)},
+         {{QStringLiteral("Q_ResumoFaturamento"), QString(kResumo)}}, QStringLiteral("PPR_ResultadoVendaSintetico"),
+         {QStringLiteral("Q_DevolucaoSintetico"), kDevolucoes.toString()}, QStringLiteral("ppReportDevSintetico"),
          {QStringLiteral("Q_DevolucaoSintetico")}},
         {ReportType::SinteticoCliente, QStringLiteral("Sintético por Cliente"),
-         {QStringLiteral("Q_RelatorioSinteticoCliente"), kVendas}, {},
-         QStringLiteral("PPR_ResultadoVendaSinteticoCliente"), {QStringLiteral("Q_DevolucaoSinteticoCliente"), kDevolucoes},
+         {QStringLiteral("Q_RelatorioSinteticoCliente"), QString(kVendas)}, {},
+         QStringLiteral("PPR_ResultadoVendaSinteticoCliente"), {QStringLiteral("Q_DevolucaoSinteticoCliente"), kDevolucoes.toString()},
          QStringLiteral("ppReportDevSinteticoCliente"), {QStringLiteral("Q_DevolucaoSinteticoCliente")}},
-        {ReportType::SomenteResumo, QStringLiteral("Somente Resumo"), {QStringLiteral("Q_RelatorioSomenteResumo"), kResumo},
+        {ReportType::SomenteResumo, QStringLiteral("Somente Resumo"), {QStringLiteral("Q_RelatorioSomenteResumo"), QString(kResumo)},
          {}, QStringLiteral("PPR_ResultadoVendaResumo"), {}, QString(), {}},
     };
     return types;

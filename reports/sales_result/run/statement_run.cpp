@@ -7,7 +7,7 @@ namespace korva {
 
 namespace {
 
-const QString kFiltros = QStringLiteral("Conferindo filtros...");
+constexpr QLatin1String kFiltros("Conferindo filtros...");
 
 void tell(const RunFeedback& feedback, const RunNotice& notice)
 {

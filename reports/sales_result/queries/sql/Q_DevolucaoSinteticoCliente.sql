@@ -45,5 +45,5 @@ SELECT
                ) g
         WINDOW geral AS ()
        ) t
- ORDER BY t.descricao_tipo, t.motivo_devolucao_bo, t.descricao_cliente, "CODIGO_PRODUTO", t.numero_tabela,
-          t.tipo_devolucao, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade
+ ORDER BY t.descricao_tipo, t.tipo_devolucao, t.motivo_devolucao_bo, t.descricao_cliente, "CODIGO_PRODUTO",
+          t.codigo_produto, t.numero_tabela, t.descricao_produto, t.unidade, t.codigo_indice, t.cifra_conversao

@@ -62,7 +62,7 @@ WITH g AS (
                t.peso_agente,
                t.peso_data,
                t.peso_geral,
-               CASE WHEN t.peso_geral = 0 OR t.quantidade_geral = 0 OR t.quantidade_agente = 0 THEN 0
+               CASE WHEN t.peso_geral = 0 OR t.quantidade_geral = 0 OR t.peso_agente = 0 OR t.quantidade_agente = 0 THEN 0
                     ELSE round(t.peso_agente / t.quantidade_agente, 2)
                END AS peso_medio_geral_agente,
                CASE WHEN t.quantidade_data = 0 OR t.peso_geral = 0 OR t.quantidade_geral = 0 THEN 0
@@ -133,13 +133,12 @@ WITH g AS (
                t.custo_total_agente,
                t.custo_total_data,
                t.custo_total_geral,
-               (round(t.venda_bruta_agente, t.casas_a) - t.custo_total_agente)
-               / CASE WHEN t.custo_total_agente = 0 THEN 1 ELSE t.custo_total_agente END * 100
-                   AS porcentagem_custo_agente,
+               {{porcentagem_custo:_agente}} AS porcentagem_custo_agente,
                {{porcentagem_custo:_geral}} AS porcentagem_custo,
                {{perc_liquida:_geral}} AS perc_liquida,
                {{apuracao_janela:_agente}} AS apuracao_geral_agente,
-               CASE WHEN round(t.venda_bruta_agente, t.casas_a) = 0 THEN 0
+               CASE WHEN t.custo_total_agente = 0 OR {{divisor:_agente}} = 0 OR round(t.venda_bruta_agente, t.casas_a) = 0
+                    THEN 0
                     ELSE (t.venda_liquida2_agente - t.custo_total_agente) / round(t.venda_bruta_agente, t.casas_a) * 100
                END AS percentual,
                {{apuracao_janela:_data}} AS apuracao_geral_data,
@@ -188,7 +187,7 @@ SELECT
        t.peso_data AS "PESO_GERAL_DATA",
        t.peso_geral AS "PESO_GERAL",
        {{peso_medio}} AS "PESO_MEDIO",
-       CASE WHEN t.peso = 0 OR t.quantidade = 0 THEN 0 ELSE t.peso_medio_geral_agente END AS "PESO_MEDIO_GERAL_AGENTE",
+       t.peso_medio_geral_agente AS "PESO_MEDIO_GERAL_AGENTE",
        t.peso_medio_geral_data AS "PESO_MEDIO_GERAL_DATA",
        t.peso_medio_geral AS "PESO_MEDIO_GERAL",
        t.preco AS "PRECO",
@@ -206,8 +205,8 @@ SELECT
        t.frete_data AS "FRETE_GERAL_DATA",
        t.frete_geral AS "FRETE_GERAL",
        CASE WHEN t.comissao = 0 THEN 0 ELSE round(round(t.comissao, 3), t.casas_c) END AS "COMISSAO",
-       CASE WHEN t.comissao = 0 THEN 0 ELSE t.comissao_geral_agente END AS "COMISSAO_GERAL_AGENTE",
-       CASE WHEN t.comissao = 0 THEN 0 ELSE t.comissao_geral_data END AS "COMISSAO_GERAL_DATA",
+       t.comissao_geral_agente AS "COMISSAO_GERAL_AGENTE",
+       t.comissao_geral_data AS "COMISSAO_GERAL_DATA",
        t.comissao_geral AS "COMISSAO_GERAL",
        round(t.icms, t.casas_a) AS "ICMS",
        t.icms_agente AS "ICMS_GERAL_AGENTE",
@@ -262,12 +261,12 @@ SELECT
        t.custo_total_agente AS "CUSTO_TOTAL_GERAL_AGENTE",
        t.custo_total_data AS "CUSTO_TOTAL_GERAL_DATA",
        t.custo_total_geral AS "CUSTO_TOTAL_GERAL",
-       CASE WHEN t.custo_total = 0 THEN 0 ELSE t.porcentagem_custo_agente END AS "PORCENTAGEM_CUSTO_AGENTE",
-       CASE WHEN t.custo_total = 0 THEN 0 ELSE t.porcentagem_custo END AS "PORCENTAGEM_CUSTO",
-       CASE WHEN {{divisor}} = 0 THEN 0 ELSE t.perc_liquida END AS "perc_liquida",
+       t.porcentagem_custo_agente AS "PORCENTAGEM_CUSTO_AGENTE",
+       t.porcentagem_custo AS "PORCENTAGEM_CUSTO",
+       t.perc_liquida AS "perc_liquida",
        {{apuracao}} AS "APURACAO",
        t.apuracao_geral_agente AS "APURACAO_GERAL_AGENTE",
-       CASE WHEN t.custo_total = 0 OR {{divisor}} = 0 THEN 0 ELSE t.percentual END AS "PERCENTUAL",
+       t.percentual AS "PERCENTUAL",
        t.apuracao_geral_data AS "APURACAO_GERAL_DATA",
        t.apuracao_geral AS "APURACAO_GERAL",
        t.perc_margem AS "perc_margem",
@@ -289,7 +288,7 @@ SELECT
            AND s.representante = coalesce(g.codigo_representante, 0)
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
        ) t
- ORDER BY t.data_faturamento, t.nome_representante COLLATE "default", t.numero_tabela,
-          t.descricao_produto COLLATE "default", t.codigo_representante, t.codigo_produto COLLATE "default",
+ ORDER BY t.data_faturamento, t.nome_representante COLLATE "default", t.codigo_representante, t.numero_tabela,
+          t.descricao_produto COLLATE "default", t.codigo_produto COLLATE "default",
           t.numero_nota_fiscal, t.serie_nota_fiscal COLLATE "default", t.descricao_cliente COLLATE "default",
-          t.empresa COLLATE "default", t.codigo_indice
+          t.empresa COLLATE "default", t.unidade COLLATE "default", t.codigo_indice

@@ -65,8 +65,8 @@ SELECT
        {{custo_geral:_geral}} AS "CUSTO_GERAL_AGENTE",
        {{custo_geral:_geral}} AS "CUSTO_GERAL",
        t.custo_total_geral AS "CUSTO_TOTAL_GERAL",
-       CASE WHEN t.custo_total = 0 THEN 0 ELSE {{porcentagem_custo:_geral}} END AS "PORCENTAGEM_CUSTO",
-       CASE WHEN {{divisor}} = 0 THEN 0 ELSE {{perc_liquida:_geral}} END AS "perc_liquida",
+       {{porcentagem_custo:_geral}} AS "PORCENTAGEM_CUSTO",
+       {{perc_liquida:_geral}} AS "perc_liquida",
        {{apuracao}} AS "APURACAO",
        {{apuracao_janela:_geral}} AS "APURACAO_GERAL",
        {{perc_margem:_geral}} AS "perc_margem",
@@ -88,4 +88,5 @@ SELECT
                        FROM g) geral
         WINDOW prazo AS (PARTITION BY g.codigo_produto, g.descricao_produto, g.unidade)
        ) t
- ORDER BY "CODIGO_PRODUTO", t.numero_tabela, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade
+ ORDER BY "CODIGO_PRODUTO", t.codigo_produto, t.numero_tabela, t.descricao_produto, t.unidade, t.codigo_indice,
+          t.cifra_conversao

@@ -175,10 +175,10 @@ SELECT
        t.custo_unitario_cliente AS "CUSTO_CLIENTE",
        t.custo_total_geral AS "CUSTO_TOTAL_GERAL",
        t.custo_total_cliente AS "CUSTO_TOTAL_CLIENTE",
-       CASE WHEN t.custo_total = 0 THEN 0 ELSE t.porcentagem_custo END AS "PORCENTAGEM_CUSTO",
+       t.porcentagem_custo AS "PORCENTAGEM_CUSTO",
        t.porcentagem_custo_cliente AS "PORCENTAGEM_CUSTO_CLIENTE",
-       CASE WHEN {{divisor}} = 0 THEN 0 ELSE t.perc_liquida END AS "perc_liquida",
-       CASE WHEN {{divisor}} = 0 THEN 0 ELSE t.perc_liquida_cliente END AS "perc_liquida_cliente",
+       t.perc_liquida AS "perc_liquida",
+       t.perc_liquida_cliente AS "perc_liquida_cliente",
        {{apuracao}} AS "APURACAO",
        t.apuracao_geral AS "APURACAO_GERAL",
        t.apuracao_cliente AS "APURACAO_CLIENTE",
@@ -198,5 +198,5 @@ SELECT
             ON s.descricao_cliente_somas = g.descricao_cliente
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
        ) t
- ORDER BY t.descricao_cliente COLLATE "default", "CODIGO_PRODUTO", t.numero_tabela,
-          t.descricao_produto COLLATE "default", t.codigo_indice, t.cifra_conversao, t.unidade COLLATE "default"
+ ORDER BY t.descricao_cliente COLLATE "default", "CODIGO_PRODUTO", t.codigo_produto COLLATE "default", t.numero_tabela,
+          t.descricao_produto COLLATE "default", t.unidade COLLATE "default", t.codigo_indice, t.cifra_conversao

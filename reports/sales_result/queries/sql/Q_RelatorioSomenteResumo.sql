@@ -14,4 +14,4 @@ SELECT
        :p_data_final::timestamp AS "P_DATA_FINAL",
        {{colunas_resumo:_produtos}}
   FROM ({{resumo_linha}}) r
- ORDER BY r.descricao_linha, r.cifra_conversao, r.numero_tabela, r.sequencial_linha
+ ORDER BY r.descricao_linha, r.sequencial_linha, r.cifra_conversao, r.numero_tabela

@@ -4,4 +4,4 @@
 SELECT
        {{colunas_resumo:_itens}}
   FROM ({{resumo_linha}}) r
- ORDER BY r.descricao_linha, r.cifra_conversao, r.numero_tabela, r.sequencial_linha
+ ORDER BY r.descricao_linha, r.sequencial_linha, r.cifra_conversao, r.numero_tabela

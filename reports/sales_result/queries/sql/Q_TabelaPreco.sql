@@ -6,4 +6,4 @@ SELECT t.descricao AS "descricao",
   FROM korva_ven.tabela_preco t
  WHERE t.cancelado = 0
    AND t.numero_tabela = :numero_tabela::varchar
- ORDER BY t.descricao, t.numero_tabela
+ ORDER BY t.descricao, t.numero_tabela, t.sequencial_tabela_preco

@@ -53,5 +53,5 @@ SELECT
           FROM ({{devolucoes_por_produto:{{:}}}}) g
         WINDOW geral AS (PARTITION BY g.dia_faturamento)
        ) t
- ORDER BY t.dia_faturamento, t.descricao_tipo, t.motivo_devolucao_bo, "CODIGO_PRODUTO", t.numero_tabela,
-          t.tipo_devolucao, t.descricao_produto, t.codigo_indice, t.cifra_conversao, t.unidade
+ ORDER BY t.dia_faturamento, t.descricao_tipo, t.tipo_devolucao, t.motivo_devolucao_bo, "CODIGO_PRODUTO",
+          t.codigo_produto, t.numero_tabela, t.descricao_produto, t.unidade, t.codigo_indice, t.cifra_conversao

@@ -1,15 +1,16 @@
 -- Sales items (level 1): each invoice item of the sales statements, the
 -- standard filters applied. It ends inside its WHERE clause so that the
--- query adds its client filter. A complementary invoice (category with
--- nota_complemento 1) without quantity or weight counts one of each.
+-- query adds its client filter. A complementary invoice (its order category
+-- has nota_complemento 1) without quantity or weight counts one of each; an
+-- item without category still enters.
 SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) AS empresa,
        date_trunc('day', rvf.data_faturamento) AS data_faturamento,
        rvf.codigo_representante,
        rvf.razao_social_representante AS nome_representante,
-       CASE WHEN rvf.nota_complemento = 1 AND coalesce(rvf.quantidade_unitaria, 0) = 0 THEN 1
+       CASE WHEN ct.nota_complemento = 1 AND coalesce(rvf.quantidade_unitaria, 0) = 0 THEN 1
             ELSE coalesce(rvf.quantidade_unitaria, 0)
        END AS quantidade,
-       CASE WHEN rvf.nota_complemento = 1 AND coalesce(rvf.quantidade_peso, 0) = 0 THEN 1
+       CASE WHEN ct.nota_complemento = 1 AND coalesce(rvf.quantidade_peso, 0) = 0 THEN 1
             ELSE coalesce(rvf.quantidade_peso, 0)
        END AS peso,
        c.indice_conversao * coalesce(rvf.comissao, 0) AS comissao,
@@ -20,6 +21,7 @@ SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) 
        rvf.sequencial_nota_saida,
        {{valores_item}}
   FROM {{origem_itens}}
+  LEFT JOIN korva_ven.categoria_pedido ct ON ct.sequencial_categoria_pedido = rvf.categoria_saida
  WHERE {{filtro_padrao}}
    AND {{filtro_cadastro}}
    AND {{filtro_pedido_nvl}}
