@@ -98,6 +98,8 @@ TEST_F(DeviceTest, PdfHoldsTheFormattedTextsOfEveryPage)
     QFile::remove(path);
     int progress = 0;
     exportPdf(report, path, [&](int page) { progress = page; });
+    const auto info = korva::test::pdfInfo(path);
+    EXPECT_EQ(info.value("Title"), QString());  // none given, none written
 
     const int pages = report.generate()->pageCount();
     ASSERT_GE(pages, 2);
@@ -162,6 +164,8 @@ void addAccentedTexts(Report& report)
 TEST_F(DeviceTest, PdfPagesAreQtsPagesUpToAntiAliasing)
 {
     addAccentedTexts(report);
+    report.setDocumentInfo({QStringLiteral("Demonstrativo de Resultado de Venda"),
+                            QStringLiteral("Período: 01/10/2026 a 31/10/2026"), QStringLiteral("João (Filial)")});
     auto doc = report.generate();
     const auto pages = korva::test::compareWithQt(*doc, *doc, outputPath("devices_equal"));
     ASSERT_EQ(int(pages.size()), doc->pageCount());
@@ -172,6 +176,11 @@ TEST_F(DeviceTest, PdfPagesAreQtsPagesUpToAntiAliasing)
     }
     for (const char* word : {"Bonificações", "–", "Año", "€", "½", "Período:", "«Ñandú»"})
         EXPECT_TRUE(pages[0].words.contains(QString::fromUtf8(word))) << word;
+    const auto info = korva::test::pdfInfo(outputPath("devices_equal.pdf"));
+    EXPECT_EQ(info.value("Title"), QStringLiteral("Demonstrativo de Resultado de Venda"));
+    EXPECT_EQ(info.value("Subject"), QStringLiteral("Período: 01/10/2026 a 31/10/2026"));
+    EXPECT_EQ(info.value("Author"), QStringLiteral("João (Filial)"));
+    EXPECT_EQ(info.value("Pages").toInt(), doc->pageCount());
 }
 
 // The comparison lets anti-aliasing through and nothing else: each fault of

@@ -82,6 +82,18 @@ QStringList pdfWords(const QString& path, int page)
     return text.split(blanks, Qt::SkipEmptyParts);
 }
 
+QMap<QString, QString> pdfInfo(const QString& path)
+{
+    QMap<QString, QString> fields;
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path}));
+    for (const QString& line : text.split(u'\n')) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0)
+            fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return fields;
+}
+
 QString pdfProblems(const QString& path)
 {
     QString errors;

@@ -5,6 +5,7 @@
 // fails.
 
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ namespace korva::test {
 std::vector<QImage> renderedPdfPages(const QString& path, int dpi);
 // The words of page `page` (1-based) in reading order.
 QStringList pdfWords(const QString& path, int page);
+// pdfinfo's fields ("Title", "Pages", ...), as UTF-8 text.
+QMap<QString, QString> pdfInfo(const QString& path);
 // What pdfinfo says is wrong with the file (empty for a sound file).
 QString pdfProblems(const QString& path);
 // The pages drawn by Qt's own PDF engine (the print path: QPrinter and the
