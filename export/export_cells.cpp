@@ -2,7 +2,9 @@
 
 #include "data/query.h"
 #include "numbers/date_text.h"
+#include "numbers/display_format.h"
 #include "numbers/number_text.h"
+#include "report/value.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +22,36 @@ SheetCell typedCell(const Field& field)
     case FieldType::DateTime: return SheetCell::ofDate(field.asDateTime());
     default: return SheetCell::ofText(field.asString());
     }
+}
+
+SheetCell valueCell(const report::Value& value, const DisplayFormat& format)
+{
+    using Type = report::Value::Type;
+    switch (value.type()) {
+    case Type::Null: return SheetCell::ofText({});
+    case Type::Integer:
+    case Type::Float:
+    case Type::Decimal: return SheetCell::ofNumber(value.toDouble(), sheetNumberFormat(format.pattern()));
+    case Type::DateTime: return SheetCell::ofDate(value.toDateTime());
+    case Type::String:
+    case Type::Bool: break;
+    }
+    return SheetCell::ofText(value.toString());
+}
+
+QString sheetNumberFormat(const QString& displayPattern)
+{
+    QString code = displayPattern;
+    if (code.contains(QLatin1Char('%'))) {
+        // The figure is already a percentage: the sign is a literal, not a scaling.
+        code.replace(QStringLiteral(" %"), QStringLiteral("\\ \\%"));
+        if (!code.contains(QStringLiteral("\\%")))
+            code.replace(QStringLiteral("%"), QStringLiteral("\\%"));
+        return code;
+    }
+    static const QRegularExpression grouping(QStringLiteral("#,#*0"));
+    code.replace(grouping, QStringLiteral("#,##0"));
+    return code;
 }
 
 SheetCell convertedCell(const Field& field)

@@ -17,9 +17,22 @@
 
 namespace korva {
 
+class DisplayFormat;
 class Field;
 
+namespace report {
+class Value;
+}
+
 SheetCell typedCell(const Field& field);
+// A value as a report item prints it, typed: a number (a decimal as the
+// double nearest to its own text) with the number format of the item's
+// display format, a date, a text; null is an empty cell.
+SheetCell valueCell(const report::Value& value, const DisplayFormat& format);
+// The spreadsheet's number format for a display format of the report engine
+// ("#,0.00;-#,0.00" is "#,##0.00;-#,##0.00"; "0.00 %" keeps its value
+// unscaled); empty for none.
+QString sheetNumberFormat(const QString& displayPattern);
 SheetCell convertedCell(const Field& field);
 // The text rule of convertedCell on its own.
 SheetCell cellFromText(const QString& text, const QLocale& locale = QLocale());
@@ -39,6 +52,12 @@ public:
     void noteValue(int column, const QString& text) { grow(column, text, 10); }
 
     int count() const { return static_cast<int>(widths_.size()); }
+    // At least `columns` columns, the new ones at the default width.
+    void ensure(int columns)
+    {
+        if (columns > count())
+            widths_.resize(static_cast<std::size_t>(columns), kDefault);
+    }
     double width(int column) const;  // at most kMaximum
 
 private:

@@ -83,13 +83,14 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
     return true;
 }
 
-bool exportar_planilha(report::Report& layout, Query& Q_Registro, const QString& folha, const QString& caminho)
+bool exportar_planilha(report::Report& layout, const QString& folha, const QString& caminho,
+                       const SheetOptions& options)
 {
     if (!confirmOverwrite(caminho))
         return false;
     {
         const WaitCursor wait;
-        saveReportSheet(layout, Q_Registro, folha, caminho);
+        saveReportSheet(layout, folha, caminho, options);
     }
     tellExported();
     return true;

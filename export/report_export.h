@@ -13,6 +13,7 @@ class QWidget;
 namespace korva {
 
 class Query;
+struct SheetOptions;
 
 namespace report {
 class Report;
@@ -42,12 +43,13 @@ bool exportar_pdf(report::Report& ppRelatorio, const QString& caminho);
 // cannot be written.
 bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalColunas);
 
-// Writes the report's source rows with its captions and total lines
-// (report_sheet.h) to the spreadsheet file `caminho`, one sheet named
+// Writes the report as its pages run, captions, rows and total lines
+// (report_sheet.h), to the spreadsheet file `caminho`, one sheet named
 // `folha`; asks first when the file exists (No returns false), tells
 // "Relatório exportado com sucesso" once written. Throws std::runtime_error
 // when the file cannot be written (the old file then stays as it was).
-bool exportar_planilha(report::Report& layout, Query& Q_Registro, const QString& folha, const QString& caminho);
+bool exportar_planilha(report::Report& layout, const QString& folha, const QString& caminho,
+                       const SheetOptions& options);
 
 // Opens a file in the desktop's spreadsheet program; when there is none, the
 // warning ".:: Advertência ::." tells the user so (the file stays written).

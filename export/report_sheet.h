@@ -1,20 +1,23 @@
 #pragma once
-// A report's rows as one spreadsheet sheet, for figures to be re-added by
-// hand. From the top:
+// A report as one spreadsheet sheet, in the order of its pages, made from
+// the very run that prints it (report/band_observer.h): each figure is what
+// its item prints at that moment, typed, with the number format of its
+// display format. From the top:
 //   - the page header's captions, each a row: the caption (a label ending
-//     in ":") in column A, the values printed beside it on its line in the
-//     next columns (fields of the first row typed, labels as their text);
-//   - a blank row, then the heading: "TOTAL" and the field names;
-//   - one row per source row: the fields the group headers and the detail
-//     line print, in that order, typed (numbers, dates, texts; NULL empty);
-//   - after the last row of a group, the footer's total lines, and after the
-//     last row the summary's, each a row of its own: its caption in column
-//     A, its group's header fields, each total under the field it prints
-//     under. A total is a field of the report's source (its value on the
-//     group's last row) or a sum, mean or count of one; a line counts when
-//     it has a caption or a sum. Lines of report variables or of another
-//     source (sub-reports included) are left out.
-// Column widths follow the texts (ColumnWidths).
+//     in ":") in column A, the values printed beside it in the next columns;
+//     the check boxes with their captions, "Sim" or "Não";
+//   - a blank row, then the headings: the printed titles of the columns
+//     (the labels the layout marks as headings), frozen and filtered;
+//   - one row per detail line: the fields of the group headers, then those
+//     of the detail line;
+//   - every line of a footer or summary that prints a figure as a row of its
+//     own: its caption in column A, its group's header fields, each figure
+//     under the column it prints under;
+//   - sub-reports where they print: their titles and group headers as rows
+//     of text, their lines in the columns of the report's fields of the same
+//     names, or, when they share too few, as a table of their own with its
+//     own headings row.
+// Column widths follow the texts.
 
 #include <QString>
 
@@ -23,22 +26,35 @@
 
 namespace korva {
 
-class Query;
-class XlsxSheet;
+class XlsxWorkbook;
 
 namespace report {
+class Item;
 class Report;
 }
 
-// Told every few thousand rows with the rows written so far; may throw to stop.
+// Told every few thousand lines with the detail lines written so far; may throw to stop.
 using SheetProgress = std::function<void(std::size_t rows)>;
 
-// Fills `sheet` from `rows` (the report's source; its current row stays).
-void writeReportSheet(report::Report& layout, Query& rows, XlsxSheet& sheet, const SheetProgress& progress = {});
+class SheetRows;
+
+struct SheetOptions {
+    QString title;                                       // the file's title
+    std::function<bool(const report::Item&)> isHeading;  // a label of a column heading
+    // Rows of the caller's under the report's (a page of its own), before
+    // the widths are set and the filter closes.
+    std::function<void(SheetRows& rows)> moreRows;
+};
+
+// Adds the sheet `name` to `book` and fills it by running `layout` (all its
+// passes, no page drawn; its sources end where a print leaves them). The
+// file's subject becomes the header's captions and values.
+void writeReportSheet(report::Report& layout, XlsxWorkbook& book, const QString& name, const SheetOptions& options,
+                      const SheetProgress& progress = {});
 
 // A workbook of that one sheet, saved at `path` (replaced only once complete).
 // Throws std::runtime_error when it cannot be written.
-void saveReportSheet(report::Report& layout, Query& rows, const QString& sheetName, const QString& path,
+void saveReportSheet(report::Report& layout, const QString& name, const QString& path, const SheetOptions& options,
                      const SheetProgress& progress = {});
 
 } // namespace korva

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <locale.h>
+
 #include <cerrno>
 #include <cmath>
 #include <stdexcept>
@@ -16,6 +18,34 @@ namespace korva {
 namespace {
 
 constexpr int kMaxCellText = 32767;  // the most characters a cell holds
+
+// libxlsxwriter prints numbers and column widths with the C library, whose
+// decimal point follows LC_NUMERIC (Qt sets it from LANG: "9474,382" under
+// pt_BR). Each call into the writer runs with this thread in the "C" numeric
+// locale and gives the thread's own back afterwards.
+class CNumbers {
+public:
+    CNumbers() : previous_(uselocale(cNumeric())) {}
+    ~CNumbers() { uselocale(previous_); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t cNumeric()
+    {
+        // The rest of the categories as the process has them; made once, never freed.
+        static const locale_t c = [] {
+            const locale_t base = duplocale(LC_GLOBAL_LOCALE);
+            const locale_t made = base ? newlocale(LC_NUMERIC_MASK, "C", base) : nullptr;
+            if (!made)
+                throw std::runtime_error("Não foi possível preparar os números da planilha");
+            return made;
+        }();
+        return c;
+    }
+
+    locale_t previous_;
+};
 
 std::runtime_error writerError(lxw_error error)
 {
@@ -41,6 +71,7 @@ void check(lxw_error error)
 
 XlsxWorkbook::XlsxWorkbook(const QString& path) : file_(std::make_unique<report::OutputFile>(path))
 {
+    const CNumbers numbers;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     const QByteArray part = QFile::encodeName(file_->partPath());
@@ -55,8 +86,10 @@ XlsxWorkbook::XlsxWorkbook(const QString& path) : file_(std::make_unique<report:
 
 XlsxWorkbook::~XlsxWorkbook()
 {
-    if (book_)
+    if (book_) {
+        const CNumbers numbers;
         lxw_workbook_free(book_);
+    }
 }
 
 XlsxSheet XlsxWorkbook::addSheet(const QString& name)
@@ -64,10 +97,36 @@ XlsxSheet XlsxWorkbook::addSheet(const QString& name)
     if (!book_)
         throw std::logic_error("planilha já gravada");
     const QByteArray utf8 = name.toUtf8();
+    const CNumbers numbers;
     lxw_worksheet* sheet = workbook_add_worksheet(book_, name.isEmpty() ? nullptr : utf8.constData());
     if (!sheet)
         throw std::runtime_error("Não foi possível criar a folha " + name.toStdString() + " da planilha");
     return XlsxSheet(this, sheet);
+}
+
+lxw_format* XlsxWorkbook::numberFormat(const QString& code)
+{
+    if (lxw_format* known = numberFormats_.value(code))
+        return known;
+    lxw_format* format = workbook_add_format(book_);
+    if (!format)
+        throw std::runtime_error("Não foi possível criar um formato da planilha");
+    format_set_num_format(format, code.toUtf8().constData());
+    numberFormats_.insert(code, format);
+    return format;
+}
+
+void XlsxWorkbook::setProperties(const QString& title, const QString& subject)
+{
+    if (!book_)
+        throw std::logic_error("planilha já gravada");
+    title_ = title.toUtf8();
+    subject_ = subject.toUtf8();
+    lxw_doc_properties properties{};
+    properties.title = title_.data();
+    properties.subject = subject_.data();
+    const CNumbers numbers;
+    check(workbook_set_properties(book_, &properties));
 }
 
 void XlsxWorkbook::save()
@@ -76,9 +135,14 @@ void XlsxWorkbook::save()
         throw std::logic_error("planilha já gravada");
     // workbook_close frees the workbook whatever it returns; the reason of a
     // file that could not be written is the system's, in errno.
-    errno = 0;
-    const lxw_error closed = workbook_close(std::exchange(book_, nullptr));
-    const int reason = errno;
+    lxw_error closed;
+    int reason;
+    {
+        const CNumbers numbers;
+        errno = 0;
+        closed = workbook_close(std::exchange(book_, nullptr));
+        reason = errno;
+    }
     if (closed != LXW_NO_ERROR) {
         if (isFileError(closed) && reason != 0)
             throw report::unwritableFile(file_->path(), reason);
@@ -90,13 +154,13 @@ void XlsxWorkbook::save()
 void XlsxSheet::write(int row, int column, const SheetCell& cell)
 {
     switch (cell.kind) {
-    case SheetCell::Kind::Number: writeNumber(row, column, cell.number); break;
+    case SheetCell::Kind::Number: writeNumber(row, column, cell.number, cell.numberFormat); break;
     case SheetCell::Kind::Date: writeDate(row, column, cell.date); break;
     case SheetCell::Kind::Text: writeText(row, column, cell.text); break;
     }
 }
 
-void XlsxSheet::writeNumber(int row, int column, double value)
+void XlsxSheet::writeNumber(int row, int column, double value, const QString& formatCode)
 {
     // A spreadsheet has no NaN or infinity: they go as the server writes them.
     if (!std::isfinite(value)) {
@@ -105,7 +169,9 @@ void XlsxSheet::writeNumber(int row, int column, double value)
                                                  : QStringLiteral("-Infinity"));
         return;
     }
-    check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value, nullptr));
+    lxw_format* format = formatCode.isEmpty() ? nullptr : book_->numberFormat(formatCode);
+    const CNumbers numbers;
+    check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), value, format));
 }
 
 void XlsxSheet::writeText(int row, int column, QString text)
@@ -118,11 +184,13 @@ void XlsxSheet::writeText(int row, int column, QString text)
             text.chop(1);
     }
     const QByteArray utf8 = text.toUtf8();
+    const CNumbers numbers;  // a string can flush the row before it, numbers and all
     check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), utf8.constData(), nullptr));
 }
 
 void XlsxSheet::writeDate(int row, int column, const QDateTime& value)
 {
+    const CNumbers numbers;
     if (!value.isValid()) {
         check(worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(column), 0, book_->dateFormat_));
         return;
@@ -141,7 +209,20 @@ void XlsxSheet::writeDate(int row, int column, const QDateTime& value)
 
 void XlsxSheet::setColumnWidth(int column, double characters)
 {
+    const CNumbers numbers;
     check(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
+}
+
+void XlsxSheet::freezeRowsAbove(int row)
+{
+    const CNumbers numbers;
+    worksheet_freeze_panes(sheet_, lxw_row_t(row), 0);
+}
+
+void XlsxSheet::setAutoFilter(int firstRow, int lastRow, int lastColumn)
+{
+    const CNumbers numbers;
+    check(worksheet_autofilter(sheet_, lxw_row_t(firstRow), 0, lxw_row_t(lastRow), lxw_col_t(lastColumn)));
 }
 
 } // namespace korva

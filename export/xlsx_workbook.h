@@ -5,6 +5,7 @@
 // replaces the target only when save() succeeds (report/output_file.h).
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -26,10 +27,11 @@ struct SheetCell {
     double number = 0;
     QDateTime date;  // invalid: the date value 0
     QString text;    // empty: the cell stays empty
+    QString numberFormat;  // a number's format code ("#,##0.00"); empty: General
 
-    static SheetCell ofNumber(double v) { return {Kind::Number, v, {}, {}}; }
-    static SheetCell ofDate(const QDateTime& v) { return {Kind::Date, 0, v, {}}; }
-    static SheetCell ofText(const QString& v) { return {Kind::Text, 0, {}, v}; }
+    static SheetCell ofNumber(double v, const QString& format = {}) { return {Kind::Number, v, {}, {}, format}; }
+    static SheetCell ofDate(const QDateTime& v) { return {Kind::Date, 0, v, {}, {}}; }
+    static SheetCell ofText(const QString& v) { return {Kind::Text, 0, {}, v, {}}; }
     bool operator==(const SheetCell&) const = default;
 };
 
@@ -41,11 +43,15 @@ class XlsxSheet {
 public:
     void write(int row, int column, const SheetCell& cell);
     void setColumnWidth(int column, double characters);
+    // The rows above `row` stay in view while the rest scrolls.
+    void freezeRowsAbove(int row);
+    // A filter on each column of rows first..last (the first holds the headings).
+    void setAutoFilter(int firstRow, int lastRow, int lastColumn);
 
 private:
     friend class XlsxWorkbook;
     XlsxSheet(XlsxWorkbook* book, lxw_worksheet* sheet) : book_(book), sheet_(sheet) {}
-    void writeNumber(int row, int column, double value);
+    void writeNumber(int row, int column, double value, const QString& format);
     void writeText(int row, int column, QString text);
     void writeDate(int row, int column, const QDateTime& value);
 
@@ -65,6 +71,9 @@ public:
     // Appends a worksheet; an empty name takes the writer's own (Sheet2, ...).
     XlsxSheet addSheet(const QString& name = {});
 
+    // The file's title and subject (document properties).
+    void setProperties(const QString& title, const QString& subject);
+
     // Writes the file, replacing what was there; on failure the old file
     // stays as it was. Throws std::runtime_error with the system's reason.
     // Once only.
@@ -76,6 +85,10 @@ private:
     lxw_workbook* book_ = nullptr;
     lxw_format* dateFormat_ = nullptr;
     lxw_format* dateTimeFormat_ = nullptr;
+    lxw_format* numberFormat(const QString& code);
+    QHash<QString, lxw_format*> numberFormats_;
+    QByteArray title_;
+    QByteArray subject_;
 };
 
 } // namespace korva

@@ -66,7 +66,7 @@ korva::HeaderTexts headerTexts(const StatementOptions& o, const korva::Statement
     return h;
 }
 
-void write(korva::StatementLayout& layout, korva::Query& rows, const ReportToolOptions& o, ProgressLine& progress)
+void write(korva::StatementLayout& layout, const ReportToolOptions& o, ProgressLine& progress)
 {
     const auto pages = [&progress](int page) {
         progress.count(page, QStringLiteral("páginas"));
@@ -83,7 +83,7 @@ void write(korva::StatementLayout& layout, korva::Query& rows, const ReportToolO
         break;
     case ReportToolOptions::Output::Xlsx:
         progress.step(QStringLiteral("Gerando planilha..."));
-        korva::saveStatementSheet(layout, rows, o.path, [&progress](std::size_t done) {
+        korva::saveStatementSheet(layout, o.path, [&progress](std::size_t done) {
             progress.count(int(done), QStringLiteral("linhas"));
             checkStop();
         });
@@ -144,7 +144,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress)
     korva::StatementLayout* layout = readyToPrint(layouts, print, state, headerTexts(o.filters, request));
     if (!layout)
         return fail(progress, QStringLiteral("não há leiaute para %1").arg(state.job->layout));
-    write(*layout, queries.byName(korva::layoutSource(*state.job)), o, progress);
+    write(*layout, o, progress);
     progress.clear();
     return 0;
 }

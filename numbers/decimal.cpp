@@ -218,9 +218,14 @@ QString Decimal::toString() const
     return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
 }
 
+// The double nearest to the exact value, read from its own text: never
+// through the C library, whose decimal point follows the process's locale.
 double Decimal::toDouble() const
 {
-    return std::strtod(toString().toLatin1().constData(), nullptr);
+    const QByteArray text = toString().toLatin1();
+    double value = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), value);
+    return value;
 }
 
 long long Decimal::toInteger() const

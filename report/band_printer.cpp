@@ -1,6 +1,7 @@
 #include "report/band_printer.h"
 
 #include "report/band.h"
+#include "report/band_observer.h"
 #include "report/page_flow.h"
 #include "report/report.h"
 #include "report/section.h"
@@ -41,13 +42,20 @@ double BandPrinter::stretchedHeight(const Band& band, RenderContext& context, do
     return growth;
 }
 
-void BandPrinter::renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const
+void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const
 {
-    if (context.counting())
+    if (!context.draws())
         return;
     for (const auto& item : band.items())
         if (inSegment(*item, from, to))
             item->render(context, origin);
+}
+
+void BandPrinter::renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const
+{
+    if (pass_.observer && !context.counting())
+        pass_.observer->printed(band, context, from, to);
+    drawItems(band, context, origin, from, to);
 }
 
 void BandPrinter::print(Band& band, DataSource* source)
@@ -72,7 +80,7 @@ double BandPrinter::printAt(Band& band, DataSource* source, double top)
         return 0;
     RenderContext context(pass_, source);
     const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
-    renderItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    drawItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
     return height;
 }
 
@@ -119,14 +127,36 @@ void BandPrinter::printSubReport(SubReport& sub)
         return;
     }
     PageFlow::Mark mark = flow.hold();
+    holdObserved();
     runOnce();
     if (flow.spilled(mark) && flow.fitsOnEmptyPage(mark)) {
         flow.rollBack(mark);
+        rollBackObserved();
         flow.breakPage();
         mark = flow.hold();
+        holdObserved();
         runOnce();
     }
     flow.release(mark);
+    releaseObserved();
+}
+
+void BandPrinter::holdObserved()
+{
+    if (pass_.observer && !pass_.counting)
+        pass_.observer->hold();
+}
+
+void BandPrinter::releaseObserved()
+{
+    if (pass_.observer && !pass_.counting)
+        pass_.observer->release();
+}
+
+void BandPrinter::rollBackObserved()
+{
+    if (pass_.observer && !pass_.counting)
+        pass_.observer->rollBack();
 }
 
 } // namespace korva::report

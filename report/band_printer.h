@@ -24,10 +24,20 @@ private:
     // Runs the band's step; false when the band is hidden.
     bool prepare(Band& band);
     double stretchedHeight(const Band& band, RenderContext& context, double from, double to) const;
+    // Tells the observer, then draws (bands in the flow of pages).
     void renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
+    // Draws only (page header and footer).
+    void drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
     void printWithSubReports(Band& band, DataSource* source);
     void printSubReport(SubReport& sub);
 
+public:
+    // The observer's side of a block kept together (section_run.cpp too).
+    void holdObserved();
+    void releaseObserved();
+    void rollBackObserved();
+
+private:
     PassState& pass_;
 };
 

@@ -19,6 +19,7 @@ public:
     Aggregate function() const { return function_; }
     const QString& field() const { return field_.name(); }
     CalcText& setFormat(const QString& format) { format_ = DisplayFormat(format); return *this; }
+    const DisplayFormat& format() const { return format_; }
     // Lines are counted from the header of this group; null: from the start
     // of the section. Items made by a group's band start with that group.
     CalcText& setResetGroup(const Group* group) { resetGroup_ = group; return *this; }

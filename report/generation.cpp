@@ -1,5 +1,6 @@
 #include "report/generation.h"
 
+#include "report/band_observer.h"
 #include "report/font_check.h"
 #include "report/report.h"
 #include "report/section_run.h"
@@ -29,6 +30,19 @@ Generation::Generation(Report& report, Keep keep)
 }
 
 Generation::~Generation() = default;
+
+void Generation::observeOnly(BandObserver& observer)
+{
+    state_.draws = false;
+    state_.observer = &observer;
+}
+
+void observeReport(Report& report, BandObserver& observer)
+{
+    Generation generation(report, Generation::Keep::Nothing);
+    generation.observeOnly(observer);
+    generation.runToEnd();
+}
 
 void Generation::startPass(int number)
 {
@@ -67,7 +81,7 @@ void Generation::endPass()
 void Generation::deliver(Page&& page)
 {
     ++pagesDone_;
-    if (state_.counting)
+    if (state_.counting || !state_.draws)
         return;
     if (pageHandler_)
         pageHandler_(*document_, page);

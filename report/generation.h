@@ -22,6 +22,7 @@
 
 namespace korva::report {
 
+class BandObserver;
 class Report;
 class SectionRun;
 
@@ -40,6 +41,9 @@ public:
     // Called with every finished page of the drawing pass.
     using PageHandler = std::function<void(const Document&, const Page&)>;
     void setPageHandler(PageHandler handler) { pageHandler_ = std::move(handler); }
+    // Before the first step: no page is drawn, and `observer` is told of the
+    // bands of the last pass (band_observer.h).
+    void observeOnly(BandObserver& observer);
 
     // One row of the report (or the start or end of a pass); false once the
     // last page is out.

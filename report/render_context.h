@@ -8,6 +8,7 @@
 
 namespace korva::report {
 
+class BandObserver;
 class DataSource;
 class Document;
 class Page;
@@ -23,6 +24,8 @@ struct PassState {
     TextMeasurer* measurer = nullptr;
     NumberSymbols symbols;
     bool counting = false;  // first of two passes: pages are laid out, not drawn
+    bool draws = true;      // off: no page is drawn in any pass (observeReport)
+    BandObserver* observer = nullptr;  // told of the bands of the last pass
     QDateTime printTime;
     int pageCount = 0;  // known in the second of two passes
 };
@@ -32,6 +35,7 @@ public:
     RenderContext(PassState& pass, DataSource* source) : pass_(&pass), source_(source) {}
 
     bool counting() const { return pass_->counting; }
+    bool draws() const { return pass_->draws && !pass_->counting; }
     const NumberSymbols& symbols() const { return pass_->symbols; }
     DataSource* source() const { return source_; }
     const Report& report() const { return *pass_->report; }

@@ -89,8 +89,10 @@ void SectionRun::openGroups()
         Group& group = section_.group(g);
         if (group.startsNewPage() && !flow.atPageTop())
             flow.breakPage();
-        if (group.keepTogether())
+        if (group.keepTogether()) {
             kept_.push_back({g, flow.hold(), source_->position(), calcStates()});
+            printer_.holdObserved();
+        }
         for (CalcText* calc : resetAt_[std::size_t(g)])
             calc->reset();
         breakValues_[std::size_t(g)] = group.breakRef().read(*source_);
@@ -109,9 +111,11 @@ bool SectionRun::closeGroup(int g)
     PageFlow& flow = *pass_.flow;
     if (!flow.spilled(kept.mark) || !flow.fitsOnEmptyPage(kept.mark)) {
         flow.release(kept.mark);
+        printer_.releaseObserved();
         return false;
     }
     flow.rollBack(kept.mark);
+    printer_.rollBackObserved();
     for (std::size_t i = 0; i < calcs_.size(); ++i)
         calcs_[i]->restore(kept.calcs[i]);
     source_->moveTo(kept.row);

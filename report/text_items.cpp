@@ -67,9 +67,14 @@ QString FieldText::text(RenderContext& context) const
     return formatValue(value(context), format_, context.symbols());
 }
 
+Value VariableText::value(RenderContext& context) const
+{
+    return context.report().variable(variable_);
+}
+
 QString VariableText::text(RenderContext& context) const
 {
-    return formatValue(context.report().variable(variable_), format_, context.symbols());
+    return formatValue(value(context), format_, context.symbols());
 }
 
 SystemText::SystemText(const RectMm& geometry, SystemValue what, const Font& font, Align align, const QString& format)

@@ -93,6 +93,8 @@ public:
         : TextItem(geometry, font, align), variable_(variable), format_(format) {}
     const QString& variable() const { return variable_; }
     VariableText& setFormat(const QString& format) { format_ = DisplayFormat(format); return *this; }
+    const DisplayFormat& format() const { return format_; }
+    Value value(RenderContext& context) const;
     QString text(RenderContext& context) const override;
 
 private:

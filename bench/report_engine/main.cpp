@@ -26,6 +26,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <clocale>
 #include <ctime>
 #include <malloc.h>
 #include <cstdio>
@@ -234,6 +235,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication app(argc, argv);
+    // Our figures are read by scripts: printf in the "C" numbers whatever LANG (Qt set LC_NUMERIC from it).
+    std::setlocale(LC_NUMERIC, "C");
     const Options options = parse(app.arguments());
     if (options.pages.empty()) {
         std::fprintf(stderr, "usage: report_engine [--pages 100,10000] [--out DIR] [--keep]\n");

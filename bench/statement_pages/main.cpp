@@ -41,6 +41,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -219,6 +220,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication app(argc, argv);
+    // Our figures are read by scripts: printf in the "C" numbers whatever LANG (Qt set LC_NUMERIC from it).
+    std::setlocale(LC_NUMERIC, "C");
     if (app.arguments().contains(QStringLiteral("--cli")))
         return bench::cliMain(app.arguments());
     try {

@@ -46,6 +46,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -359,6 +360,8 @@ SizeResult measure(long long size, int repeat)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Our figures are read by scripts: printf in the "C" numbers whatever LANG (Qt set LC_NUMERIC from it).
+    std::setlocale(LC_NUMERIC, "C");
     try {
         const Options options = parse(app.arguments());
         std::vector<SizeResult> results;

@@ -10,6 +10,7 @@
 #include "forms/progress_dialog.h"
 #include "preview/preview_window.h"
 #include "report/printer_device.h"
+#include "report/viewer.h"
 #include "export/report_export.h"
 #include "reports/sales_result/layouts/statement_layouts.h"
 #include "reports/sales_result/output/statement_output.h"
@@ -56,7 +57,11 @@ void TF_RDemonstrativoResultadoVendaFaturamento::preview(StatementLayout& layout
     TF_Preview window(this);
     F_Preview = &window;
     window.addToolbarButton(QStringLiteral("B_ExportarPlanilha"), QStringLiteral("Exportar planilha"),
-                            QStringLiteral("Exportar planilha"), [this, &window, &layout] { exportSheet(&window, layout); });
+                            QStringLiteral("Exportar planilha"), [this, &window, &layout] {
+                                // The sheet runs the layout itself: the pages still to come are made first.
+                                window.ppViewer1->finishGeneration();
+                                exportSheet(&window, layout);
+                            });
     window.Execute(layout.report());
 }
 
@@ -72,8 +77,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::exportSheet(QWidget* over, Stat
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     layout.fillHeader();
-    exportar_planilha(layout.report(), queries_.byName(layoutSource(*run_.job)), kStatementSheet,
-                      dialog.selectedFiles().constFirst());
+    exportar_planilha(layout.report(), kStatementSheet, dialog.selectedFiles().constFirst(), statementSheetOptions());
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::print(report::Report& layout)

@@ -1,11 +1,18 @@
 // The cell and column-width rules of the spreadsheet exports, on texts as
 // people in Brazil write them (decimal comma, grouping dot).
 #include "export/export_cells.h"
+#include "numbers/display_format.h"
+#include "report/value.h"
+#include "tests/support/locale.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/xlsx_reader.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 
 using namespace korva;
 
@@ -88,3 +95,67 @@ TEST(ColumnWidths, UntouchedColumnsKeepTheDefault)
 }
 
 } // namespace
+
+// The display formats of the statement's columns as the sheet's number
+// formats: the same decimals and grouping; a percentage keeps its figure.
+TEST(SheetNumberFormat, FollowsTheDisplayFormat)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"#,0.00;-#,0.00", "#,##0.00;-#,##0.00"},
+        {"#,0.000;-#,0.000", "#,##0.000;-#,##0.000"},
+        {"#,0;-#,0", "#,##0;-#,##0"},
+        {"#,##0.00", "#,##0.00"},
+        {"#,###0.000", "#,##0.000"},
+        {"0.00 %", "0.00\\ \\%"},
+        {"000000", "000000"},
+        {"", ""},
+    };
+    for (const auto& [display, sheet] : cases)
+        EXPECT_EQ(sheetNumberFormat(QString::fromLatin1(display)), QString::fromLatin1(sheet)) << display;
+}
+
+// An amount is the double of its own decimal text; dates stay dates.
+TEST(ValueCell, TypesTheValueAndCarriesItsFormat)
+{
+    using report::Value;
+    const DisplayFormat two(QStringLiteral("#,0.00;-#,0.00"));
+    const Decimal sum = *Decimal::parse(u"70000.05") + *Decimal::parse(u"423.050000001");
+    EXPECT_EQ(valueCell(Value::decimal(sum), two), SheetCell::ofNumber(70423.100000001, "#,##0.00;-#,##0.00"));
+    EXPECT_EQ(valueCell(Value::integer(12), DisplayFormat()), SheetCell::ofNumber(12));
+    const QDateTime day(QDate(2026, 3, 16), QTime(0, 0));
+    EXPECT_EQ(valueCell(Value::dateTime(day), DisplayFormat(QStringLiteral("dd/mm/yyyy"))), SheetCell::ofDate(day));
+    EXPECT_EQ(valueCell(Value::string(QStringLiteral("R$")), DisplayFormat()), SheetCell::ofText(QStringLiteral("R$")));
+    EXPECT_EQ(valueCell(Value(), two), SheetCell::ofText({}));
+}
+
+// On a Brazilian workstation the C library writes "9474,382"; the file holds
+// numbers and column widths with a point whatever LC_NUMERIC says, and the
+// process's setting is as it was afterwards.
+TEST(XlsxWorkbook, WritesNumbersAndWidthsWithAPointUnderABrazilianCLocale)
+{
+    const test::CLibraryNumbers brazil("pt_BR.UTF-8");
+    ASSERT_TRUE(brazil.ok()) << "pt_BR.UTF-8 is not installed (scripts/setup generates it)";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numeros.xlsx"));
+    {
+        XlsxWorkbook book(path);
+        XlsxSheet sheet = book.addSheet(QStringLiteral("Folha"));
+        sheet.write(0, 0, SheetCell::ofNumber(9474.382, QStringLiteral("#,##0.000")));
+        sheet.write(0, 1, SheetCell::ofNumber(-0.5));
+        sheet.write(1, 0, SheetCell::ofDate(QDateTime(QDate(2026, 3, 1), QTime(12, 0))));
+        sheet.write(2, 0, SheetCell::ofText(QStringLiteral("texto")));  // flushes the row before it
+        sheet.setColumnWidth(0, 12.5);
+        book.save();
+    }
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.1f", 0.5);
+    EXPECT_STREQ(buffer, "0,5") << "the process's own setting is back";
+
+    const test::XlsxFile file(path);
+    const auto cells = file.cells(0);
+    EXPECT_EQ(cells.at(QStringLiteral("A1")).value, QStringLiteral("9474.382"));
+    EXPECT_EQ(cells.at(QStringLiteral("A1")).numberFormat, QStringLiteral("#,##0.000"));
+    EXPECT_EQ(cells.at(QStringLiteral("B1")).value, QStringLiteral("-0.5"));
+    EXPECT_EQ(cells.at(QStringLiteral("A2")).value, QStringLiteral("46082.5"));
+    EXPECT_EQ(file.columnWidths(0).at(1), 3401.0 / 256);  // 12.5 with the cell padding, in 1/256ths
+}

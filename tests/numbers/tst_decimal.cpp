@@ -1,6 +1,7 @@
 // The exact decimal of amounts: sums, differences and quotients without
 // binary floating point, and the texts it accepts.
 #include "numbers/decimal.h"
+#include "tests/support/locale.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,26 @@ TEST(Decimal, ComparesAcrossScalesAndRejectsWhatIsNoNumber)
     EXPECT_GT(*Decimal::parse(u"0.000000000000000001"), Decimal());
     for (const char16_t* bad : {u"", u"-", u"1,5", u"1e3", u"1.2.3", u"abc"})
         EXPECT_FALSE(Decimal::parse(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+}
+
+// Read from its own text, never through the C library, whose decimal point
+// is a comma on a Brazilian workstation ("58.24" read by strtod there is 58).
+TEST(Decimal, ToDoubleIsTheNearestDoubleWhateverTheCLocale)
+{
+    const korva::test::CLibraryNumbers brazil("pt_BR.UTF-8");
+    ASSERT_TRUE(brazil.ok()) << "pt_BR.UTF-8 is not installed (scripts/setup generates it)";
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    for (const Case& c : {Case{"58.24", 58.24}, Case{"70423.1", 70423.1}, Case{"-0.005", -0.005},
+                          Case{"123456789012.345678", 123456789012.345678}, Case{"0", 0.0}}) {
+        const auto value = Decimal::parse(QString::fromLatin1(c.text));
+        ASSERT_TRUE(value) << c.text;
+        EXPECT_EQ(value->toDouble(), c.expected) << c.text;
+    }
+    // A sum of decimals is the double of its exact text, not a double sum.
+    const Decimal sum = *Decimal::parse(u"0.1") + *Decimal::parse(u"0.2");
+    EXPECT_EQ(sum.toDouble(), 0.3);
+    EXPECT_NE(0.1 + 0.2, 0.3);
 }

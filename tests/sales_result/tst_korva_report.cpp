@@ -258,9 +258,13 @@ private slots:
             ++row;
         const int heading = row;
         int quantity = 0;
-        while (text(column(quantity) + QString::number(heading)) != QLatin1String("QUANTIDADE") && quantity < 30)
+        while (text(column(quantity) + QString::number(heading)) != QLatin1String("Qtde") && quantity < 30)
             ++quantity;
-        QCOMPARE(text(QStringLiteral("B%1").arg(heading)), QStringLiteral("DESCRICAO_CLIENTE"));
+        // The printed titles: the client bar's caption, then the columns' headings.
+        QCOMPARE(text(QStringLiteral("B%1").arg(heading)), QStringLiteral("Cliente"));
+        QCOMPARE(text(QStringLiteral("D%1").arg(heading)), QStringLiteral("Produto"));
+        QCOMPARE(text(column(quantity + 2) + QString::number(heading)), QStringLiteral("Peso Médio"));
+        QCOMPARE(text(column(quantity + 14) + QString::number(heading)), QStringLiteral("Valor Total Venda Líquida"));
         const XlsxCell& firstQuantity = cells.at(column(quantity) + QString::number(heading + 1));
         QCOMPARE(firstQuantity.type, QString());  // a number
         QVERIFY(file.columnWidths(0).size() > 10);
@@ -285,6 +289,44 @@ private slots:
         }
         QVERIFY2(printed.size() >= 10, qPrintable(printedLine));
         QCOMPARE(sheet, printedShown);
+    }
+
+    // Each report type's sheet opened by a reader of its own (openpyxl): every
+    // figure typed, every total line of the pages present in their order with
+    // the printed figures, the last one the pages' last line.
+    void sheetReadByAnotherReaderIsThePages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("keyColumns");  // the group fields before the figures
+        QTest::newRow("detailed") << 0 << "01/03/2026" << "31/03/2026" << 3;
+        QTest::newRow("by product") << 1 << "01/03/2026" << "31/03/2026" << 0;
+        QTest::newRow("by client") << 2 << "01/03/2026" << "31/03/2026" << 1;
+        QTest::newRow("summary only") << 3 << "01/03/2026" << "31/03/2026" << 0;
+        QTest::newRow("returns only, detailed") << 0 << "16/03/2026" << "16/03/2026" << 0;
+        QTest::newRow("returns only, by product") << 1 << "16/03/2026" << "16/03/2026" << 0;
+        QTest::newRow("returns only, by client") << 2 << "16/03/2026" << "16/03/2026" << 0;
+    }
+    void sheetReadByAnotherReaderIsThePages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, keyColumns);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+        const QString xlsx = outputFile(QStringLiteral("leitor_%1.xlsx").arg(name));
+        const QString pdf = outputFile(QStringLiteral("leitor_%1.pdf").arg(name));
+        const QStringList args{kTypes.at(type), "--from", from, "--to", to, "--almoxarifado", "1", "--db", db_};
+        QCOMPARE(runReport(args + QStringList{"--xlsx", xlsx}).err, QString());
+        QCOMPARE(runReport(args + QStringList{"--pdf", pdf}).err, QString());
+
+        QProcess reader;  // the system's interpreter, which has python3-openpyxl
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(SHEET_AGAINST_PDF), xlsx, pdf, QString::number(keyColumns)});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString faults = QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+        QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0, qPrintable(faults));
     }
 
     // "Exportar planilha" in the window's preview writes the sheet korva_report writes.

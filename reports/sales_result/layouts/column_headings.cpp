@@ -13,6 +13,7 @@ void addHeadings(Band& band, const std::vector<HeadingColumn>& columns, const He
             const double height = (i + 1 < column.lines.size() ? rows.tops[first + i + 1] : rows.rule) - top;
             Label& label = band.addLabel({column.left, top, column.width, height}, column.lines[i], column.font,
                                          column.align);
+            label.setTag(kColumnHeadingTag);
             if (i < column.names.size() && !column.names[i].isEmpty())
                 label.setName(column.names[i]);
         }

@@ -11,6 +11,11 @@
 
 namespace korva {
 
+// The tag of every label of a column heading, so that a reader of the layout
+// (the statement's spreadsheet) finds the printed titles of its columns.
+inline constexpr int kColumnHeadingTag = 2;
+inline bool isColumnHeading(const report::Item& item) { return item.tag() == kColumnHeadingTag; }
+
 struct HeadingColumn {
     double left = 0;
     double width = 0;

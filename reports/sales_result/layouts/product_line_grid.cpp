@@ -1,5 +1,6 @@
 #include "reports/sales_result/layouts/product_line_grid.h"
 
+#include "reports/sales_result/layouts/column_headings.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/layouts/page_frame.h"
 
@@ -107,13 +108,14 @@ void addHeading(Band& band, double top, const Placement& placement)
         const double right = g.last + 1 < kColumns ? cells[std::size_t(g.last + 1)].left : kPageWidth;
         band.addBox({first.left, grid, right - first.left, split - grid}, QColor(), kBorder);
         band.addLabel({first.left, top + 5.3, right - first.left, 3.2}, QString::fromUtf8(g.heading), bold,
-                      Align::Center);
+                      Align::Center)
+            .setTag(kColumnHeadingTag);
     }
     // A heading may take its whole cell: "Moeda" is wider than the currency's values.
     for (int i = 0; i < kColumns; ++i) {
         const Placement::Cell& cell = cells[std::size_t(i)];
         const RectMm at = i == 0 ? valueAt(cell, top + 9.5, 3.2) : RectMm{cell.left, top + 9.5, cell.width - 0.4, 3.2};
-        band.addLabel(at, QString::fromUtf8(columns()[std::size_t(i)].heading), bold, alignOf(i));
+        band.addLabel(at, QString::fromUtf8(columns()[std::size_t(i)].heading), bold, alignOf(i)).setTag(kColumnHeadingTag);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "reports/sales_result/output/statement_output.h"
 
+#include "reports/sales_result/layouts/column_headings.h"
+
 namespace korva {
 
 StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, const RunState& run,
@@ -18,10 +20,15 @@ QString layoutSource(const PrintJob& job)
     return job.returnsOnly ? job.queries.back() : job.queries.front();
 }
 
-void saveStatementSheet(StatementLayout& layout, Query& rows, const QString& path, const SheetProgress& progress)
+SheetOptions statementSheetOptions()
+{
+    return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading, {}};
+}
+
+void saveStatementSheet(StatementLayout& layout, const QString& path, const SheetProgress& progress)
 {
     layout.fillHeader();
-    saveReportSheet(layout.report(), rows, kStatementSheet, path, progress);
+    saveReportSheet(layout.report(), kStatementSheet, path, statementSheetOptions(), progress);
 }
 
 } // namespace korva

@@ -21,10 +21,14 @@ StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, 
 // returns query when the statement fell back to the returns-only layout.
 QString layoutSource(const PrintJob& job);
 
-// The statement as one sheet (report_sheet.h): the header block's captions
-// with their values, the rows of `rows`, the layout's total lines. The
-// file at `path` is replaced only once complete.
-void saveStatementSheet(StatementLayout& layout, Query& rows, const QString& path, const SheetProgress& progress = {});
+// The statement as one sheet (report_sheet.h), in page order: the header
+// block's captions with their values, the rows, every total line, returns
+// block, net line and the product-line summary, with the printed column
+// titles. The file at `path` is replaced only once complete.
+void saveStatementSheet(StatementLayout& layout, const QString& path, const SheetProgress& progress = {});
+
+// How the statement's sheet reads a layout: its title and its column headings.
+SheetOptions statementSheetOptions();
 
 // The sheet's name.
 inline constexpr QLatin1String kStatementSheet("Demonstrativo");
