@@ -1,4 +1,4 @@
-# korva_add_test(NAME <name> LABEL <unit|db|ui|report> SOURCES <files...> [LIBS <targets...>])
+# korva_add_test(NAME <name> LABEL <unit|db|ui|report|package> SOURCES <files...> [LIBS <targets...>])
 # One test program per area, registered with CTest. The label decides the
 # framework (tests/README.md): ui programs are Qt Test programs and get the
 # window-test support, whose KORVA_UI_TEST_MAIN gives their main(); every
@@ -8,8 +8,8 @@
 # in the environment that scripts/test sets (KORVA_TEST_SERVER, KORVA_TEST_TEMPLATE).
 function(korva_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
-  if(NOT T_LABEL MATCHES "^(unit|db|ui|report)$")
-    message(FATAL_ERROR "korva_add_test(${T_NAME}): LABEL must be unit, db, ui or report")
+  if(NOT T_LABEL MATCHES "^(unit|db|ui|report|package)$")
+    message(FATAL_ERROR "korva_add_test(${T_NAME}): LABEL must be unit, db, ui, report or package")
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_LABEL STREQUAL "ui")

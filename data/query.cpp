@@ -2,12 +2,17 @@
 
 #include "data/database_error.h"
 #include "data/named_parameters.h"
+#include "data/query_log.h"
 #include "data/result_wait.h"
 #include "numbers/date_text.h"
 #include "numbers/number_symbols.h"
 #include "numbers/number_text.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
 #include <charconv>
+#include <exception>
 #include <cmath>
 #include <memory>
 
@@ -353,9 +358,46 @@ void Query::fail(PGconn* conn, const PGresult* result) const
     throw DatabaseError(message, state, parsedFrom_);
 }
 
+namespace {
+
+// SELECT, INSERT, CALL...: the statement's kind, past leading comments.
+QString firstWord(const QString& sql)
+{
+    static const QRegularExpression word(QStringLiteral(R"(^\s*(?:/\*.*?\*/\s*|--[^\n]*\n\s*)*([A-Za-z]+))"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    return word.match(sql).captured(1).toUpper();
+}
+
+// Tells the installed query log how a statement ended, when it ends.
+class LoggedRun {
+public:
+    LoggedRun(const Query& query, const QString& sql) : query_(query), sql_(sql) { clock_.start(); }
+    ~LoggedRun()
+    {
+        const auto* log = queryLog();
+        if (!log)
+            return;
+        QueryDone done;
+        done.name = query_.name().isEmpty() ? firstWord(sql_) : query_.name();
+        done.rows = rows;
+        done.milliseconds = double(clock_.nsecsElapsed()) / 1e6;
+        done.failed = std::uncaught_exceptions() > 0;
+        (*log)(done);
+    }
+    std::size_t rows = 0;
+
+private:
+    const Query& query_;
+    const QString& sql_;
+    QElapsedTimer clock_;
+};
+
+} // namespace
+
 void Query::open()
 {
     close();
+    LoggedRun logged(*this, parsedSql_);
     parsedDates_.clear();
     PGconn* conn = database_->ensureConnected();
     const Bound b = bind();
@@ -395,11 +437,13 @@ void Query::open()
     }
     active_ = true;
     row_ = 0;
+    logged.rows = rows_.rowCount();
 }
 
 void Query::execSql()
 {
     close();
+    LoggedRun logged(*this, parsedSql_);
     PGconn* conn = database_->ensureConnected();
     const Bound b = bind();
     const QByteArray sql = parsedSql_.toUtf8();
@@ -410,6 +454,7 @@ void Query::execSql()
         fail(conn, r.get());
     const char* affected = PQcmdTuples(r.get());
     rowsAffected_ = affected && *affected ? QByteArray(affected).toLongLong() : 0;
+    logged.rows = std::size_t(rowsAffected_);
 }
 
 void Query::close()

@@ -80,6 +80,9 @@ public:
     Query& operator=(const Query&) = delete;
 
     Database& database() const { return *database_; }
+    // The name a log tells it by ("Q_Relatorio"); empty for helpers' statements.
+    void setName(const QString& name) { name_ = name; }
+    const QString& name() const { return name_; }
 
     // The SQL lines; editing them through sql() takes effect on the next open.
     QStringList& sql() { return sql_; }
@@ -135,6 +138,7 @@ private:
     ParsedDate& parsedDate(int column) const;
 
     Database* database_;
+    QString name_;
     QStringList sql_;
     QString parsedFrom_;
     QString parsedSql_;

@@ -46,8 +46,13 @@ QStringList TDataModule_Library::defaultParams()
 
 void TDataModule_Library::DataModuleCreate()
 {
+    qtTranslations.setLanguage(siLangDispatcher_Main.activeLanguage());
     // Without the file the toolkit keeps its built-in texts.
     cxLocalizer.activate();
+    connect(&siLangDispatcher_Main, &LanguageDispatcher::languageChanged, this, [this](int language) {
+        qtTranslations.setLanguage(language);
+        cxLocalizer.raise();
+    });
 }
 
 void TDataModule_Library::Database1AfterConnect(Database& sender)

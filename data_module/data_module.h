@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "language/language_dispatcher.h"
+#include "language/qt_translations.h"
 #include "language/toolkit_localizer.h"
 
 #include <QObject>
@@ -31,6 +32,8 @@ public:
     Database Database1{QStringLiteral("Data_Base")};
     LanguageDispatcher siLangDispatcher_Main;
     ToolkitLocalizer cxLocalizer;
+    // Qt's own dialogs follow the dispatcher's language.
+    QtTranslations qtTranslations;
 };
 
 // Created at load, released by LibExit.

@@ -1,6 +1,7 @@
 #include "forms/global_form5.h"
 
 #include "forms/window_font.h"
+#include "forms/window_placement.h"
 
 namespace korva {
 
@@ -10,6 +11,14 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
     setFont(windowFont());
     Panel_ToolBar = new Toolbar(this);
     body_ = layoutToolbarWindow(this, Panel_ToolBar);
+}
+
+void TF_Global_Form5::showEvent(QShowEvent* event)
+{
+    if (!placed_ && !testAttribute(Qt::WA_Moved))
+        centreOnScreen(*this);
+    placed_ = true;
+    QDialog::showEvent(event);
 }
 
 } // namespace korva

@@ -19,9 +19,12 @@ public:
 protected:
     // The area under the toolbar where descendants put their panels.
     QVBoxLayout* body() const { return body_; }
+    // Opens centred on the screen the first time.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QVBoxLayout* body_;
+    bool placed_ = false;
 };
 
 } // namespace korva

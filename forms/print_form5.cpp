@@ -4,6 +4,7 @@
 #include "forms/leave_field.h"
 #include "forms/toolbar_icons.h"
 #include "forms/window_font.h"
+#include "forms/window_placement.h"
 #include "messages/exception_handler.h"
 #include "preview/preview_window.h"
 
@@ -51,6 +52,9 @@ void TF_Print_Form5::showEvent(QShowEvent* event)
     // A fixed single border: the window keeps the size its descendant gave it.
     if (minimumSize() != maximumSize())
         setFixedSize(size());
+    if (!placed_ && !testAttribute(Qt::WA_Moved))
+        centreOnScreen(*this);
+    placed_ = true;
     QDialog::showEvent(event);
 }
 

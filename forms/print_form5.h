@@ -76,6 +76,7 @@ private:
     EnterKeyRule* enterKeyRule_;
     bool leaveCancelled_ = false;
     bool followsLanguage_ = false;
+    bool placed_ = false;
 };
 
 // The toolbar rows of the base window's translation table.

@@ -13,7 +13,9 @@ struct HostOptions {
     QString screenshot;     // --screenshot PATH
     QStringList extraRows;  // --param NAME=VALUE
     bool help = false;
+    bool version = false;
 };
 
+// False with a one-line usage error.
 bool parseHostOptions(const QStringList& arguments, HostOptions& options, QString& error);
 QString hostUsage();

@@ -5,6 +5,7 @@
 // and prepares that connection with the project's data layer.
 
 #include "data/connection.h"
+#include "host/command_line.h"
 #include "host/connection_watch.h"
 #include "host/host_options.h"
 #include "host/session_rows.h"
@@ -78,10 +79,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     HostOptions options;
-    if (QString error; !parseHostOptions(arguments, options, error))
-        return fail(error);
-    if (options.help) {
-        std::printf("%s", hostUsage().toLocal8Bit().constData());
+    if (QString error; !parseHostOptions(arguments, options, error)) {
+        fail(error);
+        return 2;
+    }
+    if (options.help || options.version) {
+        const QString text = options.help ? hostUsage() : versionText(QStringLiteral("korva_host")) + QLatin1Char('\n');
+        std::printf("%s", text.toLocal8Bit().constData());
         return 0;
     }
     if (!haveDisplay())

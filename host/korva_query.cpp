@@ -4,46 +4,37 @@
 // is how the statement's figures are checked outside the program; with
 // --sql it prints the statement assembled from the SQL files instead.
 
-#include "data/connection.h"
 #include "data/database.h"
 #include "data/helpers.h"
 #include "data/query.h"
+#include "data/query_log.h"
 #include "data/session.h"
 #include "host/korva_query_csv.h"
 #include "host/korva_query_options.h"
+#include "host/run_log.h"
+#include "host/tool_connection.h"
 #include "numbers/home_locale.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-// A refusal of the run, with the message the report window would show.
-class ToolError : public std::runtime_error {
-public:
-    explicit ToolError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
+// The run's log, once open: refusals and failures go there too.
+RunLog* runLog = nullptr;
 
 int fail(const QString& message)
 {
+    if (runLog)
+        runLog->line(message);
     std::fprintf(stderr, "korva_query: %s\n", message.simplified().toLocal8Bit().constData());
     return 1;
-}
-
-// The private server's demo database, as scripts/pg names it.
-QString demoConninfo()
-{
-    QProcess pg;
-    pg.start(QStringLiteral(KORVA_SOURCE_DIR "/scripts/pg"), {QStringLiteral("url")});
-    if (!pg.waitForFinished(30000) || pg.exitStatus() != QProcess::NormalExit || pg.exitCode() != 0)
-        throw ToolError(QStringLiteral("não foi possível saber o banco de demonstração (scripts/pg url); informe --db"));
-    return QString::fromLocal8Bit(pg.readAllStandardOutput()).trimmed();
 }
 
 // Opens the query for the options; false when the run was refused (its
@@ -94,18 +85,21 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
     return true;
 }
 
-int run(const QueryToolOptions& o)
+int run(const QueryToolOptions& o, RunLog& log)
 {
-    const korva::Connection conn =
-        korva::Connection::open(o.filters.conninfo.isEmpty() ? demoConninfo() : o.filters.conninfo);
+    log.line(QStringLiteral("conectando"));
+    const ToolConnection conn = connectTool(o.filters.conninfo);
+    log.connected(conn.connection.get());
     korva::Database db(QStringLiteral("Data_Base"));
-    db.attach(conn.get());
-    korva::prepareSession(db, {std::nullopt, o.filters.empresaAtual});
+    db.attach(conn.connection.get());
+    korva::prepareSession(db, {conn.rolePassword, o.filters.empresaAtual});
     korva::Query query(db);
+    query.setName(o.query);
     if (!openQuery(db, query, o))
         return 1;
     if (!writeCsv(query, stdout))
         return fail(QStringLiteral("não foi possível escrever a saída"));
+    log.line(QStringLiteral("gravado: saída padrão, %1 linhas").arg(query.recordCount()));
     return 0;
 }
 
@@ -116,18 +110,25 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     korva::useHomeLocaleWithoutRegionalSetting();
     QueryToolOptions options;
-    if (QString error; !parseQueryToolOptions(app.arguments(), options, error))
-        return fail(error);
-    if (options.help) {
-        std::fputs(queryToolUsage().toLocal8Bit().constData(), stdout);
+    if (QString error; !parseQueryToolOptions(app.arguments(), options, error)) {
+        fail(error);
+        return 2;
+    }
+    if (options.help || options.version) {
+        const QString text = options.help ? queryToolUsage() : versionText(QStringLiteral("korva_query")) + QLatin1Char('\n');
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (options.printSql) {
         const QByteArray sql = korva::sqlOf(options.query).join(QLatin1Char('\n')).toUtf8() + '\n';
         return std::fputs(sql.constData(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     }
+    std::optional<RunLog> log;
     try {
-        return run(options);
+        log.emplace(QStringLiteral("korva_query"), options.log);
+        runLog = &*log;
+        const korva::ScopedQueryLog queries([&log](const korva::QueryDone& done) { log->query(done); });
+        return run(options, *log);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }

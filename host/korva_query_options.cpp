@@ -14,7 +14,8 @@ QString queryToolUsage()
                "exactly as the database gives them, NULL as an empty field. With --sql it\n"
                "prints the query's statement as assembled from its SQL files, and stops.\n"
                "QUERY: %1\n"
-               "--db defaults to the private server's demo database, as scripts/pg url gives it.\n"
+               "--db defaults to the settings file ($KORVA_SETTINGS, else\n"
+               "~/.config/korva/resultado_vendas.ini: server, user, password, role_password).\n"
                "\n")
                .arg(korva::reportQueryNames().join(QLatin1String(", "))) +
            statementOptionsUsage() +
@@ -22,8 +23,9 @@ QString queryToolUsage()
                "Single checks:\n"
                "  --codigo-empresa TEXT    Q_Empresa: the company line to look up\n"
                "  --numero-tabela TEXT     Q_TabelaPreco: the price-table number to look up\n"
-               "  --sql                    print the assembled statement instead (no database)\n"
-               "  --help                   this text\n");
+               "  --sql                    print the assembled statement instead (no database)\n") +
+           logOptionsUsage() +
+           standardOptionsUsage();
 }
 
 bool parseQueryToolOptions(const QStringList& arguments, QueryToolOptions& o, QString& error)
@@ -34,11 +36,9 @@ bool parseQueryToolOptions(const QStringList& arguments, QueryToolOptions& o, QS
         {QStringLiteral("--codigo-empresa"), [&o](const QString& v) { o.codigoEmpresa = v; return true; }},
         {QStringLiteral("--numero-tabela"), [&o](const QString& v) { o.numeroTabela = v; return true; }},
     });
-    table.switches.insert({
-        {QStringLiteral("--help"), [&o] { o.help = true; }},
-        {QStringLiteral("-h"), [&o] { o.help = true; }},
-        {QStringLiteral("--sql"), [&o] { o.printSql = true; }},
-    });
+    table.switches.insert({{QStringLiteral("--sql"), [&o] { o.printSql = true; }}});
+    addStandardOptions(table, o.help, o.version);
+    addLogOptions(table, o.log);
     const auto query = [&o](const QString& word) {
         if (!o.query.isEmpty())
             return false;
@@ -47,7 +47,7 @@ bool parseQueryToolOptions(const QStringList& arguments, QueryToolOptions& o, QS
     };
     if (!parseOptions(arguments, table, query, error))
         return false;
-    if (o.help)
+    if (o.help || o.version)
         return true;
     if (o.query.isEmpty()) {
         error = QStringLiteral("informe a consulta, por exemplo Q_Relatorio (veja --help)");
@@ -57,5 +57,5 @@ bool parseQueryToolOptions(const QStringList& arguments, QueryToolOptions& o, QS
         error = QStringLiteral("consulta desconhecida: %1 (veja --help)").arg(o.query);
         return false;
     }
-    return checkStatementOptions(o.filters, error);
+    return finishStatementOptions(o.filters, error);
 }

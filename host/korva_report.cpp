@@ -3,15 +3,16 @@
 // run (its checks, messages, key lists and queries), its layouts and its
 // fallback to the returns-only layout. Meant for scripts and cron.
 
-#include "data/connection.h"
 #include "data/database.h"
 #include "data/database_error.h"
 #include "data/helpers.h"
+#include "data/query_log.h"
 #include "data/session.h"
-#include "data/settings.h"
 #include "host/korva_report_options.h"
 #include "host/progress_line.h"
+#include "host/run_log.h"
 #include "host/stop_signals.h"
+#include "host/tool_connection.h"
 #include "numbers/home_locale.h"
 #include "report/image_device.h"
 #include "report/output_file.h"
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -31,19 +33,10 @@ namespace {
 int fail(ProgressLine& progress, const QString& message, int code = 1)
 {
     progress.clear();
+    if (RunLog* log = progress.log())
+        log->line(message);
     std::fprintf(stderr, "korva_report: %s\n", message.simplified().toLocal8Bit().constData());
     return code;
-}
-
-// --db, else the settings file the module reads (its login and the role).
-korva::Connection connect(const StatementOptions& o, std::optional<QString>& rolePassword)
-{
-    if (!o.conninfo.isEmpty())
-        return korva::Connection::open(o.conninfo);
-    const korva::ConnectionSettings s = korva::loadConnectionSettings();
-    rolePassword = korva::requireSetting(s, QStringLiteral("role_password"));
-    return korva::Connection::open(korva::requireSetting(s, QStringLiteral("server")),
-                                   korva::requireSetting(s, QStringLiteral("user")), s.password);
 }
 
 // What the window's labels would show for these filters.
@@ -101,17 +94,17 @@ void checkOutput(const ReportToolOptions& o)
         korva::report::OutputFile::checkTarget(o.path);
 }
 
-int run(const ReportToolOptions& o, ProgressLine& progress)
+int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 {
     checkOutput(o);
     progress.step(QStringLiteral("Conectando..."));
-    std::optional<QString> rolePassword;
-    const korva::Connection conn = connect(o.filters, rolePassword);
+    const ToolConnection conn = connectTool(o.filters.conninfo);
+    log.connected(conn.connection.get());
     korva::Database db(QStringLiteral("Data_Base"));
-    db.attach(conn.get());
+    db.attach(conn.connection.get());
     StoppableWait wait([&progress] { progress.tick(); });
     const korva::ScopedResultWaiter waiting(wait);
-    korva::prepareSession(db, {rolePassword, o.filters.empresaAtual});
+    korva::prepareSession(db, {conn.rolePassword, o.filters.empresaAtual});
 
     korva::StatementRequest request = statementRequest(o.filters);
     request.tipoRelatorio = o.tipoRelatorio;
@@ -146,6 +139,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress)
         return fail(progress, QStringLiteral("não há leiaute para %1").arg(state.job->layout));
     write(*layout, o, progress);
     progress.clear();
+    log.fileWritten(o.path);
     return 0;
 }
 
@@ -166,14 +160,20 @@ int main(int argc, char** argv)
     ProgressLine silent(false);
     if (QString error; !parseReportToolOptions(app.arguments(), options, error))
         return fail(silent, error, 2);
-    if (options.help) {
-        std::fputs(reportToolUsage().toLocal8Bit().constData(), stdout);
+    if (options.help || options.version) {
+        const QString text =
+            options.help ? reportToolUsage() : versionText(QStringLiteral("korva_report")) + QLatin1Char('\n');
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     const StopSignals stops;
-    ProgressLine progress(!options.quiet && ::isatty(STDERR_FILENO));
+    std::optional<RunLog> log;  // outlives the progress line that writes to it
+    ProgressLine progress(!options.quiet && !options.log.verbose && ::isatty(STDERR_FILENO));
     try {
-        return run(options, progress);
+        log.emplace(QStringLiteral("korva_report"), options.log);
+        progress.setLog(&*log);
+        const korva::ScopedQueryLog queries([&log](const korva::QueryDone& done) { log->query(done); });
+        return run(options, progress, *log);
     } catch (const std::exception& e) {
         if (const int signal = stopSignal())
             return fail(progress, QStringLiteral("interrompido; nenhum arquivo gravado"), 128 + signal);

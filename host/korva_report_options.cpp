@@ -12,8 +12,8 @@ const QStringList kTypes{QStringLiteral("analitico"), QStringLiteral("sintetico"
 QString reportToolUsage()
 {
     return QStringLiteral(
-               "usage: korva_report TYPE --from DD/MM/YYYY --to DD/MM/YYYY --almoxarifado N [options]\n"
-               "                    (--pdf OUT.pdf | --xlsx OUT.xlsx | --png DIR)\n"
+               "usage: korva_report TYPE (--from DATE --to DATE | --mes YYYY-MM | --mes-anterior)\n"
+               "                    --almoxarifado N [options] (--pdf OUT.pdf | --xlsx OUT.xlsx | --png DIR)\n"
                "Makes the sales result statement as the report window prints it, through the\n"
                "window's run: the same checks and messages, the same queries and layouts.\n"
                "TYPE: analitico, sintetico, sintetico-cliente or resumo.\n"
@@ -36,7 +36,8 @@ QString reportToolUsage()
                "Exit codes: 0 written, 1 refused by the run or failed (one line on stderr),\n"
                "2 usage error, 130/143/129 stopped by Ctrl-C/SIGTERM/SIGHUP (nothing written).\n"
                "\n") +
-           statementOptionsUsage() + QStringLiteral("  --help                   this text\n");
+           statementOptionsUsage() + logOptionsUsage() +
+           standardOptionsUsage();
 }
 
 bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, QString& error)
@@ -72,11 +73,9 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
              return ok && o.language >= 1 && o.language <= 3;
          }},
     });
-    table.switches.insert({
-        {QStringLiteral("--help"), [&o] { o.help = true; }},
-        {QStringLiteral("-h"), [&o] { o.help = true; }},
-        {QStringLiteral("--quiet"), [&o] { o.quiet = true; }},
-    });
+    table.switches.insert({{QStringLiteral("--quiet"), [&o] { o.quiet = true; }}});
+    addStandardOptions(table, o.help, o.version);
+    addLogOptions(table, o.log);
     QString type;
     const auto positional = [&type](const QString& word) {
         if (!type.isEmpty())
@@ -86,7 +85,7 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
     };
     if (!parseOptions(arguments, table, positional, error))
         return false;
-    if (o.help)
+    if (o.help || o.version)
         return true;
     if (type.isEmpty()) {
         error = QStringLiteral("informe o tipo: analitico, sintetico, sintetico-cliente ou resumo (veja --help)");
@@ -103,5 +102,5 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
     }
     if (!empresasGiven)
         o.filters.empresas = QString::number(o.filters.empresaAtual, 'f', 0);
-    return checkStatementOptions(o.filters, error);
+    return finishStatementOptions(o.filters, error);
 }

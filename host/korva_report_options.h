@@ -2,6 +2,7 @@
 // Command line of korva_report: the report type, the statement's filters (as
 // korva_query takes them), the output and how the run is told.
 
+#include "host/run_log.h"
 #include "host/statement_options.h"
 
 #include <QString>
@@ -14,7 +15,9 @@ struct ReportToolOptions {
     QString path;               // the file, or the folder of --png
     bool quiet = false;         // no progress line
     int language = 1;           // --language
+    LogOptions log;             // --log, --verbose
     bool help = false;
+    bool version = false;
 };
 
 // Fills options from the arguments (the program name first); false with a

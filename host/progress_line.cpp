@@ -1,11 +1,16 @@
 #include "host/progress_line.h"
 
+#include "host/run_log.h"
+
 #include <cstdio>
 
 ProgressLine::ProgressLine(bool shown) : shown_(shown) { clock_.start(); }
 
 void ProgressLine::step(const QString& text)
 {
+    logCount();
+    if (log_)
+        log_->line(text);
     step_ = text;
     count_.clear();
     draw();
@@ -14,6 +19,7 @@ void ProgressLine::step(const QString& text)
 void ProgressLine::count(int made, const QString& unit)
 {
     count_ = QStringLiteral("%1 %2").arg(made).arg(unit);
+    countLogged_ = false;
     if (clock_.elapsed() - drawnAt_ >= 200)
         draw();
 }
@@ -24,8 +30,16 @@ void ProgressLine::tick()
         draw();
 }
 
+void ProgressLine::logCount()
+{
+    if (log_ && !countLogged_)
+        log_->line(QStringLiteral("feitas: %1").arg(count_));
+    countLogged_ = true;
+}
+
 void ProgressLine::clear()
 {
+    logCount();
     if (!drawn_)
         return;
     std::fputs("\r\033[K", stderr);

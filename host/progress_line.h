@@ -6,11 +6,18 @@
 #include <QElapsedTimer>
 #include <QString>
 
+class RunLog;
+
 class ProgressLine {
 public:
     // Silent unless `shown` (a terminal and no --quiet).
     explicit ProgressLine(bool shown);
     ~ProgressLine() { clear(); }
+
+    // Steps, and the count a step ended with, also go to `log` (null: none);
+    // the log must outlive this line.
+    void setLog(RunLog* log) { log_ = log; }
+    RunLog* log() const { return log_; }
 
     void step(const QString& text);
     void count(int made, const QString& unit);  // "12 páginas"
@@ -21,6 +28,7 @@ public:
 
 private:
     void draw();
+    void logCount();
 
     bool shown_;
     bool drawn_ = false;
@@ -28,4 +36,6 @@ private:
     qint64 drawnAt_ = -1000;
     QString step_;
     QString count_;
+    RunLog* log_ = nullptr;
+    bool countLogged_ = true;
 };

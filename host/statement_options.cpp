@@ -36,7 +36,18 @@ korva::DateEntry dateEntry(const QString& text)
 
 } // namespace
 
-QDate parseToolDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate parseToolDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    const QDate brazilian = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return brazilian.isValid() ? brazilian : QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+}
+
+QDate toolToday()
+{
+    const QDate fixed = QDate::fromString(qEnvironmentVariable("KORVA_TODAY"), QStringLiteral("yyyy-MM-dd"));
+    return fixed.isValid() ? fixed : QDate::currentDate();
+}
 
 void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error)
 {
@@ -66,6 +77,7 @@ void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error
         {QStringLiteral("--company"), num(o.empresaAtual)},
         {QStringLiteral("--from"), text(o.dataInicial)},
         {QStringLiteral("--to"), text(o.dataFinal)},
+        {QStringLiteral("--mes"), text(o.mes)},
         {QStringLiteral("--almoxarifado"), optNum(o.almoxarifado)},
         {QStringLiteral("--agente"), num(o.agente)},
         {QStringLiteral("--cliente"), num(o.cliente)},
@@ -93,35 +105,34 @@ void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error
         {QStringLiteral("--valor-cotacao"), optNum(o.valorCotacao)},
     });
     table.switches.insert({
+        {QStringLiteral("--mes-anterior"), [&o] { o.mesAnterior = true; }},
         {QStringLiteral("--sem-quebra-motivo"), [&o] { o.quebraMotivo = false; }},
         {QStringLiteral("--exibir-tabela-preco"), [&o] { o.exibirTabelaPreco = true; }},
     });
 }
 
-bool parseOptions(const QStringList& arguments, const OptionTable& table,
-                  const std::function<bool(const QString&)>& positional, QString& error)
+bool finishStatementOptions(StatementOptions& o, QString& error)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (const auto s = table.switches.find(a); s != table.switches.end()) {
-            s->second();
-        } else if (const auto it = table.withValue.find(a); it != table.withValue.end()) {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("a opção %1 precisa de um valor").arg(a);
-                return false;
-            }
-            if (!it->second(arguments.at(++i)))
-                return false;
-        } else if (a.startsWith(QLatin1String("--")) || !positional(a)) {
-            error = QStringLiteral("opção desconhecida: %1 (veja --help)").arg(a);
+    const int periods = int(!o.mes.isEmpty()) + int(o.mesAnterior) + int(!o.dataInicial.isEmpty() || !o.dataFinal.isEmpty());
+    if (periods > 1) {
+        error = QStringLiteral("use --from/--to, --mes ou --mes-anterior, não mais de um");
+        return false;
+    }
+    QDate first;
+    if (o.mesAnterior) {
+        first = toolToday().addMonths(-1);
+        first.setDate(first.year(), first.month(), 1);
+    } else if (!o.mes.isEmpty()) {
+        first = QDate::fromString(o.mes.trimmed() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+        if (!first.isValid()) {
+            error = QStringLiteral("--mes espera AAAA-MM, não \"%1\"").arg(o.mes);
             return false;
         }
     }
-    return true;
-}
-
-bool checkStatementOptions(const StatementOptions& o, QString& error)
-{
+    if (first.isValid()) {
+        o.dataInicial = first.toString(QStringLiteral("dd/MM/yyyy"));
+        o.dataFinal = first.addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    }
     if (o.moeda && o.converterPara) {
         error = QStringLiteral("use --moeda ou --converter-para, não os dois");
         return false;
@@ -136,14 +147,19 @@ bool checkStatementOptions(const StatementOptions& o, QString& error)
 QString statementOptionsUsage()
 {
     return QStringLiteral(
+        "Options take their value as --name VALUE or --name=VALUE; -- ends the options.\n"
         "Connection:\n"
         "  --db CONNINFO            libpq connection string (default: see above)\n"
         "  --empresa-atual N        the session's current company, whose configuration\n"
         "                           (country, national currency) applies; default 1\n"
         "  --company N              the same\n"
         "Period and codes (0 or absent = all):\n"
-        "  --from DD/MM/YYYY        first day of the period (statement queries)\n"
-        "  --to DD/MM/YYYY          last day of the period\n"
+        "  --from DATE              first day of the period (statement queries);\n"
+        "                           dates as DD/MM/YYYY or YYYY-MM-DD\n"
+        "  --to DATE                last day of the period\n"
+        "  --mes YYYY-MM            the period is that calendar month\n"
+        "  --mes-anterior           the period is the month before today's (for cron;\n"
+        "                           $KORVA_TODAY=YYYY-MM-DD sets the day it counts from)\n"
         "  --almoxarifado N         cost warehouse (statement queries; required)\n"
         "  --agente N               sales agent\n"
         "  --cliente N              client\n"
@@ -165,7 +181,7 @@ QString statementOptionsUsage()
         "Currency (default: filter by the national currency):\n"
         "  --moeda N                \"Filtrar Moeda\": only invoices in currency N\n"
         "  --converter-para N       \"Converter Para\": every invoice, converted into N\n"
-        "  --data-cotacao DD/MM/YYYY   at the quotes of that day (default: today)\n"
+        "  --data-cotacao DATE      at the quotes of that day (default: today)\n"
         "  --valor-cotacao X        at the typed rate X instead of a day's quote\n"
         "Numbers for people follow LANG (LC_ALL); without a regional setting (C, POSIX,\n"
         "as under cron) they are Brazilian: 1.140.682,70.\n");

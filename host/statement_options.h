@@ -4,13 +4,12 @@
 // the window's request (codes that stand for something else looked up as the
 // window looks them up).
 
+#include "host/command_line.h"
 #include "reports/sales_result/run/statement_request.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -19,6 +18,8 @@ struct StatementOptions {
     double empresaAtual = 1;       // --empresa-atual / --company
     QString dataInicial;           // --from, as typed
     QString dataFinal;             // --to
+    QString mes;                   // --mes yyyy-mm: that calendar month
+    bool mesAnterior = false;      // --mes-anterior: the month before today's
     std::optional<double> almoxarifado;
     double agente = 0;
     double cliente = 0;
@@ -41,26 +42,20 @@ struct StatementOptions {
     std::optional<double> valorCotacao;    // --valor-cotacao
 };
 
-// A program's options: those taking a value and plain switches. A handler
-// returns false after writing its one-line error.
-struct OptionTable {
-    std::map<QString, std::function<bool(const QString&)>> withValue;
-    std::map<QString, std::function<void()>> switches;
-};
-
 // The filter options into `table`, filling `o`; errors go to `error`.
 void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error);
-// Reads the arguments (the program name first) through the table; a word
-// without "--" goes to `positional`, which returns false to refuse it.
-bool parseOptions(const QStringList& arguments, const OptionTable& table,
-                  const std::function<bool(const QString&)>& positional, QString& error);
-// Options that exclude each other; false with the error.
-bool checkStatementOptions(const StatementOptions& o, QString& error);
+// After parsing: the month options turned into the period, and options that
+// exclude each other refused; false with the error.
+bool finishStatementOptions(StatementOptions& o, QString& error);
 // The help lines of the filter options.
 QString statementOptionsUsage();
 
-// "dd/mm/yyyy" as the report window reads its date edits; invalid otherwise.
+// "dd/mm/yyyy" as the report window reads its date edits, or "yyyy-mm-dd";
+// invalid otherwise.
 QDate parseToolDate(const QString& text);
+// The day --mes-anterior counts from: $KORVA_TODAY (yyyy-mm-dd) when set,
+// so that a run can be replayed for another day, else the local date.
+QDate toolToday();
 
 // The options as the window's filters. Unset currencies and quote dates take
 // the window's defaults: the national currency, today. Throws

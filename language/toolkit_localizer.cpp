@@ -23,6 +23,14 @@ ToolkitLocalizer::~ToolkitLocalizer()
         QCoreApplication::removeTranslator(&translator_);
 }
 
+void ToolkitLocalizer::raise()
+{
+    if (!active_)
+        return;
+    QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::installTranslator(&translator_);
+}
+
 bool ToolkitLocalizer::activate()
 {
     const QString folder = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();

@@ -21,6 +21,9 @@ public:
     // there is no file or it has no second section.
     bool activate();
     bool active() const { return active_; }
+    // Puts the file's texts above translators installed since (the host's
+    // file wins over Qt's own translations).
+    void raise();
 
     // The folder searched instead of the executable's (tests); empty: the
     // executable's again.

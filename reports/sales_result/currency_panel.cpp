@@ -58,8 +58,9 @@ CurrencyCode checkCurrency(TNumEdit* edit, QLabel* label)
 
 void TF_RDemonstrativoResultadoVendaFaturamento::buildCurrencyPanels()
 {
-    captionLabel(panel_2, QStringLiteral("Moeda"), 8, 4);
+    QLabel* moeda = captionLabel(panel_2, QStringLiteral("Moeda"), 8, 4);
     rgMoeda = new RadioGroup({QStringLiteral("Filtrar Moeda"), QStringLiteral("Converter Para")}, 1, panel_2);
+    moeda->setBuddy(rgMoeda);
     rgMoeda->setObjectName(QStringLiteral("rgMoeda"));
     rgMoeda->setGeometry(103, 3, 140, 46);
     edtFiltrarMoeda = codeEdit(panel_2, QStringLiteral("edtFiltrarMoeda"), kCurrencyEditX, 3, 50);

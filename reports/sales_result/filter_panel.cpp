@@ -32,8 +32,9 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildFilterPanel()
     auto codeRow = [&](const QString& caption, TNumEdit*& edit, const QString& editName, QToolButton*& button,
                        const QString& buttonName, QLabel*& label, const QString& labelName, const QString& initial,
                        int labelWidth = kNameWidth, bool captionRight = false) {
-        captionLabel(p, caption, kCaptionX, y, 97, captionRight);
+        QLabel* captionText = captionLabel(p, caption, kCaptionX, y, 97, captionRight);
         edit = codeEdit(p, editName, kEntryX, y);
+        captionText->setBuddy(edit);
         button = lookupButton(p, buttonName, kButtonX, y);
         label = nameLabel(p, labelName, initial, kNameX, y, labelWidth);
         y += kEditHeight + kGap;
@@ -42,8 +43,9 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildFilterPanel()
     auto listRow = [&](const QString& caption, QPlainTextEdit*& box, const QString& boxName, int height,
                        QToolButton*& button, const QString& buttonName, QLabel*& label, const QString& labelName,
                        const QString& initial) {
-        captionLabel(p, caption, kCaptionX, y, 97);
+        QLabel* captionText = captionLabel(p, caption, kCaptionX, y, 97);
         box = listBox(p, boxName, kEntryX, y, 77, height);
+        captionText->setBuddy(box);
         button = lookupButton(p, buttonName, kButtonX, y);
         label = nameLabel(p, labelName, initial, kNameX, y, kNameWidth);
         y += height + kGap;
@@ -74,12 +76,14 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildFilterPanel()
     codeRow(QStringLiteral("Tipo Cliente"), edtTipoCliente, QStringLiteral("edtTipoCliente"), b_TipoPedido,
             QStringLiteral("b_TipoPedido"), lblTipoCliente, QStringLiteral("lblTipoCliente"), todos, 296);
 
-    captionLabel(p, QStringLiteral("Data Faturamento"), kCaptionX, y, 97);
+    QLabel* periodo = captionLabel(p, QStringLiteral("Data Faturamento"), kCaptionX, y, 97);
     cxDataInicial = new DateEdit(p);
     cxDataInicial->setObjectName(QStringLiteral("cxDataInicial"));
     cxDataInicial->setGeometry(kEntryX, y, 101, kEditHeight);
-    captionLabel(p, QStringLiteral("a"), kEntryX + 106, y, 10);
+    periodo->setBuddy(cxDataInicial);
+    QLabel* ate = captionLabel(p, QStringLiteral("a"), kEntryX + 106, y, 10);
     cxDataFinal = new DateEdit(p);
+    ate->setBuddy(cxDataFinal);
     cxDataFinal->setObjectName(QStringLiteral("cxDataFinal"));
     cxDataFinal->setGeometry(kEntryX + 120, y, 101, kEditHeight);
     y += kEditHeight + kGap;

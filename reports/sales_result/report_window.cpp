@@ -103,19 +103,21 @@ TF_RDemonstrativoResultadoVendaFaturamento::~TF_RDemonstrativoResultadoVendaFatu
 
 void TF_RDemonstrativoResultadoVendaFaturamento::buildOptionPanels()
 {
-    captionLabel(Panel_3, QStringLiteral("Categoria"), 8, 3);
+    QLabel* categoria = captionLabel(Panel_3, QStringLiteral("Categoria"), 8, 3);
     rdjVendas = new RadioGroup({QStringLiteral("Somente Vendas"), QStringLiteral("Transferências"),
                                 QStringLiteral("Vendas e Transferências")},
                                3, Panel_3);
     rdjVendas->setObjectName(QStringLiteral("rdjVendas"));
     rdjVendas->setGeometry(103, 3, 560, kEditHeight);
+    categoria->setBuddy(rdjVendas);
 
-    captionLabel(Panel_4, QStringLiteral("Opção"), 8, 9);
+    QLabel* opcao = captionLabel(Panel_4, QStringLiteral("Opção"), 8, 9);
     rdgTipoRel = new RadioGroup({QStringLiteral("Analítico"), QStringLiteral("Sintético"),
                                  QStringLiteral("Sintético por Cliente"), QStringLiteral("Somente Resumo")},
                                 4, Panel_4);
     rdgTipoRel->setObjectName(QStringLiteral("rdgTipoRel"));
     rdgTipoRel->setGeometry(103, 9, 570, kEditHeight);
+    opcao->setBuddy(rdgTipoRel);
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::connectLookups()

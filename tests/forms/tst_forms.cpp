@@ -13,6 +13,9 @@
 #include "messages/exception_handler.h"
 
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -315,6 +318,68 @@ private slots:
                                w.B_Sair->text(),       w.B_Visualiza->toolTip(), w.B_Imprime->toolTip(),
                                w.B_Sair->toolTip()};
         QCOMPARE(seen, texts);
+    }
+
+    // Every window opens centred on its screen, also when its parent is the
+    // module's hidden application window (which would put it at the corner).
+    void windowsOpenCentredOnTheScreen_data()
+    {
+        QTest::addColumn<int>("kind");  // 0 report, 1 single, 2 consult
+        QTest::addColumn<bool>("hiddenParent");
+        QTest::newRow("report window, no parent") << 0 << false;
+        QTest::newRow("report window over a hidden application window") << 0 << true;
+        QTest::newRow("single window over a hidden application window") << 1 << true;
+        QTest::newRow("consult window, no parent") << 2 << false;
+    }
+    void windowsOpenCentredOnTheScreen()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, hiddenParent);
+        QWidget application;
+        application.setAttribute(Qt::WA_DontShowOnScreen);
+        QWidget* parent = hiddenParent ? &application : nullptr;
+        std::unique_ptr<QDialog> window;
+        if (kind == 0)
+            window = std::make_unique<ReportWindow>();
+        else if (kind == 1)
+            window = std::make_unique<SingleWindow>();
+        else
+            window = std::make_unique<ConsultWindow>();
+        window->setParent(parent, window->windowFlags() | Qt::Window);
+        window->resize(420, 300);
+        QVERIFY(showActive(*window));
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(std::abs(frame.center().x() - area.center().x()) <= 1 &&
+                     std::abs(frame.center().y() - area.center().y()) <= 1,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                .arg(area.width()).arg(area.height())));
+        // Shown again after a hide, it stays where the user left it.
+        window->move(area.topLeft() + QPoint(10, 20));
+        window->hide();
+        QVERIFY(showActive(*window));
+        QCOMPARE(window->frameGeometry().topLeft(), area.topLeft() + QPoint(10, 20));
+        window->close();
+    }
+
+    // Qt's own dialogs speak the module's language: a real file dialog's
+    // caption in Portuguese and Spanish, Qt's English for English.
+    void qtDialogsSpeakTheLanguage()
+    {
+        LanguageDispatcher& dispatcher = dataModule_->siLangDispatcher_Main;
+        QStringList captions;
+        for (const int language : {1, 2, 3}) {
+            dispatcher.setActiveLanguage(language);
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+            QVERIFY(lookIn);
+            captions << lookIn->text();
+        }
+        QCOMPARE(captions.at(2), QStringLiteral("Look in:"));
+        QVERIFY2(captions.at(0) != captions.at(2) && captions.at(1) != captions.at(2) && captions.at(0) != captions.at(1),
+                 qPrintable(captions.join(u'|')));
     }
 
     void localizarLeavesTheField_data()

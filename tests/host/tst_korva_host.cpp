@@ -48,3 +48,27 @@ TEST(KorvaHost, DrawsTheReportWindowOnARealDatabase)
     EXPECT_GT(image.width(), 400);
     EXPECT_GT(image.height(), 100);
 }
+
+// The same command line as the batch programs: --version, usage errors as
+// one line with exit code 2, values joined with "=".
+TEST(KorvaHost, CommandLineAsTheBatchProgramsHaveIt)
+{
+    const auto version = korvaHost({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("korva_host " KORVA_PROJECT_VERSION)) << version.out.toStdString();
+    EXPECT_EQ(version.out.count('\n'), 1);
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } usage[] = {
+        {{"--db=x", "--language=um"}, "korva_host: a opção --language espera um número, não \"um\"\n"},
+        {{"--db", "x", "--modal"}, "korva_host: opção desconhecida: --modal (veja --help)\n"},
+        {{"--db", "x", "--company"}, "korva_host: a opção --company precisa de um valor\n"},
+        {{"--db", "x", "--param=SEM_IGUAL"}, "korva_host: --param espera NOME=VALOR, não \"SEM_IGUAL\"\n"},
+    };
+    for (const auto& k : usage) {
+        const auto r = korvaHost(k.arguments);
+        EXPECT_EQ(r.exitCode, 2) << k.message;
+        EXPECT_EQ(r.err.toStdString(), k.message);
+    }
+}

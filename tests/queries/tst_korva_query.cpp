@@ -5,6 +5,10 @@
 #include "tests/queries/report_query_test.h"
 #include "tests/support/csv_records.h"
 #include "tests/support/program_run.h"
+#include "tests/support/test_database.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -14,9 +18,11 @@ using korva::test::salesDatabase;
 
 using Resultado = korva::test::ProgramRun;
 
+// The database first, so that the cases may end with "--" or a bare option.
 Resultado korvaQuery(QStringList arguments)
 {
-    arguments << QStringLiteral("--db") << QString::fromStdString(salesDatabase().moduleConninfo());
+    arguments.prepend(QString::fromStdString(salesDatabase().moduleConninfo()));
+    arguments.prepend(QStringLiteral("--db"));
     return korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), arguments);
 }
 
@@ -113,13 +119,25 @@ TEST(KorvaQuery, totalsNetTheDetailedStatementsSales)
 
 TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
 {
+    // Usage errors exit with 2.
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } usage[] = {
+        {{"Q_Relatorio", "--no-such-option"}, "korva_query: opção desconhecida: --no-such-option (veja --help)"},
+        {{"Q_Nenhuma"}, "korva_query: consulta desconhecida: Q_Nenhuma (veja --help)"},
+        {{"Q_Relatorio", "--agente", "abc"}, "korva_query: \"abc\" não é um número"},
+    };
+    for (const auto& k : usage) {
+        const Resultado r = korvaQuery(k.arguments);
+        EXPECT_EQ(r.exitCode, 2) << k.message;
+        EXPECT_EQ(r.err.toStdString(), std::string(k.message) + "\n");
+        EXPECT_TRUE(r.out.isEmpty()) << k.message;
+    }
     const struct {
         QStringList arguments;
         const char* message;
     } cases[] = {
-        {{"Q_Relatorio", "--no-such-option"}, "korva_query: opção desconhecida: --no-such-option (veja --help)"},
-        {{"Q_Nenhuma"}, "korva_query: consulta desconhecida: Q_Nenhuma (veja --help)"},
-        {{"Q_Relatorio", "--agente", "abc"}, "korva_query: \"abc\" não é um número"},
         {{"Q_Relatorio", "--from", "03/03/2026", "--to", "03/03/2026"}, "korva_query: Almoxarifado de Custo Inválido!"},
         {{"Q_Relatorio", "--almoxarifado", "1", "--to", "03/03/2026"},
          "korva_query: É necessário informar um período válido!"},
@@ -175,9 +193,136 @@ TEST(KorvaQuery, sqlPrintsTheAssembledStatementWithoutADatabase)
         EXPECT_FALSE(r.out.contains("{{")) << name;  // every fragment filled in
     }
     const Resultado unknown = korvaQuery({"--sql", "Q_Nenhuma"});
-    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.out.isEmpty());
 }
+
+// Every way of writing the same options gives the same rows; the ways that
+// are wrong are one line and exit code 2, before any database is reached.
+TEST(KorvaQuery, optionFormsAsLinuxProgramsHaveThem)
+{
+    const Resultado reference = korvaQuery(QStringList{"Q_Relatorio"} + kMarco3);
+    ASSERT_EQ(reference.exitCode, 0) << reference.err.toStdString();
+    ASSERT_EQ(csvRecords(reference.out).size(), 3u);
+    const struct {
+        const char* reason;
+        QStringList arguments;
+    } same[] = {
+        {"--name=value", {"Q_Relatorio", "--from=03/03/2026", "--to=03/03/2026", "--almoxarifado=1"}},
+        {"both forms mixed", {"--from", "03/03/2026", "Q_Relatorio", "--to=03/03/2026", "--almoxarifado", "1"}},
+        {"dates as YYYY-MM-DD", {"Q_Relatorio", "--from", "2026-03-03", "--to=2026-03-03", "--almoxarifado", "1"}},
+        {"the query after --", {"--from", "03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1", "--", "Q_Relatorio"}},
+        {"a later value wins", {"Q_Relatorio", "--from", "01/01/2020", "--from=03/03/2026", "--to", "03/03/2026",
+                                "--almoxarifado", "1"}},
+    };
+    for (const auto& k : same) {
+        const Resultado r = korvaQuery(k.arguments);
+        EXPECT_EQ(r.exitCode, 0) << k.reason << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, reference.out) << k.reason;
+    }
+    const struct {
+        const char* reason;
+        QStringList arguments;
+        const char* message;
+    } wrong[] = {
+        {"unknown, with its value joined", {"Q_Relatorio", "--ate=03/03/2026"}, "opção desconhecida: --ate (veja --help)"},
+        {"unknown short option", {"Q_Relatorio", "-x"}, "opção desconhecida: -x (veja --help)"},
+        {"missing value at the end", {"Q_Relatorio", "--almoxarifado", "1", "--from"}, "a opção --from precisa de um valor"},
+        {"a value given to a switch", {"Q_Relatorio", "--sql=sim"}, "a opção --sql não leva valor"},
+        {"-- makes an option a word", {"Q_Relatorio", "--", "--from"}, "opção desconhecida: --from (veja --help)"},
+        {"not a month", {"Q_Relatorio", "--mes", "2026-13"}, "--mes espera AAAA-MM, não \"2026-13\""},
+        {"two periods", {"Q_Relatorio", "--mes", "2026-03", "--from", "01/03/2026"},
+         "use --from/--to, --mes ou --mes-anterior, não mais de um"},
+        {"month and previous month", {"Q_Relatorio", "--mes", "2026-03", "--mes-anterior"},
+         "use --from/--to, --mes ou --mes-anterior, não mais de um"},
+    };
+    for (const auto& k : wrong) {
+        const auto r = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
+                                               QStringList{"--db", "host=/nonexistent dbname=nenhum"} + k.arguments);
+        EXPECT_EQ(r.exitCode, 2) << k.reason;
+        EXPECT_EQ(r.err.toStdString(), "korva_query: " + std::string(k.message) + "\n") << k.reason;
+        EXPECT_TRUE(r.out.isEmpty()) << k.reason;
+    }
+}
+
+// --mes and --mes-anterior give the rows of the same run with the month's
+// first and last day; KORVA_TODAY fixes the day the previous month counts from.
+TEST(KorvaQuery, monthShortcutsAreTheMonthsDates)
+{
+    const QStringList filters{"Q_Relatorio", "--almoxarifado", "1"};
+    const Resultado march = korvaQuery(filters + QStringList{"--from", "01/03/2026", "--to", "31/03/2026"});
+    ASSERT_EQ(march.exitCode, 0) << march.err.toStdString();
+    ASSERT_GT(csvRecords(march.out).size(), 3u);
+    const Resultado mes = korvaQuery(filters + QStringList{"--mes", "2026-03"});
+    EXPECT_EQ(mes.exitCode, 0) << mes.err.toStdString();
+    EXPECT_EQ(mes.out, march.out);
+    for (const char* today : {"2026-04-01", "2026-04-30"}) {
+        const auto r = korva::test::runProgram(
+            QStringLiteral(KORVA_QUERY_PROGRAM),
+            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().moduleConninfo())},
+            120000, {{QStringLiteral("KORVA_TODAY"), QLatin1String(today)}});
+        EXPECT_EQ(r.exitCode, 0) << today << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, march.out) << today;
+    }
+    // Across a year and into a leap February: the dates as the run sees them.
+    const struct {
+        const char* today;
+        const char* from;
+        const char* to;
+    } months[] = {{"2026-01-10", "01/12/2025", "31/12/2025"}, {"2024-03-31", "01/02/2024", "29/02/2024"}};
+    for (const auto& k : months) {
+        const auto shortcut = korva::test::runProgram(
+            QStringLiteral(KORVA_QUERY_PROGRAM),
+            QStringList{"Q_Relatorio", "--almoxarifado", "1", "--mes-anterior", "--to", "x"}, 120000,
+            {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
+        EXPECT_EQ(shortcut.exitCode, 2) << k.today;  // --to beside a month: refused
+        const Resultado explicitDates = korvaQuery(filters + QStringList{"--from", k.from, "--to", k.to});
+        const auto byMonth = korva::test::runProgram(
+            QStringLiteral(KORVA_QUERY_PROGRAM),
+            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().moduleConninfo())}, 120000,
+            {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
+        EXPECT_EQ(byMonth.exitCode, explicitDates.exitCode) << k.today << ": " << byMonth.err.toStdString();
+        EXPECT_EQ(byMonth.out, explicitDates.out) << k.today;
+        EXPECT_EQ(byMonth.err, explicitDates.err) << k.today;
+    }
+}
+
+// --log: one line per step with its time, each query with its rows; the
+// password of the connection string never appears.
+TEST(KorvaQuery, logTellsEveryStepAndNoSecret)
+{
+    const QString log = QString::fromStdString(korva::test::outputDir()) + QStringLiteral("/korva_query.log");
+    QFile::remove(log);
+    const QString db = QString::fromStdString(salesDatabase().moduleConninfo()) + QStringLiteral(" password=segredo-77");
+    const auto r = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
+                                           QStringList{"Q_Relatorio", "--log", log, "--db", db} + kMarco3);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QLatin1String("segredo"))) << text.toStdString();
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression stamp(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} korva_query\[\d+\]: )"));
+    for (const QString& line : lines)
+        EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("conectado: host=\\S+ port=\\d+ dbname=\\S+ user=korva"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("consulta Q_Relatorio: 2 linhas em \\d+\\.\\d ms"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("gravado: saída padrão, 2 linhas\n"))) << text.toStdString();
+    // A refusal is the log's last line, as it is on standard error.
+    const auto refused = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
+                                                 {"--db", db, "Q_Relatorio", "--mes", "2026-03", "--log", log});
+    EXPECT_EQ(refused.exitCode, 1);
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).endsWith(QStringLiteral(": Almoxarifado de Custo Inválido!\n")));
+    // --verbose: the same lines on standard error, the rows still alone on standard output.
+    const Resultado verbose = korvaQuery(QStringList{"Q_Relatorio", "--verbose"} + kMarco3);
+    EXPECT_EQ(verbose.out, korvaQuery(QStringList{"Q_Relatorio"} + kMarco3).out);
+    EXPECT_TRUE(verbose.err.contains(QLatin1String("consulta Q_Relatorio: 2 linhas"))) << verbose.err.toStdString();
+}
+
 
 // On the hot standby the key lists are bound arrays (the standby refuses any
 // write): every query gives the primary's CSV, byte for byte, with the same

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -144,7 +145,8 @@ private slots:
         QTest::newRow("no output") << ok << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
         QTest::newRow("two outputs") << ok + QStringList{"--pdf", "x.pdf", "--xlsx", "x.xlsx"}
                                      << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
-        QTest::newRow("unknown option") << ok + QStringList{"--mes", "3"} << "opção desconhecida: --mes (veja --help)" << 2;
+        QTest::newRow("unknown option") << ok + QStringList{"--mes-seguinte", "3"}
+                                        << "opção desconhecida: --mes-seguinte (veja --help)" << 2;
         QTest::newRow("not a number") << QStringList{"analitico", "--almoxarifado", "1;DROP TABLE x"}
                                       << "\"1;DROP TABLE x\" não é um número" << 2;
         QTest::newRow("language") << ok + QStringList{"--language", "7", "--pdf", "x.pdf"}
@@ -179,6 +181,75 @@ private slots:
         QCOMPARE(run.err, QStringLiteral("korva_report: ") + message + QLatin1Char('\n'));
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // --mes and --mes-anterior print the pages of the month's explicit dates.
+    void monthShortcutsPrintTheMonthsPages()
+    {
+        const QStringList filters{"sintetico", "--almoxarifado", "1", "--db", db_, "--pdf"};
+        const QString explicitPdf = outputFile(QStringLiteral("marco.pdf"));
+        const QString mesPdf = outputFile(QStringLiteral("mes.pdf"));
+        const QString anteriorPdf = outputFile(QStringLiteral("mes_anterior.pdf"));
+        QCOMPARE(runReport(filters + QStringList{explicitPdf, "--from", "2026-03-01", "--to", "31/03/2026"}).exitCode, 0);
+        QCOMPARE(runReport(filters + QStringList{mesPdf, "--mes=2026-03"}).exitCode, 0);
+        const ProgramRun anterior = runReport(filters + QStringList{anteriorPdf, "--mes-anterior"},
+                                              {{QStringLiteral("KORVA_TODAY"), QStringLiteral("2026-04-01")}});
+        QCOMPARE(anterior.err, QString());
+        QCOMPARE(anterior.exitCode, 0);
+        const QStringList march = statementLines(pdfText(explicitPdf));
+        QVERIFY(march.size() > 10);
+        QVERIFY(march.join(u' ').contains(QStringLiteral("31/03/2026")));
+        QCOMPARE(statementLines(pdfText(mesPdf)), march);
+        QCOMPARE(statementLines(pdfText(anteriorPdf)), march);
+    }
+
+    // --log: a line per step with its time, the queries with their rows, the
+    // pages made and the file's size; no password, even one in --db.
+    void logTellsEveryStep()
+    {
+        const QString pdf = outputFile(QStringLiteral("registro.pdf"));
+        const QString log = outputFile(QStringLiteral("registro.log"));
+        QFile::remove(log);
+        const ProgramRun run = runReport({"analitico", "--mes", "2026-03", "--almoxarifado", "1", "--db",
+                                          db_ + QStringLiteral(" password=segredo-42"), "--pdf", pdf, "--log", log});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(!text.contains(QStringLiteral("segredo")), qPrintable(text));
+        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        const QRegularExpression stamp(
+            QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} korva_report\[\d+\]: )"));
+        for (const QString& line : lines)
+            QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+        const auto has = [&text](const QString& pattern) {
+            return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch();
+        };
+        QVERIFY2(has(QStringLiteral(": Conectando...$")), qPrintable(text));
+        QVERIFY2(has(QStringLiteral(": conectado: host=\\S+ port=\\d+ dbname=\\S+ user=\\S+$")), qPrintable(text));
+        QVERIFY2(has(QStringLiteral(": consulta Q_Relatorio: [1-9]\\d* linhas em \\d+\\.\\d ms$")), qPrintable(text));
+        const int pages = int(pdfText(pdf).count(u'\f'));
+        QVERIFY(pages > 0);
+        QVERIFY2(has(QStringLiteral(": feitas: %1 páginas$").arg(pages)), qPrintable(text));
+        QVERIFY2(lines.last().endsWith(QStringLiteral(": gravado: %1, %2 bytes").arg(pdf).arg(QFileInfo(pdf).size())),
+                 qPrintable(text));
+    }
+
+    // --version: the project's version, and the commit when built from a checkout.
+    void versionAndHelp()
+    {
+        const ProgramRun version = runReport({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^korva_report " KORVA_PROJECT_VERSION "( \\(git [^)]+\\))?\n$"))
+                     .match(QString::fromUtf8(version.out))
+                     .hasMatch(),
+                 version.out.constData());
+        const ProgramRun help = runReport({"-h"});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* section : {"Output (one of):", "Connection:", "Period and codes", "Log:", "--mes-anterior",
+                                    "--version"})
+            QVERIFY2(help.out.contains(section), section);
     }
 
     // A server it cannot reach: the reason with its SQLSTATE, never the password.

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+
+#include <map>
 
 using namespace korva;
 using namespace korva::test;
@@ -97,6 +100,49 @@ private slots:
         QCOMPARE(w.dbeEmpresa->height(), 45);
         QCOMPARE(w.dbeMemoLinhaProdutos->height(), 53);
         QCOMPARE(w.cxDataInicial->width(), 101);
+    }
+
+    // Each caption is its field's buddy (what a screen reader names it by),
+    // with its text as it is: no caption has a mnemonic to add. The window
+    // itself opens centred on its screen.
+    void captionsNameTheirFieldsAndTheWindowIsCentred()
+    {
+        Window& w = *window_;
+        const std::map<QString, QString> buddies{
+            {"Empresa", "dbeEmpresa"},
+            {"Agente", "dbeAgente"},
+            {"Matriz", "edtMatriz"},
+            {"Cliente", "dbeCliente"},
+            {"Pedido", "dbePedido"},
+            {"Linha Produto", "dbeMemoLinhaProdutos"},
+            {"Produto", "dbeProduto"},
+            {"Almoxarifado Custo", "dbeAlmoxarifado"},
+            {"Região Venda", "edtRegiaoVendas"},
+            {"Categoria Pedido", "edtCategoriaPedido"},
+            {"Tipo Cliente", "edtTipoCliente"},
+            {"Data Faturamento", "cxDataInicial"},
+            {"a", "cxDataFinal"},
+            {"Tabela Preço", "dbeTabelaPreco"},
+            {"Moeda", "rgMoeda"},
+            {"Categoria", "rdjVendas"},
+            {"Opção", "rdgTipoRel"},
+        };
+        std::map<QString, QString> seen;
+        for (QLabel* label : w.findChildren<QLabel*>()) {
+            // Name labels carry their own names; captions have none.
+            if (!label->objectName().isEmpty() || label->text().isEmpty() || label->parentWidget() == nullptr ||
+                qobject_cast<QWidget*>(label->parent())->inherits("korva::RadioGroup"))
+                continue;
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
+            seen[label->text()] = label->buddy()->objectName();
+        }
+        for (const auto& [caption, field] : buddies)
+            QCOMPARE(seen.count(caption) ? seen.at(caption) : QString(), field);
+
+        const QRect area = w.screen()->availableGeometry();
+        const QRect frame = w.frameGeometry();
+        QVERIFY(std::abs(frame.center().x() - area.center().x()) <= 1);
+        QVERIFY(std::abs(frame.top() - std::max(area.top(), area.center().y() - frame.height() / 2)) <= 1);
     }
 
     void tabOrderFollowsTheRows()

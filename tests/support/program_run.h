@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 namespace korva::test {
 
 struct ProgramRun {
@@ -15,9 +17,17 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+// `environment`: variables set for this run on top of the test's own.
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments, int timeoutMs = 120000,
+                             const std::map<QString, QString>& environment = {})
 {
     QProcess p;
+    if (!environment.empty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment)
+            env.insert(name, value);
+        p.setProcessEnvironment(env);
+    }
     p.start(program, arguments);
     const bool finished = p.waitForFinished(timeoutMs);
     if (!finished)

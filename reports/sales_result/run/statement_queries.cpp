@@ -12,6 +12,7 @@ Query& StatementQueries::byName(const QString& name)
         const QStringList sql = sqlOf(name, listas_);  // throws for an unknown name
         auto query = database_ ? std::make_unique<Query>(*database_) : std::make_unique<Query>();
         query->setSql(sql);
+        query->setName(name);
         it = queries_.emplace(name, std::move(query)).first;
     }
     return *it->second;
