@@ -57,8 +57,7 @@ public:
     // grows with it and items below it move down by what it takes.
     SubReport& addSubReport(const RectMm& at, DataSource* source = nullptr);
 
-    template <class T>
-    T& add(std::unique_ptr<T> item)
+    template <class T> T& add(std::unique_ptr<T> item)
     {
         T& ref = *item;
         items_.push_back(std::move(item));

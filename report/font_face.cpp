@@ -19,10 +19,7 @@ namespace {
 
 constexpr std::size_t kPlane = 0x10000;
 
-int readInt16(const char* at)
-{
-    return std::int16_t((std::uint8_t(at[0]) << 8) | std::uint8_t(at[1]));
-}
+int readInt16(const char* at) { return std::int16_t((std::uint8_t(at[0]) << 8) | std::uint8_t(at[1])); }
 
 std::runtime_error unreadable(const QString& path)
 {
@@ -35,8 +32,8 @@ std::shared_ptr<const FontFace> FontFace::of(const Font& font)
 {
     static std::mutex lock;
     static QHash<QString, std::shared_ptr<const FontFace>> faces;
-    const QString key = installedFamily(font.family).toLower() + u'|' + QChar(font.bold ? 'b' : '-') +
-                        QChar(font.italic ? 'i' : '-');
+    const QString key =
+        installedFamily(font.family).toLower() + u'|' + QChar(font.bold ? 'b' : '-') + QChar(font.italic ? 'i' : '-');
     const std::lock_guard guard(lock);
     if (auto it = faces.constFind(key); it != faces.constEnd())
         return *it;
@@ -58,7 +55,8 @@ FontFace::FontFace(const QString& path, int index, bool bold, bool italic) : bol
     const char* headData = hb_blob_get_data(head, &headLength);
     const bool trueType = hb_blob_get_length(glyf) > 0 && headLength >= 44;
     if (trueType)
-        bbox_ = {readInt16(headData + 36), readInt16(headData + 38), readInt16(headData + 40), readInt16(headData + 42)};
+        bbox_ = {readInt16(headData + 36), readInt16(headData + 38), readInt16(headData + 40),
+                 readInt16(headData + 42)};
     hb_blob_destroy(glyf);
     hb_blob_destroy(head);
     if (!trueType) {

@@ -35,23 +35,20 @@ public:
     // Font units (unitsPerEm to the em); vertical values up from the baseline.
     int unitsPerEm() const { return unitsPerEm_; }
     int ascender() const { return ascender_; }
-    int descender() const { return descender_; }  // below the baseline, negative
+    int descender() const { return descender_; } // below the baseline, negative
     int lineGap() const { return lineGap_; }
     int capHeight() const { return capHeight_; }
     int underlinePosition() const { return underlinePosition_; }
     int underlineThickness() const { return underlineThickness_; }
     double italicAngle() const { return italicAngle_; }
-    const std::array<int, 4>& boundingBox() const { return bbox_; }  // xMin, yMin, xMax, yMax
+    const std::array<int, 4>& boundingBox() const { return bbox_; } // xMin, yMin, xMax, yMax
     bool bold() const { return bold_; }
     bool italic() const { return italic_; }
     const QByteArray& postScriptName() const { return postScriptName_; }
 
     // Advance of `c` without kerning; a character the face lacks measures as
     // its missing-glyph box.
-    int advance(char32_t c) const
-    {
-        return c < advances_.size() ? advances_[c] : farAdvance(c);
-    }
+    int advance(char32_t c) const { return c < advances_.size() ? advances_[c] : farAdvance(c); }
     bool hasGlyph(char32_t c) const;
 
     // A TrueType font with only the glyphs of `characters` (and .notdef),
@@ -77,7 +74,7 @@ private:
     bool italic_;
     QByteArray postScriptName_;
     int missingAdvance_ = 0;
-    std::vector<std::uint16_t> advances_;  // the Basic Multilingual Plane
+    std::vector<std::uint16_t> advances_; // the Basic Multilingual Plane
     std::vector<bool> present_;
 };
 

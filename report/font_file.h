@@ -9,7 +9,7 @@ struct Font;
 
 struct FontFile {
     QString path;
-    int index = 0;  // face within a collection
+    int index = 0; // face within a collection
 };
 
 // The file of `font`'s installed family (Arial is Liberation Sans) in its

@@ -31,9 +31,9 @@ private:
 
     QPainter& painter_;
     const Document& document_;
-    double scale_;  // device pixels per 1/100 mm
+    double scale_; // device pixels per 1/100 mm
     QPointF offset_;
-    double pointScale_;  // QFont point size per printed point on this device
+    double pointScale_; // QFont point size per printed point on this device
     QHash<std::uint16_t, QFont> fonts_;
     TextMeasurer measurer_;
     QHash<std::uint16_t, bool> measurable_;

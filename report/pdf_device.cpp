@@ -19,7 +19,7 @@ struct PdfPages::File final : ByteSink {
     void write(const char* data, std::size_t size) override { output.write(data, size); }
 
     OutputFile output;
-    Document empty;  // the styles of a file without pages
+    Document empty; // the styles of a file without pages
     std::optional<PdfWriter> pdf;
 };
 

@@ -27,7 +27,7 @@ private:
     int write(const QImage& image);
 
     ObjectWriter& writer_;
-    std::vector<int> objects_;  // by the document's image index; 0: not yet written
+    std::vector<int> objects_; // by the document's image index; 0: not yet written
 };
 
 } // namespace korva::report::pdf

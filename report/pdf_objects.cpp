@@ -17,18 +17,14 @@ constexpr int kCompressionLevel = 1;
 
 } // namespace
 
-ObjectWriter::ObjectWriter(ByteSink& sink)
-    : sink_(sink), compressor_(libdeflate_alloc_compressor(kCompressionLevel))
+ObjectWriter::ObjectWriter(ByteSink& sink) : sink_(sink), compressor_(libdeflate_alloc_compressor(kCompressionLevel))
 {
     if (!compressor_)
         throw std::bad_alloc();
     put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
-ObjectWriter::~ObjectWriter()
-{
-    libdeflate_free_compressor(compressor_);
-}
+ObjectWriter::~ObjectWriter() { libdeflate_free_compressor(compressor_); }
 
 int ObjectWriter::reserve()
 {

@@ -38,7 +38,7 @@ private:
 
     ByteSink& sink_;
     std::uint64_t position_ = 0;
-    std::vector<std::uint64_t> offsets_{0};  // by object number; 0: not written
+    std::vector<std::uint64_t> offsets_{0}; // by object number; 0: not written
     libdeflate_compressor* compressor_;
     std::vector<char> compressed_;
     std::string head_;

@@ -29,9 +29,9 @@ private:
     void image(const DisplayItem& item);
 
     void endText();
-    bool stroke(const Style& style);  // false: no pen
+    bool stroke(const Style& style); // false: no pen
     void fillColor(const QColor& color);
-    void point(double xMm, double yMm);  // "x y " in points, y up from the bottom
+    void point(double xMm, double yMm); // "x y " in points, y up from the bottom
     void rect(double xMm, double yMm, double wMm, double hMm);
     int fontOf(std::uint16_t style);
 
@@ -41,7 +41,7 @@ private:
     double pageHeightMm_;
     std::string out_;
     std::string encoded_;
-    std::vector<int> fontOfStyle_;  // -1: not looked up yet
+    std::vector<int> fontOfStyle_; // -1: not looked up yet
     bool inText_ = false;
     int font_ = -1;
     double fontSize_ = 0;

@@ -75,7 +75,8 @@ void appendDate(std::string& out, const QDateTime& when)
     out += when.toString(QStringLiteral("'D:'yyyyMMddHHmmss")).toStdString();
     const int offset = when.offsetFromUtc() / 60;
     out += offset < 0 ? '-' : '+';
-    const QString zone = QStringLiteral("%1'%2'").arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+    const QString zone = QStringLiteral("%1'%2'")
+                             .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                              .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
     out += zone.toStdString();
     out += ')';

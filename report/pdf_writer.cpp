@@ -11,14 +11,8 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 }
 
 PdfWriter::PdfWriter(ByteSink& sink, const Document& document)
-    : document_(document),
-      objects_(sink),
-      fonts_(objects_),
-      images_(objects_),
-      content_(document, fonts_, images_),
-      catalog_(objects_.reserve()),
-      pageTree_(objects_.reserve()),
-      info_(objects_.reserve()),
+    : document_(document), objects_(sink), fonts_(objects_), images_(objects_), content_(document, fonts_, images_),
+      catalog_(objects_.reserve()), pageTree_(objects_.reserve()), info_(objects_.reserve()),
       resources_(objects_.reserve())
 {
     mediaBox_ = "[0 0 ";
@@ -48,7 +42,7 @@ void PdfWriter::addPage(const Page& page)
 void PdfWriter::finish()
 {
     if (pages_.empty())
-        addPage(Page(1));  // readers refuse a file without pages
+        addPage(Page(1)); // readers refuse a file without pages
     fonts_.writeAll();
 
     std::string resources = "<< /ProcSet [/PDF /Text /ImageC /ImageB] /Font << ";

@@ -46,7 +46,7 @@ public:
     // Report variables (names without regard to case), set by before-print
     // steps and printed by VariableText items.
     void setVariable(const QString& name, const Value& value);
-    Value variable(QStringView name) const;  // null when never set
+    Value variable(QStringView name) const; // null when never set
 
     // The date and time printed by SystemValue::PrintDateTime; invalid (the
     // default) takes the clock when generation starts.

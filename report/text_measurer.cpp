@@ -14,10 +14,7 @@ QString faceKey(const Font& font)
 
 } // namespace
 
-double mmPerUnit(const FontFace& face, const Font& font)
-{
-    return font.size * kMmPerPoint / face.unitsPerEm();
-}
+double mmPerUnit(const FontFace& face, const Font& font) { return font.size * kMmPerPoint / face.unitsPerEm(); }
 
 const FontFace& TextMeasurer::face(const Font& font)
 {
@@ -62,8 +59,8 @@ double TextMeasurer::width(const Font& font, QStringView text)
 
 QStringList TextMeasurer::wrap(const Font& font, const QString& text, double widthMm)
 {
-    const QString key = faceKey(font) + u'|' + QString::number(font.size) + u'|' + QString::number(widthMm, 'f', 2) +
-                        u'|' + text;
+    const QString key =
+        faceKey(font) + u'|' + QString::number(font.size) + u'|' + QString::number(widthMm, 'f', 2) + u'|' + text;
     if (auto it = wraps_.constFind(key); it != wraps_.constEnd())
         return *it;
     const FontFace& f = face(font);

@@ -16,9 +16,9 @@ namespace korva::report {
 
 class TextMeasurer {
 public:
-    double lineHeight(const Font& font);                 // mm
-    double ascent(const Font& font);                     // mm from the line's top to its baseline
-    double width(const Font& font, QStringView text);    // mm
+    double lineHeight(const Font& font);              // mm
+    double ascent(const Font& font);                  // mm from the line's top to its baseline
+    double width(const Font& font, QStringView text); // mm
     // Lines of `text` within `widthMm`: breaks at blanks, at line breaks of
     // the text, and inside a word longer than a whole line.
     QStringList wrap(const Font& font, const QString& text, double widthMm);

@@ -68,8 +68,8 @@ protected:
         report.setPasses(2);
         report.setPrintDateTime(QDateTime(QDate(2024, 5, 2), QTime(8, 30)));
         report.pageHeader().setHeight(12);
-        report.pageHeader().addLabel({100, 2, 180, 8}, "Demonstrativo de Resultado de Venda",
-                                     Font::arial(16).bolded(), Align::Right);
+        report.pageHeader().addLabel({100, 2, 180, 8}, "Demonstrativo de Resultado de Venda", Font::arial(16).bolded(),
+                                     Align::Right);
         report.pageHeader().addHorizontalLine(0, 11, 284.3);
         Group& agent = report.addGroup("AGENTE");
         agent.header().setHeight(6);
@@ -99,7 +99,7 @@ TEST_F(DeviceTest, PdfHoldsTheFormattedTextsOfEveryPage)
     int progress = 0;
     exportPdf(report, path, [&](int page) { progress = page; });
     const auto info = korva::test::pdfInfo(path);
-    EXPECT_EQ(info.value("Title"), QString());  // none given, none written
+    EXPECT_EQ(info.value("Title"), QString()); // none given, none written
 
     const int pages = report.generate()->pageCount();
     ASSERT_GE(pages, 2);
@@ -200,7 +200,7 @@ TEST_F(DeviceTest, PageComparisonSeesEveryFault)
     const struct {
         const char* fault;
         ItemChange change;
-        bool inText;  // seen in the words, not necessarily in the pixels
+        bool inText; // seen in the words, not necessarily in the pixels
     } faults[] = {
         {"regular for bold", textIs("Agente:", [](DisplayItem&, QString&, Style& s) { s.font.bold = false; }), false},
         {"a point larger", textIs("Agente:", [](DisplayItem&, QString&, Style& s) { s.font.size += 1; }), false},

@@ -45,7 +45,8 @@ TEST_F(StatementPagesTest, EveryLayoutsPagesAreQtsPages)
         EXPECT_TRUE(pages[0].words.contains(QStringLiteral("Demonstrativo")));
         const auto info = pdfInfo(base + QStringLiteral(".pdf"));
         EXPECT_EQ(info.value("Title"), QStringLiteral("Demonstrativo de Resultado de Venda"));
-        EXPECT_EQ(info.value("Subject"), QStringLiteral("Período: %1 a %2").arg(QLatin1String(l.from), QLatin1String(l.to)));
+        EXPECT_EQ(info.value("Subject"),
+                  QStringLiteral("Período: %1 a %2").arg(QLatin1String(l.from), QLatin1String(l.to)));
         EXPECT_FALSE(info.value("Author").isEmpty());
     }
 }

@@ -24,8 +24,7 @@ QByteArray run(const QString& program, const QStringList& arguments, QString* er
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw std::runtime_error(program.toStdString() + " " + arguments.join(' ').toStdString() + ": " +
                                  process.readAllStandardError().toStdString());
     if (errors)
@@ -33,10 +32,7 @@ QByteArray run(const QString& program, const QStringList& arguments, QString* er
     return process.readAllStandardOutput();
 }
 
-int grey(QRgb p)
-{
-    return qGray(p);
-}
+int grey(QRgb p) { return qGray(p); }
 
 // Whether a pixel of grey `value` has a match within one pixel of (x, y) on `other`.
 bool matched(int value, const QImage& other, int x, int y, int tolerance)
@@ -74,10 +70,9 @@ std::vector<QImage> renderedPdfPages(const QString& path, int dpi)
 
 QStringList pdfWords(const QString& path, int page)
 {
-    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"),
-                                               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                                QStringLiteral("-l"), QString::number(page), path,
-                                                QStringLiteral("-")}));
+    const QString text = QString::fromUtf8(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")}));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     return text.split(blanks, Qt::SkipEmptyParts);
 }
@@ -85,7 +80,8 @@ QStringList pdfWords(const QString& path, int page)
 QMap<QString, QString> pdfInfo(const QString& path)
 {
     QMap<QString, QString> fields;
-    const QString text = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path}));
+    const QString text =
+        QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path}));
     for (const QString& line : text.split(u'\n')) {
         const qsizetype colon = line.indexOf(u':');
         if (colon > 0)

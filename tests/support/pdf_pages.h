@@ -35,17 +35,16 @@ void writeQtPdf(const report::Document& document, const QString& path);
 // a missing accent or rule shows; the edges of the same glyphs do not.
 struct PageDifference {
     long long pixels = 0;
-    QImage map;  // the counted pixels in red over the first page
+    QImage map; // the counted pixels in red over the first page
 };
 inline constexpr int kAntiAliasingTolerance = 64;
 // The most such pixels a page may show and still be the same drawing (see .cpp).
 inline constexpr long long kAntiAliasingPixels = 20;
-PageDifference differenceBeyondAntiAliasing(const QImage& a, const QImage& b,
-                                            int tolerance = kAntiAliasingTolerance);
+PageDifference differenceBeyondAntiAliasing(const QImage& a, const QImage& b, int tolerance = kAntiAliasingTolerance);
 
 struct PageComparison {
-    long long pixels = 0;  // beyond anti-aliasing
-    QStringList words;     // of our page
+    long long pixels = 0; // beyond anti-aliasing
+    QStringList words;    // of our page
     QStringList qtWords;
 };
 // Writes `ours` with the PDF device to `base`.pdf and `qt` with Qt's engine
