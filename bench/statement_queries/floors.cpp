@@ -55,6 +55,15 @@ QStringList countFloorSql()
     return QStringList{QStringLiteral("SELECT count(*), sum(rvf.valor_produto_item)")} + kPeriodItems;
 }
 
+QStringList costScanSql()
+{
+    // The call of the statements' cost fragment (custo_medio), on every item.
+    return QStringList{QStringLiteral("SELECT count(*), sum(korva_mat.custo_medio_composto(rvf.sequencial_produto,"
+                                      " rvf.data_faturamento, rvf.codigo_empresa, :codigo_almoxarifado,"
+                                      " rvf.quantidade_peso))")} +
+           kPeriodItems;
+}
+
 QStringList grainFloorSql(const QString& statement)
 {
     for (const Grain& g : kGrains) {

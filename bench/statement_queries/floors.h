@@ -6,9 +6,14 @@
 //                   (its group keys, one sum), every group sent to the client;
 //                   it groups every item of the period, as the count does;
 //   read-back floor the statement's own result, stored once in a table and
-//                   read back with all its columns.
+//                   read back with all its columns;
+//   cost scan       the cost function called once for each item of the period
+//                   by a bare scan of the view, which the server's workers
+//                   share as they do the statements' items.
 // A statement's floor is grain + read-back: nothing returns the same rows
-// faster without precomputing them.
+// faster without precomputing them. A statement that values its items at
+// cost must also call the cost function once per item, whatever its shape:
+// grain + read-back + cost scan is the floor of that work.
 
 #include "data/database.h"
 #include "data/query.h"
@@ -20,11 +25,12 @@
 // The statements that have a grain floor.
 [[nodiscard]] const QStringList& statementsWithFloor();
 
-// SQL of the count floor and of a statement's grain floor, with the standard
+// SQL of the count floor, of a statement's grain floor and of the cost scan, with the standard
 // parameter names of the run. Throws std::invalid_argument for a statement
 // without a floor.
 [[nodiscard]] QStringList countFloorSql();
 [[nodiscard]] QStringList grainFloorSql(const QString& statement);
+[[nodiscard]] QStringList costScanSql();
 
 // The rows of a statement, stored once in a session table and read back.
 class StoredRows {

@@ -5,12 +5,18 @@
 //   ratio_analitico, ratio_sintetico, ratio_cliente: Q_Relatorio,
 //                   Q_RelatorioSintetico, Q_RelatorioSinteticoCliente against
 //                   their own floor, grain + read-back (goal: at most 2);
+//   ratio_sintetico_cost: Q_RelatorioSintetico against grain + read-back +
+//                   the cost scan, the cost function called once per item of
+//                   the period, which the statement must do whatever its
+//                   shape (goal: at most 1.5);
 //   returns_month:  the detailed layout's returns of the month, one
 //                   Q_DevolucoesPorData read date by date as its run opens
 //                   it, against Q_Devolucoes reopened for each of the 31
 //                   dates (goal: at most 0.25);
 //   linearity:      the three statements' time per item of the period at the
 //                   largest size against the smallest (goal: at most 1.2);
+//                   linearity_analitico, linearity_sintetico,
+//                   linearity_cliente the same for each statement alone;
 //   cost_function:  Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
 //   client_memory:  memory holding Q_Relatorio's rows against their text
@@ -23,9 +29,11 @@
 // first use. The period is October 2026, the last month of the demo data;
 // cost warehouse 1, the national currency, no lists. Times are the median of
 // N runs (default 3), the floors taken in the same runs; the load average of
-// the machine is printed beside them. The last line is "ratio_analitico=R1
-// ratio_sintetico=R2 ratio_cliente=R3 returns_month=R4 linearity=R5
-// cost_function=R6 client_memory=R7 event_loop_wait=R8", the ratios of the
+// the machine is printed beside them, and each statement's time per item of
+// the period. The last line is "ratio_analitico=R1 ratio_sintetico=R2
+// ratio_sintetico_cost=R3 ratio_cliente=R4 returns_month=R5 linearity=R6
+// linearity_analitico=R7 linearity_sintetico=R8 linearity_cliente=R9
+// cost_function=R10 client_memory=R11 event_loop_wait=R12", the ratios of the
 // largest size.
 
 #include "demo_database.h"
@@ -141,6 +149,7 @@ public:
         filtros_.codigoAlmoxarifado = 1;
         filtros_.filtrarMoeda = 1;
         count_.setSql(countFloorSql());
+        costScan_.setSql(costScanSql());
         for (const QString& s : statementsWithFloor()) {
             grains_[s] = std::make_unique<korva::Query>(db_);
             grains_[s]->setSql(grainFloorSql(s));
@@ -152,6 +161,11 @@ public:
     double countFloorMs()
     {
         return millis([this] { korva::AbrirConsulta(count_, filtros_); });
+    }
+
+    double costScanMs()
+    {
+        return millis([this] { korva::AbrirConsulta(costScan_, filtros_); });
     }
 
     std::size_t itemsInPeriod() const { return static_cast<std::size_t>(count_.field(0).asInteger()); }
@@ -237,6 +251,7 @@ private:
     korva::Database& db_;
     korva::ReportFilters filtros_;
     korva::Query count_{db_};
+    korva::Query costScan_{db_};
     std::map<QString, std::unique_ptr<korva::Query>> grains_;
     std::map<QString, std::unique_ptr<StoredRows>> stored_;
     std::map<QString, std::unique_ptr<korva::Query>> queries_;
@@ -244,6 +259,8 @@ private:
 
 struct SizeResult {
     std::map<QString, double> statementRatio;  // against grain + read-back
+    std::map<QString, double> msPerItem;       // each statement's time per item of the period
+    double sinteticoCost = 0;                  // Q_RelatorioSintetico against grain + read-back + cost scan
     double returnsMonth = 0;
     double statementsMsPerItem = 0;
     double costFunction = 0;
@@ -273,6 +290,7 @@ void runOnce(Bench& bench, const std::vector<TypeQueries>& types, Runs& runs)
         runs.add(s + QStringLiteral(" grain"), bench.grainFloorMs(s));
         runs.add(s + QStringLiteral(" read-back"), bench.readBackMs(s));
     }
+    runs.add(QStringLiteral("cost scan"), bench.costScanMs());
     runs.add(QStringLiteral("Q_Relatorio sem custo"), bench.withoutCostMs());
     runs.add(QStringLiteral("Q_Relatorio com o laco de eventos"), bench.eventLoopMs());
     runs.add(QStringLiteral("count floor"), bench.countFloorMs());
@@ -323,11 +341,22 @@ SizeResult measure(long long size, int repeat)
             const double readBack = runs.median(s + QStringLiteral(" read-back"));
             statementsMs += ms;
             result.statementRatio[s] = ms / (grain + readBack);
-            std::printf("      %-28s %9.1f ms %7zu rows   grain %8.1f ms (%zu groups)   read-back %8.1f ms   x%.2f\n",
+            result.msPerItem[s] = ms * perItem;
+            std::printf("      %-28s %9.1f ms %7zu rows   grain %8.1f ms (%zu groups)   read-back %8.1f ms   x%.2f"
+                        "   %.2f us per item\n",
                         s.toLatin1().constData(), ms, bench.query(s).recordCount(), grain, bench.grainGroups(s),
-                        readBack, result.statementRatio[s]);
+                        readBack, result.statementRatio[s], result.msPerItem[s] * 1000);
         }
         result.statementsMsPerItem = statementsMs * perItem;
+        {
+            const QString s = QStringLiteral("Q_RelatorioSintetico");
+            const double costScan = runs.median(QStringLiteral("cost scan"));
+            result.sinteticoCost = runs.median(s) / (runs.median(s + QStringLiteral(" grain")) +
+                                                     runs.median(s + QStringLiteral(" read-back")) + costScan);
+            std::printf("      %s against grain + read-back + the cost function on each of the period's items"
+                        " (%.1f ms): x%.2f\n",
+                        s.toLatin1().constData(), costScan, result.sinteticoCost);
+        }
 
         const double daily = runs.median(QLatin1String(kDailyReturns));
         const double porData = runs.median(QStringLiteral("Q_DevolucoesPorData"));
@@ -369,12 +398,19 @@ int main(int argc, char** argv)
             results.push_back(measure(size, options.repeat));
         const SizeResult& last = results.back();
         const double linearity = last.statementsMsPerItem / results.front().statementsMsPerItem;
-        std::printf("ratio_analitico=%.2f ratio_sintetico=%.2f ratio_cliente=%.2f returns_month=%.2f linearity=%.2f"
-                    " cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
+        const auto linearityOf = [&](const char* statement) {
+            const QString s = QLatin1String(statement);
+            return last.msPerItem.at(s) / results.front().msPerItem.at(s);
+        };
+        std::printf("ratio_analitico=%.2f ratio_sintetico=%.2f ratio_sintetico_cost=%.2f ratio_cliente=%.2f"
+                    " returns_month=%.2f linearity=%.2f linearity_analitico=%.2f linearity_sintetico=%.2f"
+                    " linearity_cliente=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
                     last.statementRatio.at(QStringLiteral("Q_Relatorio")),
-                    last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")),
+                    last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")), last.sinteticoCost,
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth,
-                    linearity, last.costFunction, last.clientMemory, last.eventLoopWait);
+                    linearity, linearityOf("Q_Relatorio"), linearityOf("Q_RelatorioSintetico"),
+                    linearityOf("Q_RelatorioSinteticoCliente"), last.costFunction, last.clientMemory,
+                    last.eventLoopWait);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());
