@@ -49,6 +49,9 @@ public:
     void addImage(const QRectF& mm, std::uint32_t image);
     void addCheckBox(const QRectF& mm, bool checked, std::uint16_t style);
 
+    // Gives an item another look (a smaller font for a text that must fit).
+    void restyle(std::size_t i, std::uint16_t style) { items_[i].style = style; }
+
     // Undo support for groups printed again on the next page.
     struct Mark { std::size_t items; qsizetype text; };
     Mark mark() const { return {items_.size(), text_.size()}; }

@@ -2,6 +2,8 @@
 
 #include "report/band_observer.h"
 #include "report/font_check.h"
+#include "report/overlap_check.h"
+#include "report/page_fit.h"
 #include "report/report.h"
 #include "report/section_run.h"
 
@@ -81,6 +83,9 @@ void Generation::deliver(Page&& page)
     ++pagesDone_;
     if (state_.counting || !state_.draws)
         return;
+    fitTexts(page, *document_, measurer_);
+    if (overlapCheckOn())
+        checkOverlap(page, *document_, measurer_);
     if (pageHandler_)
         pageHandler_(*document_, page);
     if (keep_ == Keep::Pages)

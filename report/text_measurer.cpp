@@ -37,6 +37,19 @@ double TextMeasurer::lineHeight(const Font& font)
     return f.metrics.lineSpacing() * f.mmPerUnit;
 }
 
+double TextMeasurer::inkHeight(const Font& font)
+{
+    Face& f = face(font);
+    return (f.metrics.ascent() + f.metrics.descent()) * f.mmPerUnit;
+}
+
+std::pair<double, double> TextMeasurer::glyphRows(const Font& font, const QString& text)
+{
+    Face& f = face(font);
+    const QRectF glyphs = f.metrics.tightBoundingRect(text);  // from the baseline
+    return {(f.metrics.ascent() + glyphs.top()) * f.mmPerUnit, (f.metrics.ascent() + glyphs.bottom()) * f.mmPerUnit};
+}
+
 double TextMeasurer::width(const Font& font, const QString& text)
 {
     Face& f = face(font);

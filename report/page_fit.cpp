@@ -1,0 +1,70 @@
+#include "report/page_fit.h"
+
+#include "report/text_extent.h"
+
+#include <algorithm>
+
+namespace korva::report {
+
+namespace {
+
+constexpr double kStepPt = 0.5;
+constexpr double kSlackMm = 0.05;
+constexpr double kGapMm = 0.5;  // about a space of the statement's 5 pt figures
+
+bool insideBox(const TextExtent& t)
+{
+    return t.ink.width() <= t.box.width() + kSlackMm;
+}
+
+// What a text must stay clear of: the other texts' glyphs, check boxes and
+// images. An empty stretch of a neighbour's box is free to use.
+struct Obstacles {
+    std::vector<QRectF> marks;  // check boxes and images
+    const std::vector<TextExtent>* texts;
+};
+
+// Whether `ink` of text `self` may stand where it is: on the printable width,
+// where it runs out of its box a space's width away from every other text on
+// its line, over no mark.
+bool isFree(const QRectF& ink, std::size_t self, const Obstacles& obstacles, const PageSetup& paper)
+{
+    if (ink.left() < paper.margins.left - kSlackMm || ink.right() > paper.width - paper.margins.right + kSlackMm)
+        return false;
+    const std::vector<TextExtent>& texts = *obstacles.texts;
+    const QRectF& box = texts[self].box;
+    const QRectF spaced = ink.adjusted(ink.left() < box.left() ? -kGapMm : 0, 0, ink.right() > box.right() ? kGapMm : 0, 0);
+    for (std::size_t j = 0; j < texts.size(); ++j)
+        if (j != self && inksOverlap(spaced, texts[j].ink))
+            return false;
+    return std::none_of(obstacles.marks.begin(), obstacles.marks.end(),
+                        [&](const QRectF& mark) { return inksOverlap(ink, mark); });
+}
+
+} // namespace
+
+void fitTexts(Page& page, Document& document, TextMeasurer& measurer)
+{
+    std::vector<TextExtent> texts = textExtents(page, document, measurer, Rows::Line);
+    Obstacles obstacles{{}, &texts};
+    for (const DisplayItem& item : page.items())
+        if (item.kind == ItemKind::CheckBox || item.kind == ItemKind::Image)
+            obstacles.marks.push_back(Page::rectMm(item));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        TextExtent& t = texts[i];
+        if (insideBox(t) || isFree(t.ink, i, obstacles, document.pageSetup()))
+            continue;
+        const DisplayItem& item = page.item(t.item);
+        Style style = document.style(item.style);
+        const QString text = page.text(item);
+        while (style.font.size - kStepPt >= kSmallestFontPt - 1e-9) {
+            style.font.size -= kStepPt;
+            t.ink = inkRect(t.box, measurer.width(style.font, text), measurer.inkHeight(style.font), style.align);
+            if (insideBox(t) || isFree(t.ink, i, obstacles, document.pageSetup()))
+                break;
+        }
+        page.restyle(t.item, document.styleIndex(style));
+    }
+}
+
+} // namespace korva::report
