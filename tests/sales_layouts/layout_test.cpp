@@ -17,7 +17,8 @@ const TestDatabase& layoutDatabase()
     static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/junho.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/julho.sql"),
-                                db.execFile("tests/queries/fixtures/setembro.sql"), true);
+                                db.execFile("tests/queries/fixtures/setembro.sql"),
+                                db.execFile("tests/sales_layouts/fixtures/agosto.sql"), true);
     (void)loaded;
     return db;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Ground of the layout tests: one database for the program with the masters
 // and March sales of tests/queries/fixtures/vendas.sql, the June and July
-// sales of fixtures/junho.sql and julho.sql and the September ones of
+// sales of fixtures/junho.sql and julho.sql, the August ones at a large
+// group's sizes of fixtures/agosto.sql, the September ones of
 // tests/queries/fixtures/setembro.sql, the window's queries made by
 // name as the window makes them, the print state of a run, and the
 // statement's layouts on them.

@@ -1,0 +1,89 @@
+// Every layout printed at the sizes of a large group (fixtures/agosto.sql: a
+// company in guaranis, amounts of 15 digits, a description of 100
+// characters, a grid of 40 product lines): no two texts overprint on any
+// page, every figure prints whole, and one picture of each layout, drawn
+// from its PDF by pdftoppm, stays in the test output to be looked at.
+#include "tests/sales_layouts/layout_test.h"
+
+#include "report/overlap_check.h"
+#include "report/pdf_device.h"
+#include "report/report.h"
+#include "tests/support/program_run.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+struct Printed {
+    const char* layout;
+    const char* source;
+};
+
+const Printed kLayouts[] = {
+    {"PPR_ResultadoVenda", "Q_Relatorio"},
+    {"PPR_ResultadoVendaSintetico", "Q_RelatorioSintetico"},
+    {"PPR_ResultadoVendaSinteticoCliente", "Q_RelatorioSinteticoCliente"},
+    {"PPR_ResultadoVendaResumo", "Q_RelatorioSomenteResumo"},
+    {"ppReportDevAnalitico", "Q_Devolucoes"},
+    {"ppReportDevSintetico", "Q_DevolucaoSintetico"},
+    {"ppReportDevSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
+};
+
+class LegibilityTest : public LayoutTest {
+protected:
+    LegibilityTest()
+    {
+        period("03/08/2026", "06/08/2026");
+        print_.filtros.filtrarMoeda = 3;  // the guarani
+        print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
+        report::setOverlapCheck(true);
+    }
+};
+
+} // namespace
+
+TEST_F(LegibilityTest, NoTextOverprintsAnotherOnAnyPageOfAnyLayout)
+{
+    for (const bool priceTables : {false, true})
+        for (const Printed& p : kLayouts) {
+            SCOPED_TRACE(std::string(p.layout) + (priceTables ? " with the price tables" : ""));
+            print_.filtros.exibirTabelaPreco = priceTables;
+            try {
+                const auto doc = print(QLatin1String(p.layout), QLatin1String(p.source));
+                EXPECT_GT(doc->pageCount(), 0);
+            } catch (const report::OverlappingText& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+}
+
+TEST_F(LegibilityTest, EveryFigureOfFifteenDigitsPrintsWhole)
+{
+    const auto doc = printDetailed();
+    // A sale's gross, the period's and its net line's.
+    for (const char* figure : {"9.878.716.050,48", "3.161.189.136.153,60", "3.158.226.173.190,30"}) {
+        SCOPED_TRACE(figure);
+        EXPECT_FALSE(spotsOf(*doc, QString::fromLatin1(figure)).empty());
+    }
+}
+
+TEST_F(LegibilityTest, EachLayoutLeavesAPictureOfItsFirstPage)
+{
+    const QString folder = QString::fromStdString(outputDir()) + "/legibility";
+    QDir().mkpath(folder);
+    for (const Printed& p : kLayouts) {
+        SCOPED_TRACE(p.layout);
+        print(QLatin1String(p.layout), QLatin1String(p.source));
+        const QString pdf = folder + "/" + p.layout + ".pdf";
+        report::exportPdf(layouts_->find(QLatin1String(p.layout))->report(), pdf);
+        const QString stem = folder + "/" + p.layout;
+        const ProgramRun r = runProgram(QStringLiteral("pdftoppm"),
+                                        {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf, stem});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_GT(QFileInfo(stem + ".png").size(), 10000);
+    }
+}
