@@ -65,14 +65,15 @@ void write(korva::StatementLayout& layout, const ReportToolOptions& o, ProgressL
         progress.count(page, QStringLiteral("páginas"));
         checkStop();
     };
+    korva::report::Report& pagesOf = o.reconciliationOnly ? layout.reconciliationOnly() : layout.report();
     switch (o.output) {
     case ReportToolOptions::Output::Pdf:
         progress.step(QStringLiteral("Gerando PDF..."));
-        korva::report::exportPdf(layout.report(), o.path, pages);
+        korva::report::exportPdf(pagesOf, o.path, pages);
         break;
     case ReportToolOptions::Output::Png:
         progress.step(QStringLiteral("Gerando páginas..."));
-        korva::report::exportPngs(layout.report(), o.path, pages);
+        korva::report::exportPngs(pagesOf, o.path, pages);
         break;
     case ReportToolOptions::Output::Xlsx:
         progress.step(QStringLiteral("Gerando planilha..."));

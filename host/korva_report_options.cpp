@@ -22,6 +22,7 @@ QString reportToolUsage()
                "  --xlsx FILE              the whole statement as a spreadsheet in page order: the\n"
                "                           header's filters, one row per line, every total line\n"
                "  --png DIR                one picture per page (pagina-0001.png, ...)\n"
+               "  --somente-conciliacao    with --pdf or --png: the page \"Conciliação\" alone\n"
                "Companies: as the window opens, --empresas defaults to the session's company\n"
                "(--company); --empresas \"\" takes every company.\n"
                "Run:\n"
@@ -73,7 +74,8 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
              return ok && o.language >= 1 && o.language <= 3;
          }},
     });
-    table.switches.insert({{QStringLiteral("--quiet"), [&o] { o.quiet = true; }}});
+    table.switches.insert({{QStringLiteral("--quiet"), [&o] { o.quiet = true; }},
+                           {QStringLiteral("--somente-conciliacao"), [&o] { o.reconciliationOnly = true; }}});
     addStandardOptions(table, o.help, o.version);
     addLogOptions(table, o.log);
     QString type;
@@ -98,6 +100,10 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
     }
     if (outputs != 1 || o.path.trimmed().isEmpty()) {
         error = QStringLiteral("informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA");
+        return false;
+    }
+    if (o.reconciliationOnly && o.output == ReportToolOptions::Output::Xlsx) {
+        error = QStringLiteral("--somente-conciliacao vale para --pdf e --png");
         return false;
     }
     if (!empresasGiven)

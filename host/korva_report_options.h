@@ -13,6 +13,7 @@ struct ReportToolOptions {
     enum class Output { None, Pdf, Xlsx, Png };
     Output output = Output::None;
     QString path;               // the file, or the folder of --png
+    bool reconciliationOnly = false;  // --somente-conciliacao: the page "Conciliação" alone
     bool quiet = false;         // no progress line
     int language = 1;           // --language
     LogOptions log;             // --log, --verbose

@@ -77,7 +77,8 @@ void TF_RDemonstrativoResultadoVendaFaturamento::exportSheet(QWidget* over, Stat
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     layout.fillHeader();
-    exportar_planilha(layout.report(), kStatementSheet, dialog.selectedFiles().constFirst(), statementSheetOptions());
+    const StatementSheet sheet = statementSheet(layout);
+    exportar_planilha(layout.report(), kStatementSheet, dialog.selectedFiles().constFirst(), sheet.options);
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::print(report::Report& layout)

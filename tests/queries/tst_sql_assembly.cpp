@@ -65,7 +65,7 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
         "sequencial_regiao_venda", "categoria_saida", "sequencial_tipo_cliente", "vendas", "transferencia",
         "empresa", "tabelapreco", "filtra_moeda", "codigo_moeda", "data_cotacao", "valor_cotacao",
         "lista_tabela_preco"};
-    ASSERT_EQ(korva::reportQueryNames().size(), 13);
+    ASSERT_EQ(korva::reportQueryNames().size(), 15);
     for (const QString& name : korva::reportQueryNames()) {
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();

@@ -17,13 +17,14 @@ const TestDatabase& layoutDatabase()
     static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/junho.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/julho.sql"),
+                                db.execFile("tests/sales_layouts/fixtures/agosto.sql"),
                                 db.execFile("tests/queries/fixtures/setembro.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/agosto.sql"), true);
+                                db.execFile("tests/sales_layouts/fixtures/novembro.sql"), true);
     (void)loaded;
     return db;
 }
 
-LayoutTest::LayoutTest()
+LayoutTest::LayoutTest(const TestDatabase& database) : conn_(database.moduleConninfo())
 {
     db_.attach(conn_.get());
     setCurrentCompany(db_, 1);

@@ -1,9 +1,9 @@
 #pragma once
 // Ground of the layout tests: one database for the program with the masters
-// and March sales of tests/queries/fixtures/vendas.sql, the June and July
-// sales of fixtures/junho.sql and julho.sql, the August ones at a large
-// group's sizes of fixtures/agosto.sql, the September ones of
-// tests/queries/fixtures/setembro.sql, the window's queries made by
+// and March sales of tests/queries/fixtures/vendas.sql, the June, July and
+// August sales of fixtures/junho.sql, julho.sql and agosto.sql, the September
+// ones of tests/queries/fixtures/setembro.sql, the November ones at a large
+// group's sizes of fixtures/novembro.sql, the window's queries made by
 // name as the window makes them, the print state of a run, and the
 // statement's layouts on them.
 
@@ -24,7 +24,9 @@ const TestDatabase& layoutDatabase();
 
 class LayoutTest : public ::testing::Test {
 protected:
-    LayoutTest();
+    LayoutTest() : LayoutTest(layoutDatabase()) {}
+    // The same on another database (with the host objects and its own data).
+    explicit LayoutTest(const TestDatabase& database);
     ~LayoutTest() override;
 
     // A run over the period (dd/mm/yyyy): cost warehouse 1, "Somente Vendas",
@@ -39,7 +41,7 @@ protected:
     std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
     std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
 
-    Connection conn_{layoutDatabase().moduleConninfo()};
+    Connection conn_;
     Database db_{QStringLiteral("Data_Base")};
     StatementPrint print_;
     int logoReads_ = 0;

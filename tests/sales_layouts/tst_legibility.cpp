@@ -1,4 +1,4 @@
-// Every layout printed at the sizes of a large group (fixtures/agosto.sql: a
+// Every layout printed at the sizes of a large group (fixtures/novembro.sql: a
 // company in guaranis, amounts of 15 digits, a description of 100
 // characters, a grid of 40 product lines): no two texts overprint on any
 // page, every figure prints whole, and one picture of each layout, drawn
@@ -37,7 +37,7 @@ class LegibilityTest : public LayoutTest {
 protected:
     LegibilityTest()
     {
-        period("03/08/2026", "06/08/2026");
+        period("03/11/2026", "06/11/2026");
         print_.filtros.filtrarMoeda = 3;  // the guarani
         print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
         report::setOverlapCheck(true);

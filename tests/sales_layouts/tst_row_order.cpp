@@ -19,12 +19,17 @@ const char* const kParallelPlans = "SET force_parallel_mode = on; SET parallel_s
 const char* const kSerialPlans = "RESET force_parallel_mode; RESET parallel_setup_cost; "
                                  "RESET parallel_tuple_cost; RESET min_parallel_table_scan_size;";
 
-// The texts of each page, in drawing order.
+// The texts of each page, in drawing order; the server's time on the
+// reconciliation page is each print's own.
 std::vector<QStringList> pageTexts(const report::Document& document)
 {
     std::vector<QStringList> pages(std::size_t(document.pageCount()));
-    for (const Spot& s : spots(document))
-        pages.at(std::size_t(s.page - 1)) << s.text;
+    bool serverTime = false;
+    for (const Spot& s : spots(document)) {
+        if (!serverTime)
+            pages.at(std::size_t(s.page - 1)) << s.text;
+        serverTime = s.text == u"Hora do servidor:";
+    }
     return pages;
 }
 

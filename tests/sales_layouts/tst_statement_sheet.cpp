@@ -130,7 +130,9 @@ TEST_F(LayoutTest, SheetTakesTheCallersRowsAfterTheStatement)
     print(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
     StatementLayout& layout = *layouts_->find(QStringLiteral("PPR_ResultadoVendaResumo"));
     layout.fillHeader();
-    SheetOptions options = statementSheetOptions();
+    // The statement's own sheet, the reconciliation's rows replaced by the test's.
+    StatementSheet sheet = statementSheet(layout);
+    SheetOptions& options = sheet.options;
     options.moreRows = [](SheetRows& rows) {
         rows.add(QStringLiteral("Conciliação"), {});
         rows.add(QStringLiteral("Diferença:"), {{3, SheetCell::ofNumber(0.01, QStringLiteral("#,##0.00"))},

@@ -25,7 +25,8 @@ TEST_F(SummaryOnlyTest, TheGridStandsUnderTheHeaderBlockARowOfCellsPerLine)
 {
     period("01/07/2026", "31/07/2026");
     const auto doc = printSummary();
-    ASSERT_EQ(doc->pageCount(), 1);
+    // One page, then the reconciliation's.
+    ASSERT_EQ(spotOf(*doc, QStringLiteral("Conciliação")).page, 2);
     EXPECT_EQ(notInOrder(*doc, {"Resumo por Linha de Produção", "(+) Faturamento", "(-) Devolução/Bonificação",
                                 "(=) Total", "Linha Produto", "Moeda", "Qtde", "Peso", "Venda Bruta", "Venda Líquida",
                                 "Qtde", "Peso", "Valor Bruto", "Valor Líquido", "Qtde", "Peso", "Total Bruto",

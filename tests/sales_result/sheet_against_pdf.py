@@ -34,6 +34,10 @@ def decimals(token):
 def pdf_lines(path):
     text = subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True,
                           text=True).stdout
+    # The pages "Conciliação" after the statement have checks of their own.
+    reconciliation = re.search(r"^\s*Conciliação\s*$", text, re.M)
+    if reconciliation:
+        text = text[:text.rfind("\f", 0, reconciliation.start())]
     return [" ".join(line.split()) for line in text.split("\n")
             if line.strip() and "Emissão:" not in line]
 

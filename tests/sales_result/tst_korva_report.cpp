@@ -68,6 +68,22 @@ QString column(int index)  // 0 -> "A"
     return name;
 }
 
+// A sheet's cells but the server's time on the reconciliation's rows (each
+// run's own), the row that holds it kept.
+std::map<QString, XlsxCell> withoutServerTime(std::map<QString, XlsxCell> cells)
+{
+    for (const auto& [ref, cell] : cells)
+        if (cell.value == u"Hora do servidor:") {
+            const QString row = QString(ref).remove(QRegularExpression(QStringLiteral("^[A-Z]+")));
+            for (auto it = cells.begin(); it != cells.end();)
+                it = it->first != ref && QString(it->first).remove(QRegularExpression(QStringLiteral("^[A-Z]+"))) == row
+                         ? cells.erase(it)
+                         : std::next(it);
+            break;
+        }
+    return cells;
+}
+
 } // namespace
 
 class KorvaReportTest : public QObject {
@@ -128,6 +144,32 @@ private slots:
         QCOMPARE(statementLines(text), statementLines(printed.printed));
     }
 
+    // --somente-conciliacao: the page "Conciliação" alone, in the frame, the
+    // same lines as at the end of the statement's own PDF.
+    void reconciliationOnlyIsTheStatementsLastPages()
+    {
+        const QStringList args{"analitico", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
+                               "--db", db_, "--quiet"};
+        const QString whole = outputFile(QStringLiteral("com_conciliacao.pdf"));
+        const QString alone = outputFile(QStringLiteral("conciliacao.pdf"));
+        QCOMPARE(runReport(args + QStringList{"--pdf", whole}).exitCode, 0);
+        const ProgramRun run = runReport(args + QStringList{"--somente-conciliacao", "--pdf", alone});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList page = statementLines(pdfText(alone));
+        QVERIFY(page.size() > 20);
+        QVERIFY(page.contains(QStringLiteral("Demonstrativo de Resultado de Venda")));
+        QVERIFY(totalLines(pdfText(alone)).isEmpty());  // none of the statement's total lines
+        const QStringList statement = statementLines(pdfText(whole));
+        const qsizetype start = statement.indexOf(QStringLiteral("Conciliação"));
+        QVERIFY(start > 0);
+        QCOMPARE(page.mid(page.indexOf(QStringLiteral("Conciliação"))).filter(QStringLiteral("Resíduo")),
+                 statement.mid(start).filter(QStringLiteral("Resíduo")));
+        // Six pairs and the walk's five steps.
+        QCOMPARE(page.filter(QStringLiteral("Resíduo")).size(), 11);
+        QCOMPARE(page.filter(QStringLiteral("Resíduo 0,00")).size(), 11);
+    }
+
     // Each refusal on one line of standard error, nothing written; usage
     // errors exit with 2, the run's refusals and failures with 1.
     void refusals_data()
@@ -145,6 +187,8 @@ private slots:
         QTest::newRow("no output") << ok << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
         QTest::newRow("two outputs") << ok + QStringList{"--pdf", "x.pdf", "--xlsx", "x.xlsx"}
                                      << "informe uma saída: --pdf ARQUIVO, --xlsx ARQUIVO ou --png PASTA" << 2;
+        QTest::newRow("reconciliation as a sheet") << ok + QStringList{"--somente-conciliacao", "--xlsx", "x.xlsx"}
+                                                   << "--somente-conciliacao vale para --pdf e --png" << 2;
         QTest::newRow("unknown option") << ok + QStringList{"--mes-seguinte", "3"}
                                         << "opção desconhecida: --mes-seguinte (veja --help)" << 2;
         QTest::newRow("not a number") << QStringList{"analitico", "--almoxarifado", "1;DROP TABLE x"}
@@ -439,7 +483,7 @@ private slots:
         QVERIFY(preview.ran() && exported);
         QCOMPARE(errors.errors, QStringList());
         QCOMPARE(log.texts(), QStringList{"Relatório exportado com sucesso"});
-        QCOMPARE(XlsxFile(fromWindow).cells(0), XlsxFile(fromProgram).cells(0));
+        QCOMPARE(withoutServerTime(XlsxFile(fromWindow).cells(0)), withoutServerTime(XlsxFile(fromProgram).cells(0)));
     }
 
     // On the hot standby the run binds its key lists instead of writing

@@ -21,13 +21,15 @@ inline QString pdfText(const QString& path)
 }
 
 // The lines of a statement's text that tell its figures: every line but the
-// footer's print time (which changes from run to run) and the empty ones,
-// blanks collapsed.
+// print's own moment (the footer's print time; on the reconciliation page the
+// server's time), the server it read (a standby is another) and the empty
+// ones, blanks collapsed.
 inline QStringList statementLines(const QString& text)
 {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.contains(QStringLiteral("Emissão:")) && !line.trimmed().isEmpty())
+        if (!line.contains(QStringLiteral("Emissão:")) && !line.contains(QStringLiteral("Hora do servidor:")) &&
+            !line.trimmed().startsWith(QStringLiteral("Servidor:")) && !line.trimmed().isEmpty())
             lines << line.simplified();
     return lines;
 }

@@ -59,6 +59,8 @@ DetailedLayout::DetailedLayout(const LayoutContext& context)
     buildGroups();
     detailed::addDetail(report_.detail());
     buildSummary();
+    addReconciliation(context, reconciliation::Statement::Detailed, QStringLiteral("Q_Relatorio"),
+                      report_.pageHeader().items().size());
 }
 
 void DetailedLayout::buildGroups()
@@ -132,6 +134,7 @@ void DetailedLayout::buildSummary()
 void DetailedLayout::PPR_ResultadoVendaBeforePrint()
 {
     header_.atReportStart();
+    restoreReconciliationHeader();
     returns_->restart(report_.pass() == 1);
     returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
 }
@@ -158,6 +161,14 @@ void DetailedLayout::ppSummaryBand1BeforePrint()
 {
     if (Q_Relatorio.isEmpty() || report_.pass() < report_.passes())
         return;
+    openTotals(Q_Total, print_.filtros, Q_Relatorio);
+}
+
+void DetailedLayout::openSummarySources()
+{
+    if (Q_Relatorio.isEmpty())
+        return;
+    Q_Relatorio.last();
     openTotals(Q_Total, print_.filtros, Q_Relatorio);
 }
 

@@ -37,6 +37,7 @@ private:
     QueryDataSource totals_;
     std::unique_ptr<DateReturns> returns_;
     HeaderSteps& headerSteps() override { return header_; }
+    void openSummarySources() override;
     HeaderSteps header_;
     ReturnsList returnsList_;
 };

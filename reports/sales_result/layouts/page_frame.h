@@ -57,6 +57,7 @@ public:
     void atReportStart();
     // The "Vendas" and "Transferência" boxes from rdjVendas.
     void setSalesChecks();
+    const PageFrame& frame() const { return frame_; }
 
 private:
     void loadLogoOnce();

@@ -73,6 +73,7 @@ ReturnsOnlyLayout::ReturnsOnlyLayout(const LayoutContext& context, ReturnsOnly w
     report_.setBeforePrint([this] { reportBeforePrint(); });
 
     Band& header = report_.pageHeader();
+    const std::size_t bar = header.items().size();
     header.addBox({0, design.barTop, kPageWidth, 4.8}, kSilver);
     header.addLabel({1.9, design.barTop + 0.5, 120, 3.6}, QStringLiteral("Devoluções / Bonificações"),
                     Font::arial(8).bolded());
@@ -83,11 +84,16 @@ ReturnsOnlyLayout::ReturnsOnlyLayout(const LayoutContext& context, ReturnsOnly w
 
     list_ = addReturnsList(report_, design.list, design.currency);
     list_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
+    static const reconciliation::Statement kStatements[] = {reconciliation::Statement::ReturnsAnalytic,
+                                                            reconciliation::Statement::ReturnsByProduct,
+                                                            reconciliation::Statement::ReturnsByClient};
+    addReconciliation(context, kStatements[int(which)], design.source, bar);
 }
 
 void ReturnsOnlyLayout::reportBeforePrint()
 {
     header_.atReportStart();
+    restoreReconciliationHeader();
     list_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
     // No page-header step here: the boxes are set once.
     header_.setSalesChecks();

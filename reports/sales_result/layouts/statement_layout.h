@@ -5,12 +5,16 @@
 
 #include "report/report.h"
 #include "reports/sales_result/layouts/page_frame.h"
+#include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
+#include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
+#include "reports/sales_result/layouts/reconciliation/statement_reconciliation.h"
 #include "reports/sales_result/layouts/returns_columns.h"
 #include "reports/sales_result/layouts/statement_print.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korva {
@@ -44,11 +48,39 @@ public:
         headerSteps().setSalesChecks();
     }
 
+    // The reconciliation of what the layout prints, its sources open as the
+    // layout leaves them (the summary's queries included).
+    [[nodiscard]] reconciliation::Reconciliation reconcile(bool openItemSums = true);
+    // The page alone in the layout's frame, the sources the layout's summary
+    // reopens opened as its print would (korva_report --somente-conciliacao).
+    report::Report& reconciliationOnly();
+    // Whether the page prints after the last page (the statement's sheet
+    // leaves it out of its run and takes it as rows of its own).
+    void setReconciliationPagePrinted(bool printed)
+    {
+        if (reconciliationPage_)
+            reconciliationPage_->setPrinted(printed);
+    }
+
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
         : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency)) {}
 
     virtual HeaderSteps& headerSteps() = 0;
+    // What the summary's steps open before the layout's last page (Q_Total,
+    // the period's returns); the run has opened the rest.
+    virtual void openSummarySources() {}
+
+    // The page "Conciliação" after the last page; the page header's items
+    // from `headerExtrasFrom` on (column headings) are left off it.
+    void addReconciliation(const LayoutContext& context, reconciliation::Statement which, const QString& mainQuery,
+                           std::size_t headerExtrasFrom);
+    // At each pass's start.
+    void restoreReconciliationHeader()
+    {
+        if (reconciliationPage_)
+            reconciliationPage_->restoreHeader();
+    }
 
     report::Report report_;
 
@@ -56,6 +88,11 @@ private:
     QString name_;
     CaptionNames captions_;
     std::vector<CurrencyColumnNames> currency_;
+    LayoutContext context_;
+    reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
+    QString mainQuery_;
+    std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
+    std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
 };
 
 } // namespace korva

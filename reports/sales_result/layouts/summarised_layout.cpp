@@ -109,11 +109,16 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
     report_.setDataSource(&main_);
     report_.setBeforePrint([this] { reportBeforePrint(); });
     report_.pageHeader().setBeforePrint([this] { pageHeaderBeforePrint(); });
+    const std::size_t headings = report_.pageHeader().items().size();
     summarised::addHeadings(report_.pageHeader(), design_.statement, design_.salesCurrency);
     if (design_.statement == Statement::ByClient)
         buildClientGroup();
     summarised::addDetail(report_.detail(), design_.statement, design_.salesCurrency);
     buildSummary();
+    addReconciliation(context,
+                      which == Statement::ByProduct ? reconciliation::Statement::ByProduct
+                                                    : reconciliation::Statement::ByClient,
+                      design_.main, headings);
 }
 
 void SummarisedLayout::buildClientGroup()
@@ -174,6 +179,7 @@ void SummarisedLayout::buildProductLineSummary(SubReport& block)
 void SummarisedLayout::reportBeforePrint()
 {
     header_.atReportStart();
+    restoreReconciliationHeader();
     returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
     if (report_.pass() == 1)
         returnsOpened_ = false;
@@ -193,6 +199,11 @@ void SummarisedLayout::summaryBeforePrint()
         returnsOpened_ = true;
     }
     setVariables(report_, netValues(design_.net, main_, returns_));
+}
+
+void SummarisedLayout::openSummarySources()
+{
+    AbrirConsulta(returns_.query(), print_.filtros);
 }
 
 void SummarisedLayout::typeFooterBeforePrint()

@@ -52,6 +52,7 @@ private:
     QueryDataSource returns_;
     std::optional<QueryDataSource> productLines_;
     HeaderSteps& headerSteps() override { return header_; }
+    void openSummarySources() override;
     HeaderSteps header_;
     ReturnsList returnsList_;
     bool returnsOpened_ = false;  // in this print, for its period

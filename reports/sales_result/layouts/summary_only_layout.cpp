@@ -34,14 +34,18 @@ SummaryOnlyLayout::SummaryOnlyLayout(const LayoutContext& context)
     report_.setDataSource(&source_);
     report_.setBeforePrint([this] { PPR_ResultadoVendaResumoBeforePrint(); });
     report_.pageHeader().setBeforePrint([this] { ppHeaderBand7BeforePrint(); });
+    const std::size_t headings = report_.pageHeader().items().size();
     grid::addHeading(report_.pageHeader(), 56.7, placement);
     grid::addDetail(report_.detail(), placement);
     grid::addSums(report_.summary(), 3.2, placement);
+    addReconciliation(context, reconciliation::Statement::SummaryOnly, QStringLiteral("Q_RelatorioSomenteResumo"),
+                      headings);
 }
 
 void SummaryOnlyLayout::PPR_ResultadoVendaResumoBeforePrint()
 {
     header_.atReportStart();
+    restoreReconciliationHeader();
 }
 
 void SummaryOnlyLayout::ppHeaderBand7BeforePrint()

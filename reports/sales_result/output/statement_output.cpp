@@ -1,6 +1,7 @@
 #include "reports/sales_result/output/statement_output.h"
 
 #include "reports/sales_result/layouts/column_headings.h"
+#include "reports/sales_result/output/reconciliation_rows.h"
 
 namespace korva {
 
@@ -25,10 +26,21 @@ SheetOptions statementSheetOptions()
     return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading, {}};
 }
 
+StatementSheet statementSheet(StatementLayout& layout)
+{
+    SheetOptions options = statementSheetOptions();
+    // After the run, whose sources stand as the page would read them.
+    options.moreRows = [&layout](SheetRows& rows) { writeReconciliationRows(layout.reconcile(), rows); };
+    layout.setReconciliationPagePrinted(false);
+    return {std::move(options),
+            QScopeGuard<std::function<void()>>([&layout] { layout.setReconciliationPagePrinted(true); })};
+}
+
 void saveStatementSheet(StatementLayout& layout, const QString& path, const SheetProgress& progress)
 {
     layout.fillHeader();
-    saveReportSheet(layout.report(), kStatementSheet, path, statementSheetOptions(), progress);
+    const StatementSheet sheet = statementSheet(layout);
+    saveReportSheet(layout.report(), kStatementSheet, path, sheet.options, progress);
 }
 
 } // namespace korva

@@ -5,6 +5,7 @@
 // statement as a spreadsheet.
 
 #include "export/report_sheet.h"
+#include <QScopeGuard>
 #include "reports/sales_result/layouts/statement_layouts.h"
 #include "reports/sales_result/run/statement_run.h"
 
@@ -29,6 +30,14 @@ void saveStatementSheet(StatementLayout& layout, const QString& path, const Shee
 
 // How the statement's sheet reads a layout: its title and its column headings.
 SheetOptions statementSheetOptions();
+// The same for `layout`'s own sheet: after its rows, the page "Conciliação"
+// as rows of its own (reconciliation_rows.h). The page is left out of the
+// layout's run while the returned guard lives.
+struct StatementSheet {
+    SheetOptions options;
+    QScopeGuard<std::function<void()>> pageBack;
+};
+[[nodiscard]] StatementSheet statementSheet(StatementLayout& layout);
 
 // The sheet's name.
 inline constexpr QLatin1String kStatementSheet("Demonstrativo");

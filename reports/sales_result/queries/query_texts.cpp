@@ -52,6 +52,8 @@ const QStringList& reportQueryNames()
         QStringLiteral("Q_Empresa"),
         QStringLiteral("Q_TabelaPreco"),
         QStringLiteral("Q_PermissaoUsuario"),
+        QStringLiteral("Q_ConciliacaoVendas"),
+        QStringLiteral("Q_ConciliacaoDevolucoes"),
     };
     return names;
 }

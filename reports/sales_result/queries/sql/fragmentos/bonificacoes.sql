@@ -11,7 +11,10 @@ SELECT {{valores_item}},
        rvf.descricao_categoria::varchar AS descricao_tipo,
        CASE WHEN :utiliza_quebra_motivo = 1 THEN 'BONIFICACAO' END::varchar AS motivo_devolucao_bo,
        concat(rvf.codigo_cliente, ' - ', rvf.razao_social_cliente) AS descricao_cliente,
-       date_trunc('day', rvf.data_faturamento) AS dia_faturamento
+       date_trunc('day', rvf.data_faturamento) AS dia_faturamento,
+       coalesce(rvf.quantidade_unitaria, 0) AS quantidade_nota,
+       rvf.numero_nota_fiscal,
+       c.indice_conversao
   FROM {{origem_itens}}
  WHERE {{filtro_padrao}}
    AND {{filtro_pedido}}

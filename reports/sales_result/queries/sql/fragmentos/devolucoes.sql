@@ -11,7 +11,10 @@ SELECT {{valores_item}},
        'DEVOLUÇÃO'::varchar AS descricao_tipo,
        CASE WHEN :utiliza_quebra_motivo = 1 THEN coalesce(md.descricao, 'DEVOLUÇÃO') END::varchar AS motivo_devolucao_bo,
        concat(rvf.codigo_cliente, ' - ', rvf.razao_social_cliente) AS descricao_cliente,
-       date_trunc('day', rvf.data_faturamento) AS dia_faturamento
+       date_trunc('day', rvf.data_faturamento) AS dia_faturamento,
+       coalesce(rvf.quantidade_devolvida, 0) AS quantidade_nota,
+       rvf.numero_nota_fiscal,
+       c.indice_conversao
   FROM {{origem_itens}}
   LEFT JOIN korva_ven.motivo_devolucao_venda md
          ON md.codigo_motivo_devolucao_venda = rvf.codigo_motivo_devolucao_venda

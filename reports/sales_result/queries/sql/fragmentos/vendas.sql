@@ -19,6 +19,8 @@ SELECT concat({{codigo_empresa_impresso:rvf}}, ' - ', rvf.razao_social_empresa) 
        rvf.numero_nota_fiscal,
        rvf.serie_nota_fiscal,
        rvf.sequencial_nota_saida,
+       rvf.codigo_cliente,
+       c.indice_conversao,
        {{valores_item}}
   FROM {{origem_itens}}
   LEFT JOIN korva_ven.categoria_pedido ct ON ct.sequencial_categoria_pedido = rvf.categoria_saida

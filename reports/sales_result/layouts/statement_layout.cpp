@@ -1,0 +1,37 @@
+#include "reports/sales_result/layouts/statement_layout.h"
+
+#include "reports/sales_result/layouts/reconciliation/header_lines.h"
+
+namespace korva {
+
+void StatementLayout::addReconciliation(const LayoutContext& context, reconciliation::Statement which,
+                                        const QString& mainQuery, std::size_t headerExtrasFrom)
+{
+    context_ = context;
+    statement_ = which;
+    mainQuery_ = mainQuery;
+    // Its item sums are read in the first pass and kept for the second.
+    reconciliationPage_ = reconciliation::addReconciliationPage(
+        report_, [this] { return reconcile(report_.pass() <= 1); }, headerExtrasFrom);
+}
+
+reconciliation::Reconciliation StatementLayout::reconcile(bool openItemSums)
+{
+    const QStringList header =
+        reconciliation::headerLines(report_, captions_, headerSteps().frame(), context_.query(mainQuery_));
+    return reconciliation::reconcile({statement_, context_.query, context_.print, header, openItemSums});
+}
+
+report::Report& StatementLayout::reconciliationOnly()
+{
+    fillHeader();
+    openSummarySources();
+    const QStringList captions{report_.item<report::Label>(captions_.company).caption(),
+                               report_.item<report::Label>(captions_.productLine).caption(),
+                               report_.item<report::Label>(captions_.priceTable).caption()};
+    reconciliationOnly_ = std::make_unique<reconciliation::ReconciliationOnly>(
+        context_.query(mainQuery_), captions, *context_.print, context_.logo, [this] { return reconcile(); });
+    return reconciliationOnly_->report();
+}
+
+} // namespace korva
