@@ -54,7 +54,8 @@ TEST_F(LegibilityTest, NoTextOverprintsAnotherOnAnyPageOfAnyLayout)
             print_.filtros.exibirTabelaPreco = priceTables;
             try {
                 const auto doc = print(QLatin1String(p.layout), QLatin1String(p.source));
-                EXPECT_GT(doc->pageCount(), 0);
+                // The page "Conciliação" was made, and checked, with the statement's.
+                EXPECT_GT(spotOf(*doc, QStringLiteral("Conciliação")).page, 1);
             } catch (const report::OverlappingText& e) {
                 ADD_FAILURE() << e.what();
             }
@@ -71,19 +72,25 @@ TEST_F(LegibilityTest, EveryFigureOfFifteenDigitsPrintsWhole)
     }
 }
 
+// The first page of each layout, and the page "Conciliação" of the
+// detailed one.
 TEST_F(LegibilityTest, EachLayoutLeavesAPictureOfItsFirstPage)
 {
     const QString folder = QString::fromStdString(outputDir()) + "/legibility";
     QDir().mkpath(folder);
-    for (const Printed& p : kLayouts) {
-        SCOPED_TRACE(p.layout);
-        print(QLatin1String(p.layout), QLatin1String(p.source));
-        const QString pdf = folder + "/" + p.layout + ".pdf";
-        report::exportPdf(layouts_->find(QLatin1String(p.layout))->report(), pdf);
-        const QString stem = folder + "/" + p.layout;
-        const ProgramRun r = runProgram(QStringLiteral("pdftoppm"),
-                                        {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf, stem});
+    auto picture = [&](const QString& pdf, int page, const QString& stem) {
+        const ProgramRun r = runProgram(QStringLiteral("pdftoppm"), {"-png", "-r", "110", "-f", QString::number(page), "-l",
+                                                                     QString::number(page), "-singlefile", pdf, stem});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_GT(QFileInfo(stem + ".png").size(), 10000);
+    };
+    for (const Printed& p : kLayouts) {
+        SCOPED_TRACE(p.layout);
+        const auto doc = print(QLatin1String(p.layout), QLatin1String(p.source));
+        const QString pdf = folder + "/" + p.layout + ".pdf";
+        report::exportPdf(layouts_->find(QLatin1String(p.layout))->report(), pdf);
+        picture(pdf, 1, folder + "/" + p.layout);
+        if (p.layout == std::string_view("PPR_ResultadoVenda"))
+            picture(pdf, spotOf(*doc, QStringLiteral("Conciliação")).page, folder + "/Conciliacao");
     }
 }
