@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace korva::report {
 
@@ -16,10 +17,10 @@ namespace {
 
 constexpr double kEnd = std::numeric_limits<double>::max();
 
-bool inSegment(const Item& item, double from, double to)
+bool inSegment(const Item& item, double from, double to, bool repeating)
 {
     return item.isVisible() && item.geometry().top >= from && item.geometry().top < to
-           && !dynamic_cast<const SubReport*>(&item);
+           && (repeating || !item.onlyWhenRepeated()) && !dynamic_cast<const SubReport*>(&item);
 }
 
 } // namespace
@@ -37,7 +38,7 @@ double BandPrinter::stretchedHeight(const Band& band, RenderContext& context, do
 {
     double growth = 0;
     for (const auto& item : band.items())
-        if (item->stretches() && inSegment(*item, from, to))
+        if (item->stretches() && inSegment(*item, from, to, pass_.repeating))
             growth = std::max(growth, item->printHeight(context) - item->geometry().height);
     return growth;
 }
@@ -47,7 +48,7 @@ void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF or
     if (!context.draws())
         return;
     for (const auto& item : band.items())
-        if (inSegment(*item, from, to))
+        if (inSegment(*item, from, to, pass_.repeating))
             item->render(context, origin);
 }
 
@@ -66,11 +67,28 @@ void BandPrinter::print(Band& band, DataSource* source)
         printWithSubReports(band, source);
         return;
     }
+    place(band, source, true);
+}
+
+void BandPrinter::repeat(Band& band, DataSource* source)
+{
+    const bool was = std::exchange(pass_.repeating, true);
+    if (prepare(band))
+        place(band, source, false);
+    pass_.repeating = was;
+}
+
+void BandPrinter::place(const Band& band, DataSource* source, bool observed)
+{
     RenderContext context(pass_, source);
     const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
     PageFlow& flow = *pass_.flow;
     const double top = flow.reserve(height);
-    renderItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    const QPointF origin(pass_.report->pageSetup().margins.left, top);
+    if (observed)
+        renderItems(band, context, origin, 0, kEnd);
+    else
+        drawItems(band, context, origin, 0, kEnd);
     flow.setY(top + height);
 }
 

@@ -59,6 +59,12 @@ void Generation::startPass(int number)
     hooks.printHeader = [this](double top) { return printer_->printAt(report_.pageHeader(), report_.dataSource(), top); };
     hooks.printFooter = [this](double top) { printer_->printAt(report_.pageFooter(), report_.dataSource(), top); };
     hooks.deliver = [this](Page&& page) { deliver(std::move(page)); };
+    hooks.repeatHeadings = [this] {
+        // A copy: a sub-report that starts or ends meanwhile changes the list.
+        const std::vector<SectionRun*> runs = state_.runs;
+        for (SectionRun* run : runs)
+            run->repeatHeadings();
+    };
     hooks.pageChanged = [this](int pageNumber) { report_.pageNumber_ = pageNumber; };
     flow_ = std::make_unique<PageFlow>(report_.pageSetup(), report_.pageFooter().height(), std::move(hooks));
     state_.flow = flow_.get();

@@ -35,6 +35,11 @@ public:
     void setBeforePrint(Callback step) { beforePrint_ = std::move(step); }
     const Callback& beforePrint() const { return beforePrint_; }
 
+    // The title prints again at the top of every page the section continues
+    // onto (a returns block's bar), above its groups' repeated headers.
+    void setRepeatTitle(bool on) { repeatTitle_ = on; }
+    bool repeatsTitle() const { return repeatTitle_; }
+
     // A section without rows prints its title and summary when this is on
     // (the default of a report) and nothing when off (that of a sub-report).
     void setPrintWhenEmpty(bool on) { printWhenEmpty_ = on; }
@@ -61,6 +66,7 @@ private:
     std::vector<std::unique_ptr<Group>> groups_;
     Callback beforePrint_;
     bool printWhenEmpty_ = true;
+    bool repeatTitle_ = false;
 };
 
 class SubReport : public Item, public Section {
