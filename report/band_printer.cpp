@@ -17,10 +17,10 @@ namespace {
 
 constexpr double kEnd = std::numeric_limits<double>::max();
 
-bool inSegment(const Item& item, double from, double to, bool repeating)
+bool inSegment(const Item& item, double from, double to)
 {
     return item.isVisible() && item.geometry().top >= from && item.geometry().top < to
-           && (repeating || !item.onlyWhenRepeated()) && !dynamic_cast<const SubReport*>(&item);
+           && !dynamic_cast<const SubReport*>(&item);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ double BandPrinter::stretchedHeight(const Band& band, RenderContext& context, do
 {
     double growth = 0;
     for (const auto& item : band.items())
-        if (item->stretches() && inSegment(*item, from, to, pass_.repeating))
+        if (item->stretches() && inSegment(*item, from, to))
             growth = std::max(growth, item->printHeight(context) - item->geometry().height);
     return growth;
 }
@@ -48,7 +48,7 @@ void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF or
     if (!context.draws())
         return;
     for (const auto& item : band.items())
-        if (inSegment(*item, from, to, pass_.repeating))
+        if (inSegment(*item, from, to))
             item->render(context, origin);
 }
 

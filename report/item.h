@@ -32,10 +32,6 @@ public:
     void setGeometry(const RectMm& geometry) { geometry_ = geometry; }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
-    // Printed only when its band prints again at the top of a page its group
-    // or section continues onto (a "(continuação)" beside a date).
-    bool onlyWhenRepeated() const { return onlyWhenRepeated_; }
-    void setOnlyWhenRepeated(bool on) { onlyWhenRepeated_ = on; }
     // Free for the layout's own marks (an image already loaded, say).
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -58,7 +54,6 @@ private:
     RectMm geometry_;
     QString name_;
     bool visible_ = true;
-    bool onlyWhenRepeated_ = false;
     int tag_ = 0;
 };
 

@@ -24,12 +24,17 @@ std::uint16_t TextItem::styleIndex(RenderContext& context) const
     });
 }
 
+QString TextItem::printedText(RenderContext& context) const
+{
+    return context.pass().repeating ? text(context) + repeatedSuffix_ : text(context);
+}
+
 double TextItem::printHeight(RenderContext& context) const
 {
     if (!stretch_)
         return geometry().height;
     TextMeasurer& measurer = context.measurer();
-    lines_ = measurer.wrap(font_, text(context), geometry().width);
+    lines_ = measurer.wrap(font_, printedText(context), geometry().width);
     linesReady_ = true;
     return std::max(geometry().height, double(lines_.size()) * measurer.lineHeight(font_));
 }
@@ -38,13 +43,13 @@ void TextItem::render(RenderContext& context, QPointF origin) const
 {
     const bool prepared = std::exchange(linesReady_, false);
     if (!wordWrap_ && !stretch_) {
-        const QString t = text(context);
+        const QString t = printedText(context);
         if (!t.isEmpty())
             context.page().addText(placed(origin), t, styleIndex(context));
         return;
     }
     TextMeasurer& measurer = context.measurer();
-    const QStringList lines = prepared ? lines_ : measurer.wrap(font_, text(context), geometry().width);
+    const QStringList lines = prepared ? lines_ : measurer.wrap(font_, printedText(context), geometry().width);
     const double lineHeight = measurer.lineHeight(font_);
     const QRectF box = placed(origin);
     for (qsizetype i = 0; i < lines.size(); ++i) {

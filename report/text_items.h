@@ -33,6 +33,10 @@ public:
     // The box grows to hold every line; its band grows with it.
     TextItem& setStretch(bool on) { stretch_ = on; return *this; }
 
+    // Added to the text when its band prints again at the top of a page its
+    // group or section continues onto: " (continuação)" after a date.
+    TextItem& setSuffixWhenRepeated(const QString& suffix) { repeatedSuffix_ = suffix; return *this; }
+
     // The text as it prints at this moment.
     virtual QString text(RenderContext& context) const = 0;
 
@@ -42,11 +46,13 @@ public:
 
 private:
     std::uint16_t styleIndex(RenderContext& context) const;
+    QString printedText(RenderContext& context) const;
 
     Font font_;
     Align align_;
     bool wordWrap_ = false;
     bool stretch_ = false;
+    QString repeatedSuffix_;
     StyleSlot style_;
     mutable bool linesReady_ = false;  // set by printHeight for the next render
     mutable QStringList lines_;

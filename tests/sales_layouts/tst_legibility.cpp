@@ -94,3 +94,41 @@ TEST_F(LegibilityTest, EachLayoutLeavesAPictureOfItsFirstPage)
             picture(pdf, spotOf(*doc, QStringLiteral("Conciliação")).page, folder + "/Conciliacao");
     }
 }
+
+// Every page of the detailed statement's sales tells whose lines it holds: the date's
+// bar (marked when continued), and under an agent's bar the column headings.
+TEST_F(LegibilityTest, EveryPageOfTheDetailedStatementShowsItsDateAgentAndHeadings)
+{
+    const auto doc = printDetailed();
+    const int reconciliation = spotOf(*doc, QStringLiteral("Conciliação")).page;
+    ASSERT_GT(reconciliation, 3);
+    for (int page = 1; page < reconciliation; ++page) {
+        SCOPED_TRACE(page);
+        QStringList texts;
+        for (const Spot& s : spots(*doc))
+            if (s.page == page)
+                texts << s.text;
+        const bool holdsSales = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.size() == 5 && t.startsWith(QStringLiteral("900"));  // a product's code
+        });
+        if (!holdsSales)
+            continue;  // the period's totals and returns
+        EXPECT_TRUE(texts.contains(QStringLiteral("Data Faturamento:")));
+        const bool continued = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.endsWith(QStringLiteral("/2026 (continuação)"));
+        });
+        if (page == 1) {
+            EXPECT_FALSE(continued);
+        }
+    }
+    EXPECT_FALSE(spotsOf(*doc, QStringLiteral("03/11/2026 (continuação)")).empty());
+    // A page that continues an agent's lines repeats the agent and the headings.
+    const Spot continued = spotOf(*doc, QStringLiteral("03/11/2026 (continuação)"));
+    QStringList onPage;
+    for (const Spot& s : spots(*doc))
+        if (s.page == continued.page)
+            onPage << s.text;
+    EXPECT_TRUE(onPage.contains(QStringLiteral("Agente:")));
+    EXPECT_TRUE(onPage.contains(QStringLiteral("Produto")));
+    EXPECT_TRUE(onPage.contains(QStringLiteral("Margem de")));
+}

@@ -124,10 +124,12 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
 void SummarisedLayout::buildClientGroup()
 {
     Group& client = report_.addGroup(QStringLiteral("DESCRICAO_CLIENTE"));
+    client.setRepeatHeader(true);
     Band& header = client.header();
     header.setHeight(6.9);
     addBar(header, 0, kLightGrey, QStringLiteral("Cliente:"), Font::arial(8).bolded(), 0.8);
-    header.addField({12.4, 0.5, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(8).bolded());
+    header.addField({12.4, 0.5, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(8).bolded())
+        .setSuffixWhenRepeated(continuedMark());
 
     Band& footer = client.footer();
     footer.setHeight(9.5);
@@ -159,6 +161,7 @@ void SummarisedLayout::buildSummary()
 void SummarisedLayout::buildReturnsBlock(SubReport& block)
 {
     block.title().setHeight(design_.returnsTitle);
+    block.setRepeatTitle(true);  // the bar and the headings
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded(), 1.9);
     ReturnsColumns(returnsLook(design_.list.wording))
         .addHeadings(block.title(), design_.returnsHeadings, design_.returnsCurrency);
