@@ -10,8 +10,7 @@ Label& Band::addLabel(const RectMm& at, const QString& text, const Font& font, A
     return add(std::make_unique<Label>(at, text, font, align));
 }
 
-FieldText& Band::addField(const RectMm& at, const QString& field, const Font& font, Align align,
-                          const QString& format)
+FieldText& Band::addField(const RectMm& at, const QString& field, const Font& font, Align align, const QString& format)
 {
     return add(std::make_unique<FieldText>(at, field, font, align, format));
 }
@@ -50,10 +49,7 @@ BoxItem& Band::addBox(const RectMm& at, const QColor& fill, std::optional<Pen> b
     return add(std::make_unique<BoxItem>(at, fill, std::move(border)));
 }
 
-ImageItem& Band::addImage(const RectMm& at, const QImage& image)
-{
-    return add(std::make_unique<ImageItem>(at, image));
-}
+ImageItem& Band::addImage(const RectMm& at, const QImage& image) { return add(std::make_unique<ImageItem>(at, image)); }
 
 CheckBoxItem& Band::addCheckBox(const RectMm& at, bool checked)
 {
@@ -80,6 +76,18 @@ Item* Band::findItem(QStringView name) const
         if (Item* found = sub->findItem(name))
             return found;
     return nullptr;
+}
+
+bool Band::printsPageCount() const
+{
+    for (const auto& item : items_)
+        if (const auto* system = dynamic_cast<const SystemText*>(item.get()))
+            if (system->what() == SystemValue::PageCount || system->what() == SystemValue::PageOfPages)
+                return true;
+    for (const SubReport* sub : subReports_)
+        if (sub->printsPageCount())
+            return true;
+    return false;
 }
 
 } // namespace korva::report

@@ -57,8 +57,7 @@ public:
     // grows with it and items below it move down by what it takes.
     SubReport& addSubReport(const RectMm& at, DataSource* source = nullptr);
 
-    template <class T>
-    T& add(std::unique_ptr<T> item)
+    template <class T> T& add(std::unique_ptr<T> item)
     {
         T& ref = *item;
         items_.push_back(std::move(item));
@@ -70,6 +69,8 @@ public:
     const std::vector<SubReport*>& subReports() const { return subReports_; }
     // The first item of that name here or in a sub-report of this band.
     Item* findItem(QStringView name) const;
+    // Whether an item here or in its sub-reports prints the page count.
+    bool printsPageCount() const;
 
     Section* section() const { return section_; }
     const Group* group() const { return group_; }

@@ -5,6 +5,7 @@
 // items, so items are small: positions in hundredths of a millimetre, texts
 // in one buffer per page, looks and images shared through the document.
 
+#include "report/document_info.h"
 #include "report/page_setup.h"
 #include "report/style.h"
 
@@ -23,19 +24,19 @@ namespace korva::report {
 enum class ItemKind : std::uint8_t { Text, Line, Box, Image, CheckBox };
 
 struct DisplayItem {
-    std::uint16_t x, y, w, h;  // 1/100 mm; a line runs from (x, y) to (x + w, y + h)
-    std::uint32_t payload;     // text: offset in the page's text; image: index in the document
-    std::uint16_t length;      // text: length in UTF-16 units
-    std::uint16_t style;       // index in the document's styles
+    std::uint16_t x, y, w, h; // 1/100 mm; a line runs from (x, y) to (x + w, y + h)
+    std::uint32_t payload;    // text: offset in the page's text; image: index in the document
+    std::uint16_t length;     // text: length in UTF-16 units
+    std::uint16_t style;      // index in the document's styles
     ItemKind kind;
-    std::uint8_t checked;      // check box: 1 when ticked
+    std::uint8_t checked; // check box: 1 when ticked
 };
 
 class Page {
 public:
     explicit Page(int number = 0) : number_(number) {}
 
-    int number() const { return number_; }  // 1-based page number
+    int number() const { return number_; } // 1-based page number
     std::size_t size() const { return items_.size(); }
     const DisplayItem& item(std::size_t i) const { return items_[i]; }
     const std::vector<DisplayItem>& items() const { return items_; }
@@ -53,7 +54,10 @@ public:
     void restyle(std::size_t i, std::uint16_t style) { items_[i].style = style; }
 
     // Undo support for groups printed again on the next page.
-    struct Mark { std::size_t items; qsizetype text; };
+    struct Mark {
+        std::size_t items;
+        qsizetype text;
+    };
     Mark mark() const { return {items_.size(), text_.size()}; }
     void truncate(const Mark& m);
 
@@ -64,8 +68,8 @@ public:
     static Page unpack(const QByteArray& packed);
 
 private:
-    void add(const QRectF& mm, ItemKind kind, std::uint32_t payload, std::uint16_t length,
-             std::uint16_t style, bool checked);
+    void add(const QRectF& mm, ItemKind kind, std::uint32_t payload, std::uint16_t length, std::uint16_t style,
+             bool checked);
 
     int number_;
     std::vector<DisplayItem> items_;
@@ -84,6 +88,8 @@ public:
     std::uint64_t id() const { return id_; }
 
     const PageSetup& pageSetup() const { return setup_; }
+    const DocumentInfo& info() const { return info_; }
+    void setInfo(const DocumentInfo& info) { info_ = info; }
     int pageCount() const { return int(pages_.size()); }
     // Page `index` (0-based); throws std::out_of_range past the last.
     std::shared_ptr<const Page> page(int index) const;
@@ -104,8 +110,9 @@ public:
 private:
     std::uint64_t id_;
     PageSetup setup_;
+    DocumentInfo info_;
     std::vector<QByteArray> pages_;
-    mutable std::vector<std::pair<int, std::shared_ptr<const Page>>> unpacked_;  // most recent last
+    mutable std::vector<std::pair<int, std::shared_ptr<const Page>>> unpacked_; // most recent last
     std::vector<Style> styles_;
     QHash<Style, std::uint16_t> styleIndex_;
     std::vector<QImage> images_;
@@ -116,8 +123,7 @@ private:
 class StyleSlot {
 public:
     // makeStyle() is called only when the document has no index yet.
-    template <class MakeStyle>
-    std::uint16_t index(Document& document, MakeStyle&& makeStyle) const
+    template <class MakeStyle> std::uint16_t index(Document& document, MakeStyle&& makeStyle) const
     {
         if (document_ != document.id()) {
             index_ = document.styleIndex(makeStyle());

@@ -21,13 +21,13 @@ Generation::Generation(Report& report, Keep keep)
     if (page.width <= 0 || page.height <= 0 || page.width > 650 || page.height > 650)
         throw std::invalid_argument("Tamanho de página fora do suportado (até 650 mm)");
     requireFonts(report);
+    document_->setInfo(report.documentInfo());
     state_.report = &report;
     state_.document = document_.get();
     state_.measurer = &measurer_;
-    state_.counting = report.passes() == 2;  // until the first pass has started
+    state_.counting = report.passes() == 2; // until the first pass has started
     state_.symbols = NumberSymbols::of(QLocale());
-    state_.printTime = report.printDateTime().isValid() ? report.printDateTime()
-                                                        : QDateTime::currentDateTime();
+    state_.printTime = report.printDateTime().isValid() ? report.printDateTime() : QDateTime::currentDateTime();
 }
 
 Generation::~Generation() = default;
@@ -56,7 +56,9 @@ void Generation::startPass(int number)
     report_.pageCount_ = state_.pageCount;
 
     PageFlow::Hooks hooks;
-    hooks.printHeader = [this](double top) { return printer_->printAt(report_.pageHeader(), report_.dataSource(), top); };
+    hooks.printHeader = [this](double top) {
+        return printer_->printAt(report_.pageHeader(), report_.dataSource(), top);
+    };
     hooks.printFooter = [this](double top) { printer_->printAt(report_.pageFooter(), report_.dataSource(), top); };
     hooks.deliver = [this](Page&& page) { deliver(std::move(page)); };
     hooks.repeatHeadings = [this] {
@@ -76,6 +78,7 @@ void Generation::startPass(int number)
 void Generation::endPass()
 {
     flow_->finish();
+    document_->setInfo(report_.documentInfo()); // before-print steps may have set it
     pageCount_ = pagesDone_;
     report_.pageCount_ = pageCount_;
     if (state_.counting)

@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 
+#include <stdexcept>
+
 namespace korva::report {
 
 namespace {
@@ -65,6 +67,24 @@ void PagePainter::paint(const Page& page)
     painter_.restore();
 }
 
+// A face that cannot be read (generation refuses a missing one, but a file
+// may be unreadable) is left to Qt's own matching rather than throw in a
+// paint event.
+bool PagePainter::measurable(std::uint16_t style)
+{
+    auto it = measurable_.find(style);
+    if (it == measurable_.end()) {
+        bool ok = true;
+        try {
+            measurer_.ascent(document_.style(style).font);
+        } catch (const std::runtime_error&) {
+            ok = false;
+        }
+        it = measurable_.insert(style, ok);
+    }
+    return *it;
+}
+
 void PagePainter::paintText(const Page& page, const DisplayItem& item)
 {
     const Style& style = document_.style(item.style);
@@ -73,7 +93,21 @@ void PagePainter::paintText(const Page& page, const DisplayItem& item)
         painter_.setPen(style.font.color);
         currentFont_ = item.style;
     }
-    painter_.drawText(toDevice(item), alignmentFlags(style.align), page.text(item));
+    const QString text = page.text(item);
+    if (!measurable(item.style)) {
+        painter_.drawText(toDevice(item), alignmentFlags(style.align), text);
+        return;
+    }
+    // At the engine's place (the font tables' widths and ascent), so that every
+    // device aligns a text where the PDF does.
+    const QRectF r = Page::rectMm(item);
+    double left = r.left();
+    if (style.align != Align::Left) {
+        const double width = measurer_.width(style.font, text);
+        left = style.align == Align::Right ? r.right() - width : r.left() + (r.width() - width) / 2;
+    }
+    const double baseline = r.top() + measurer_.ascent(style.font);
+    painter_.drawText(QPointF(offset_.x() + left * scale_ * 100.0, offset_.y() + baseline * scale_ * 100.0), text);
 }
 
 void PagePainter::paintLine(const DisplayItem& item)

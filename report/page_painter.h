@@ -3,6 +3,7 @@
 // drawing routine of the viewer, the printer, PDF files and images.
 
 #include "report/display_list.h"
+#include "report/text_measurer.h"
 
 #include <QFont>
 #include <QHash>
@@ -21,6 +22,7 @@ public:
 private:
     QRectF toDevice(const DisplayItem& item) const;
     const QFont& fontFor(std::uint16_t style);
+    bool measurable(std::uint16_t style);
     void paintText(const Page& page, const DisplayItem& item);
     void paintLine(const DisplayItem& item);
     void paintBox(const DisplayItem& item);
@@ -29,10 +31,12 @@ private:
 
     QPainter& painter_;
     const Document& document_;
-    double scale_;  // device pixels per 1/100 mm
+    double scale_; // device pixels per 1/100 mm
     QPointF offset_;
-    double pointScale_;  // QFont point size per printed point on this device
+    double pointScale_; // QFont point size per printed point on this device
     QHash<std::uint16_t, QFont> fonts_;
+    TextMeasurer measurer_;
+    QHash<std::uint16_t, bool> measurable_;
     int currentFont_ = -1;
 };
 

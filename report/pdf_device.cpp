@@ -1,39 +1,26 @@
 #include "report/pdf_device.h"
 
+#include "report/byte_sink.h"
 #include "report/display_list.h"
 #include "report/generation.h"
 #include "report/output_file.h"
-#include "report/page_painter.h"
-#include "report/paper.h"
+#include "report/pdf_writer.h"
 #include "report/report.h"
 
-#include <QPainter>
-#include <QPdfWriter>
-
-#include <stdexcept>
+#include <optional>
 
 namespace korva::report {
 
-// The writer's bytes go through the output file, whose commit() fails when
-// any of them could not be written: QPainter::end() does not tell.
-struct PdfPages::File {
-    File(const QString& path, const PageSetup& setup) : output(path), writer(&output.device())
-    {
-        writer.setCreator(QStringLiteral("Korva"));
-        writer.setPageLayout(pageLayoutFor(setup));
-        if (!painter.begin(&writer))
-            throw unwritableFile(path, QStringLiteral("o PDF não pôde ser iniciado"));
-    }
-    ~File()
-    {
-        if (painter.isActive())
-            painter.end();
-    }
+// The device's bytes stream into the output file, renamed over the target
+// once the PDF is complete.
+struct PdfPages::File final : ByteSink {
+    File(const QString& path, const PageSetup& setup) : output(path), empty(setup) {}
+
+    void write(const char* data, std::size_t size) override { output.write(data, size); }
 
     OutputFile output;
-    QPdfWriter writer;
-    QPainter painter;
-    int pages = 0;
+    Document empty; // the styles of a file without pages
+    std::optional<PdfWriter> pdf;
 };
 
 PdfPages::PdfPages(const QString& path, const PageSetup& setup) : file_(std::make_unique<File>(path, setup)) {}
@@ -42,14 +29,16 @@ PdfPages::~PdfPages() = default;
 
 void PdfPages::add(const Document& document, const Page& page)
 {
-    if (file_->pages++ > 0)
-        file_->writer.newPage();
-    PagePainter(file_->painter, document, file_->writer.resolution() / 25.4).paint(page);
+    if (!file_->pdf)
+        file_->pdf.emplace(*file_, document);
+    file_->pdf->addPage(page);
 }
 
 void PdfPages::commit()
 {
-    file_->painter.end();
+    if (!file_->pdf)
+        file_->pdf.emplace(*file_, file_->empty);
+    file_->pdf->finish();
     file_->output.commit();
 }
 

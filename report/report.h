@@ -13,6 +13,7 @@
 //   report.pageFooter().addSystem({260, 0, 20, 4}, SystemValue::PageNumber, Font::arial(8), Align::Right);
 //   std::shared_ptr<Document> pages = report.generate();
 
+#include "report/document_info.h"
 #include "report/page_setup.h"
 #include "report/section.h"
 
@@ -36,18 +37,25 @@ public:
 
     // Two passes: the first lays every page out without drawing, so that the
     // page count is known and the second draws. Before-print steps run in both.
+    // They run only where an item prints the page count (PageCount,
+    // PageOfPages); otherwise the pages are made once.
     void setPasses(int passes);
-    int passes() const { return passes_; }
+    // The passes a generation makes: 2 when set so and the count prints.
+    int passes() const { return passes_ == 2 && printsPageCount() ? 2 : 1; }
 
     // Report variables (names without regard to case), set by before-print
     // steps and printed by VariableText items.
     void setVariable(const QString& name, const Value& value);
-    Value variable(QStringView name) const;  // null when never set
+    Value variable(QStringView name) const; // null when never set
 
     // The date and time printed by SystemValue::PrintDateTime; invalid (the
     // default) takes the clock when generation starts.
     void setPrintDateTime(const QDateTime& when) { printDateTime_ = when; }
     const QDateTime& printDateTime() const { return printDateTime_; }
+
+    // Title, subject and author of the files the report is written into.
+    void setDocumentInfo(const DocumentInfo& info) { info_ = info; }
+    const DocumentInfo& documentInfo() const { return info_; }
 
     // While generating, for before-print steps: the pass (1 or 2), the page
     // being printed, and the page count (0 until a first pass has counted).
@@ -70,6 +78,7 @@ private:
     int passes_ = 1;
     QHash<QString, Value> variables_;
     QDateTime printDateTime_;
+    DocumentInfo info_;
     int pass_ = 0;
     int pageNumber_ = 0;
     int pageCount_ = 0;

@@ -32,6 +32,15 @@ Item* Section::findItem(QStringView name)
     return nullptr;
 }
 
+bool Section::printsPageCount() const
+{
+    // bands() only lists them.
+    for (const Band* band : const_cast<Section*>(this)->bands())
+        if (band->printsPageCount())
+            return true;
+    return false;
+}
+
 SubReport::SubReport(const RectMm& geometry, DataSource* source) : Item(geometry)
 {
     setDataSource(source);

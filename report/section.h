@@ -49,9 +49,9 @@ public:
     virtual std::vector<Band*> bands();
     // The first item of that name, in these bands or their sub-reports.
     Item* findItem(QStringView name);
+    bool printsPageCount() const;
     // The item of that name and type; throws std::out_of_range when none.
-    template <class T>
-    T& item(QStringView name)
+    template <class T> T& item(QStringView name)
     {
         if (T* found = dynamic_cast<T*>(findItem(name)))
             return *found;
@@ -78,7 +78,7 @@ public:
     void setKeepTogether(bool on) { keepTogether_ = on; }
     bool keepTogether() const { return keepTogether_; }
 
-    void render(RenderContext&, QPointF) const override {}  // printed by the engine, band by band
+    void render(RenderContext&, QPointF) const override {} // printed by the engine, band by band
 
 private:
     bool keepTogether_ = false;

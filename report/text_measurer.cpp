@@ -4,66 +4,82 @@ namespace korva::report {
 
 namespace {
 
-constexpr int kResolution = 1200;  // dots per inch of the reference device
 constexpr qsizetype kMaxCachedWraps = 20000;
+constexpr double kMmPerPoint = 25.4 / 72.0;
 
 QString faceKey(const Font& font)
 {
-    return QStringLiteral("%1|%2|%3%4%5").arg(font.family).arg(font.size).arg(font.bold).arg(font.italic).arg(font.underline);
+    return font.family + u'|' + QChar(font.bold ? 'b' : '-') + QChar(font.italic ? 'i' : '-');
 }
 
 } // namespace
 
-TextMeasurer::TextMeasurer() : device_(1, 1, QImage::Format_RGB32)
-{
-    const int dotsPerMeter = qRound(kResolution / 0.0254);
-    device_.setDotsPerMeterX(dotsPerMeter);
-    device_.setDotsPerMeterY(dotsPerMeter);
-}
+double mmPerUnit(const FontFace& face, const Font& font) { return font.size * kMmPerPoint / face.unitsPerEm(); }
 
-TextMeasurer::Face& TextMeasurer::face(const Font& font)
+const FontFace& TextMeasurer::face(const Font& font)
 {
     const QString key = faceKey(font);
     auto it = faces_.find(key);
     if (it == faces_.end())
-        it = faces_.insert(key, std::make_shared<Face>(Face{QFontMetricsF(toQFont(font, font.size), &device_),
-                                                            25.4 / kResolution}));
+        it = faces_.insert(key, FontFace::of(font));
     return **it;
+}
+
+long long TextMeasurer::advance(const FontFace& face, QStringView text)
+{
+    long long total = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        total += face.advance(c);
+    }
+    return total;
 }
 
 double TextMeasurer::lineHeight(const Font& font)
 {
-    Face& f = face(font);
-    return f.metrics.lineSpacing() * f.mmPerUnit;
+    const FontFace& f = face(font);
+    return (f.ascender() - f.descender() + f.lineGap()) * mmPerUnit(f, font);
 }
 
 double TextMeasurer::inkHeight(const Font& font)
 {
-    Face& f = face(font);
-    return (f.metrics.ascent() + f.metrics.descent()) * f.mmPerUnit;
+    const FontFace& f = face(font);
+    return (f.ascender() - f.descender()) * mmPerUnit(f, font);
 }
 
-std::pair<double, double> TextMeasurer::glyphRows(const Font& font, const QString& text)
+std::pair<double, double> TextMeasurer::glyphRows(const Font& font, QStringView text)
 {
-    Face& f = face(font);
-    const QRectF glyphs = f.metrics.tightBoundingRect(text);  // from the baseline
-    return {(f.metrics.ascent() + glyphs.top()) * f.mmPerUnit, (f.metrics.ascent() + glyphs.bottom()) * f.mmPerUnit};
+    const FontFace& f = face(font);
+    const auto [top, bottom] = f.verticalExtent(text);  // up from the baseline
+    const double scale = mmPerUnit(f, font);
+    return {(f.ascender() - top) * scale, (f.ascender() - bottom) * scale};
 }
 
-double TextMeasurer::width(const Font& font, const QString& text)
+double TextMeasurer::ascent(const Font& font)
 {
-    Face& f = face(font);
-    return f.metrics.horizontalAdvance(text) * f.mmPerUnit;
+    const FontFace& f = face(font);
+    return f.ascender() * mmPerUnit(f, font);
+}
+
+double TextMeasurer::width(const Font& font, QStringView text)
+{
+    const FontFace& f = face(font);
+    return double(advance(f, text)) * mmPerUnit(f, font);
 }
 
 QStringList TextMeasurer::wrap(const Font& font, const QString& text, double widthMm)
 {
-    const QString key = faceKey(font) + u'|' + QString::number(widthMm, 'f', 2) + u'|' + text;
+    const QString key =
+        faceKey(font) + u'|' + QString::number(font.size) + u'|' + QString::number(widthMm, 'f', 2) + u'|' + text;
     if (auto it = wraps_.constFind(key); it != wraps_.constEnd())
         return *it;
-    Face& f = face(font);
+    const FontFace& f = face(font);
     QStringList lines;
-    const double widthUnits = widthMm / f.mmPerUnit;
+    const double widthUnits = widthMm / mmPerUnit(f, font);
     for (QStringView paragraph : QStringView(text).split(u'\n'))
         wrapParagraph(f, paragraph.endsWith(u'\r') ? paragraph.chopped(1) : paragraph, widthUnits, lines);
     if (wraps_.size() >= kMaxCachedWraps)
@@ -72,29 +88,37 @@ QStringList TextMeasurer::wrap(const Font& font, const QString& text, double wid
     return lines;
 }
 
-void TextMeasurer::wrapParagraph(Face& f, QStringView paragraph, double widthUnits, QStringList& lines)
+// Advances add up (no kerning), so a line's width grows word by word.
+void TextMeasurer::wrapParagraph(const FontFace& f, QStringView paragraph, double widthUnits, QStringList& lines)
 {
     QString line;
-    auto fits = [&](const QString& candidate) { return f.metrics.horizontalAdvance(candidate) <= widthUnits; };
+    long long lineWidth = 0;
+    const long long space = f.advance(U' ');
     for (QStringView word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-        const QString candidate = line.isEmpty() ? word.toString() : line + u' ' + word.toString();
-        if (fits(candidate)) {
-            line = candidate;
+        const long long wordWidth = advance(f, word);
+        const long long joined = line.isEmpty() ? wordWidth : lineWidth + space + wordWidth;
+        if (double(joined) <= widthUnits) {
+            if (!line.isEmpty())
+                line += u' ';
+            line += word;
+            lineWidth = joined;
             continue;
         }
         if (!line.isEmpty())
             lines << line;
         line.clear();
+        lineWidth = 0;
         // A word wider than the whole line is cut where it overflows.
-        QString piece;
-        for (QChar c : word) {
-            if (!piece.isEmpty() && !fits(piece + c)) {
-                lines << piece;
-                piece.clear();
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const long long c = advance(f, word.mid(i, 1));
+            if (!line.isEmpty() && double(lineWidth + c) > widthUnits) {
+                lines << line;
+                line.clear();
+                lineWidth = 0;
             }
-            piece += c;
+            line += word[i];
+            lineWidth += c;
         }
-        line = piece;
     }
     lines << line;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Text measurement at a fixed resolution, so that where a text wraps does not
-// depend on the screen the report happens to be generated on.
+// Text measured with the font's own tables (advances without kerning, the
+// ascender, descender and line gap), the same numbers the PDF device writes,
+// so that where a text wraps or aligns depends neither on the screen the
+// report is generated on nor on the device that draws it.
 
+#include "report/font_face.h"
 #include "report/style.h"
 
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QStringList>
 
 #include <memory>
@@ -16,31 +17,31 @@ namespace korva::report {
 
 class TextMeasurer {
 public:
-    TextMeasurer();
-
-    double lineHeight(const Font& font);                 // mm
-    double width(const Font& font, const QString& text);  // mm
+    double lineHeight(const Font& font);              // mm
+    double ascent(const Font& font);                  // mm from the line's top to its baseline
+    double width(const Font& font, QStringView text); // mm
     // From the top of the line to the lowest descender (the line without
     // its leading), mm.
     double inkHeight(const Font& font);
     // The rows the glyphs of `text` really cover, from the top of its line:
     // {first, last}, mm.
-    std::pair<double, double> glyphRows(const Font& font, const QString& text);
+    std::pair<double, double> glyphRows(const Font& font, QStringView text);
     // Lines of `text` within `widthMm`: breaks at blanks, at line breaks of
     // the text, and inside a word longer than a whole line.
     QStringList wrap(const Font& font, const QString& text, double widthMm);
 
-private:
-    struct Face {
-        QFontMetricsF metrics;
-        double mmPerUnit;
-    };
-    Face& face(const Font& font);
-    void wrapParagraph(Face& f, QStringView paragraph, double widthUnits, QStringList& lines);
+    // Advance of `text` in font units of `face`.
+    static long long advance(const FontFace& face, QStringView text);
 
-    QImage device_;
-    QHash<QString, std::shared_ptr<Face>> faces_;
+private:
+    const FontFace& face(const Font& font);
+    void wrapParagraph(const FontFace& face, QStringView paragraph, double widthUnits, QStringList& lines);
+
+    QHash<QString, std::shared_ptr<const FontFace>> faces_;
     QHash<QString, QStringList> wraps_;
 };
+
+// Millimetres per font unit of `face` at `font`'s size.
+double mmPerUnit(const FontFace& face, const Font& font);
 
 } // namespace korva::report

@@ -2,7 +2,7 @@
 // sales statement (about 45 lines of 22 cells a page), as ratios measured in
 // one run:
 //   pdf_ratio    speed of writing the PDF through the engine against the same
-//                text drawn straight onto QPdfWriter (goal: at least 0.8);
+//                text drawn straight onto QPdfWriter (goal: at least 5);
 //   linearity    time per page at the largest size against the smallest
 //                (goal: at most 1.2); memory per page kept for the preview
 //                is reported the same way;
@@ -40,7 +40,7 @@ struct Options {
     std::vector<int> pages{100, 10000};
     QString out = QDir::tempPath();
     bool keep = false;
-    bool firstPageOnly = false;  // for profiling the way to the first page
+    bool firstPageOnly = false; // for profiling the way to the first page
 };
 
 struct SizeResult {
@@ -90,10 +90,7 @@ private:
     double start_;
 };
 
-long long heapInUseKb()
-{
-    return (long long)(mallinfo2().uordblks / 1024);
-}
+long long heapInUseKb() { return (long long)(mallinfo2().uordblks / 1024); }
 
 long long residentKb()
 {
@@ -154,8 +151,8 @@ double previewBytesPerPage(long long rows)
     const int pages = generation.document()->pageCount();
     std::printf("  preview: %d pages generated and kept in %.0f ms (%.3f ms/page), display lists %.1f MB, "
                 "heap in use +%.1f MB, resident +%.1f MB\n",
-                pages, ms, ms / pages, generation.document()->memoryUsage() / 1048576.0, (heapAfter - heapBefore) / 1024.0,
-                (after - before) / 1024.0);
+                pages, ms, ms / pages, generation.document()->memoryUsage() / 1048576.0,
+                (heapAfter - heapBefore) / 1024.0, (after - before) / 1024.0);
     return double(generation.document()->memoryUsage()) / pages;
 }
 

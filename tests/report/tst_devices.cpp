@@ -2,11 +2,13 @@
 // printer path (QPrinter writing PDF) with the print dialog replaced.
 #include "display_list_reader.h"
 
+#include "report/font_check.h"
 #include "report/generation.h"
 #include "report/image_device.h"
 #include "report/pdf_device.h"
 #include "report/printer_device.h"
 #include "report/report.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+
+#include <functional>
 
 using namespace korva::report;
 using namespace korva::report::test;
@@ -64,8 +68,8 @@ protected:
         report.setPasses(2);
         report.setPrintDateTime(QDateTime(QDate(2024, 5, 2), QTime(8, 30)));
         report.pageHeader().setHeight(12);
-        report.pageHeader().addLabel({100, 2, 180, 8}, "Demonstrativo de Resultado de Venda",
-                                     Font::arial(16).bolded(), Align::Right);
+        report.pageHeader().addLabel({100, 2, 180, 8}, "Demonstrativo de Resultado de Venda", Font::arial(16).bolded(),
+                                     Align::Right);
         report.pageHeader().addHorizontalLine(0, 11, 284.3);
         Group& agent = report.addGroup("AGENTE");
         agent.header().setHeight(6);
@@ -94,6 +98,8 @@ TEST_F(DeviceTest, PdfHoldsTheFormattedTextsOfEveryPage)
     QFile::remove(path);
     int progress = 0;
     exportPdf(report, path, [&](int page) { progress = page; });
+    const auto info = korva::test::pdfInfo(path);
+    EXPECT_EQ(info.value("Title"), QString()); // none given, none written
 
     const int pages = report.generate()->pageCount();
     ASSERT_GE(pages, 2);
@@ -114,6 +120,125 @@ TEST_F(DeviceTest, PdfHoldsTheFormattedTextsOfEveryPage)
     EXPECT_TRUE(all.contains("120.000,25"));
 }
 
+// Page `index` of `document` alone in a document of its own, each item
+// passed through `change` first (false drops it).
+using ItemChange = std::function<bool(DisplayItem&, QString&, Style&)>;
+std::shared_ptr<Document> pageCopy(const Document& document, int index, const ItemChange& change)
+{
+    auto copy = std::make_shared<Document>(document.pageSetup());
+    const auto page = document.page(index);
+    Page out(page->number());
+    for (DisplayItem item : page->items()) {
+        QString text = page->text(item);
+        Style style = document.style(item.style);
+        if (!change(item, text, style))
+            continue;
+        const QRectF r = Page::rectMm(item);
+        const std::uint16_t s = copy->styleIndex(style);
+        switch (item.kind) {
+        case ItemKind::Text: out.addText(r, text, s); break;
+        case ItemKind::Line: out.addLine(r.topLeft(), r.bottomRight(), s); break;
+        case ItemKind::Box: out.addBox(r, s); break;
+        case ItemKind::Image: out.addImage(r, copy->imageIndex(document.image(item.payload))); break;
+        case ItemKind::CheckBox: out.addCheckBox(r, item.checked, s); break;
+        }
+    }
+    copy->appendPage(out);
+    return copy;
+}
+
+const ItemChange kUnchanged = [](DisplayItem&, QString&, Style&) { return true; };
+
+void addAccentedTexts(Report& report)
+{
+    report.pageHeader().addLabel({0, 2, 95, 4}, QStringLiteral("Devoluções / Bonificações – Año € ½"),
+                                 Font::arial(8).bolded());
+    report.pageHeader().addLabel({0, 6.5, 95, 4}, QStringLiteral("Período: 01/10/2026 a 31/10/2026 «Ñandú»"),
+                                 Font::arial(7).italicized());
+    report.pageHeader().addBox({150, 0.5, 30, 4}, QColor("#C0C0C0"), Pen{Qt::black, 0.5});
+}
+
+// The file draws what Qt draws: every page rendered at 100 dpi equals Qt's
+// own PDF of the same pages (the print path) up to anti-aliasing, and its
+// text reads back word for word, accents included.
+TEST_F(DeviceTest, PdfPagesAreQtsPagesUpToAntiAliasing)
+{
+    addAccentedTexts(report);
+    report.setDocumentInfo({QStringLiteral("Demonstrativo de Resultado de Venda"),
+                            QStringLiteral("Período: 01/10/2026 a 31/10/2026"), QStringLiteral("João (Filial)")});
+    auto doc = report.generate();
+    const auto pages = korva::test::compareWithQt(*doc, *doc, outputPath("devices_equal"));
+    ASSERT_EQ(int(pages.size()), doc->pageCount());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_LE(pages[i].pixels, korva::test::kAntiAliasingPixels);
+        EXPECT_EQ(pages[i].words, pages[i].qtWords);
+    }
+    for (const char* word : {"Bonificações", "–", "Año", "€", "½", "Período:", "«Ñandú»"})
+        EXPECT_TRUE(pages[0].words.contains(QString::fromUtf8(word))) << word;
+    const auto info = korva::test::pdfInfo(outputPath("devices_equal.pdf"));
+    EXPECT_EQ(info.value("Title"), QStringLiteral("Demonstrativo de Resultado de Venda"));
+    EXPECT_EQ(info.value("Subject"), QStringLiteral("Período: 01/10/2026 a 31/10/2026"));
+    EXPECT_EQ(info.value("Author"), QStringLiteral("João (Filial)"));
+    EXPECT_EQ(info.value("Pages").toInt(), doc->pageCount());
+}
+
+// The comparison lets anti-aliasing through and nothing else: each fault of
+// drawing on the first page counts more pixels than the threshold allows,
+// and each fault of text changes the words read back.
+TEST_F(DeviceTest, PageComparisonSeesEveryFault)
+{
+    addAccentedTexts(report);
+    auto doc = report.generate();
+    auto textIs = [](const char* wanted, auto&& change) -> ItemChange {
+        return [=](DisplayItem& item, QString& text, Style& style) {
+            if (item.kind == ItemKind::Text && text == QString::fromUtf8(wanted))
+                change(item, text, style);
+            return true;
+        };
+    };
+    const struct {
+        const char* fault;
+        ItemChange change;
+        bool inText; // seen in the words, not necessarily in the pixels
+    } faults[] = {
+        {"regular for bold", textIs("Agente:", [](DisplayItem&, QString&, Style& s) { s.font.bold = false; }), false},
+        {"a point larger", textIs("Agente:", [](DisplayItem&, QString&, Style& s) { s.font.size += 1; }), false},
+        {"half a millimetre right",
+         textIs("Picanha 2", [](DisplayItem& i, QString&, Style&) { i.x = std::uint16_t(i.x + 50); }), false},
+        {"half a millimetre down",
+         textIs("3.000,25", [](DisplayItem& i, QString&, Style&) { i.y = std::uint16_t(i.y + 50); }), false},
+        {"left for right alignment",
+         textIs("4.000,25", [](DisplayItem&, QString&, Style& s) { s.align = Align::Left; }), false},
+        {"a rule missing", [](DisplayItem& i, QString&, Style&) { return i.kind != ItemKind::Line; }, false},
+        {"a box missing",
+         [](DisplayItem& i, QString&, Style& s) { return i.kind != ItemKind::Box || s.fill != QColor("#C0C0C0"); },
+         false},
+        {"a darker bar",
+         [](DisplayItem& i, QString&, Style& s) {
+             if (i.kind == ItemKind::Box && s.fill == QColor("#E6E6E6"))
+                 s.fill = QColor("#A0A0A0");
+             return true;
+         },
+         false},
+        {"a digit", textIs("1.000,25", [](DisplayItem&, QString& t, Style&) { t = QStringLiteral("1.000,28"); }), true},
+        {"an accent",
+         textIs("Devoluções / Bonificações – Año € ½",
+                [](DisplayItem&, QString& t, Style&) { t = QStringLiteral("Devolucões / Bonificações – Año € ½"); }),
+         true},
+    };
+    const auto page = pageCopy(*doc, 0, kUnchanged);
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.fault);
+        const auto pages = korva::test::compareWithQt(*page, *pageCopy(*doc, 0, f.change), outputPath("devices_fault"));
+        ASSERT_EQ(pages.size(), 1u);
+        if (f.inText)
+            EXPECT_NE(pages[0].words, pages[0].qtWords);
+        else
+            EXPECT_GT(pages[0].pixels, korva::test::kAntiAliasingPixels);
+    }
+}
+
 TEST_F(DeviceTest, PdfOfAnUnwritablePathFailsAndAFailedGenerationLeavesNoFile)
 {
     EXPECT_THROW(exportPdf(report, "/nonexistent-folder/x.pdf"), std::runtime_error);
@@ -123,6 +248,25 @@ TEST_F(DeviceTest, PdfOfAnUnwritablePathFailsAndAFailedGenerationLeavesNoFile)
     report.summary().setBeforePrint([] { throw std::runtime_error("fonte fechada"); });
     EXPECT_THROW(exportPdf(report, path), std::runtime_error);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Another face would print other widths than the engine measured: the file
+// is refused with the face's name and nothing is left.
+TEST_F(DeviceTest, PdfOfAFontThatIsNotInstalledFailsAndLeavesNoFile)
+{
+    report.pageHeader().addLabel({0, 2, 60, 4}, "Filial", Font{QStringLiteral("Fonte Inexistente Sans"), 8},
+                                 Align::Right);
+    const QString path = outputPath("devices_no_font.pdf");
+    QFile::remove(path);
+    try {
+        exportPdf(report, path);
+        ADD_FAILURE() << "no error";
+    } catch (const MissingFont& e) {
+        EXPECT_EQ(e.face(), QStringLiteral("Fonte Inexistente Sans"));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({".devices_no_font.pdf.part*"}, QDir::Hidden | QDir::Files),
+              QStringList());
 }
 
 TEST_F(DeviceTest, PngShowsThePageOnWhiteAtTheChosenResolution)

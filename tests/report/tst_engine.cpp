@@ -13,18 +13,14 @@
 #include <functional>
 #include <memory>
 
-
 using namespace korva::report;
 using namespace korva::report::test;
 
 namespace {
 
-constexpr double kTolerance = 0.011;  // display lists keep hundredths of a millimetre
+constexpr double kTolerance = 0.011; // display lists keep hundredths of a millimetre
 
-Value dec(const char* text)
-{
-    return Value::decimal(QString::fromLatin1(text));
-}
+Value dec(const char* text) { return Value::decimal(QString::fromLatin1(text)); }
 
 // `text` printed once, on `page`, with its top at `top` mm when given.
 void expectPlaced(const Document& document, const QString& text, int page, std::optional<double> top = {})
@@ -56,17 +52,16 @@ protected:
 
 TEST_F(EngineTest, PlacesBandsInMillimetresFromTheCornerOfThePaper)
 {
-    MemoryDataSource source = rows({"ITEM", "VALOR"}, {{Value::integer(1), dec("1234.5")},
-                                                       {Value::integer(2), dec("-0.125")},
-                                                       {Value::integer(3), Value()}});
+    MemoryDataSource source =
+        rows({"ITEM", "VALOR"},
+             {{Value::integer(1), dec("1234.5")}, {Value::integer(2), dec("-0.125")}, {Value::integer(3), Value()}});
     report.setDataSource(&source);
     report.detail().addField({0, 0, 10, 5}, "ITEM", Font::arial(5), Align::Right, "000000");
     report.detail().addField({20, 0, 30, 5}, "VALOR", Font::arial(5), Align::Right, "#,0.00;-#,0.00");
 
     auto doc = report.generate();
     ASSERT_EQ(doc->pageCount(), 1);
-    EXPECT_EQ(pageTexts(*doc).front(),
-              "Relatório de teste | 000001 | 1.234,50 | 000002 | -0,13 | 000003 | 1");
+    EXPECT_EQ(pageTexts(*doc).front(), "Relatório de teste | 000001 | 1.234,50 | 000002 | -0,13 | 000003 | 1");
 
     const auto title = findOne(*doc, "Relatório de teste");
     ASSERT_TRUE(title);
@@ -96,7 +91,7 @@ TEST_F(EngineTest, BreaksPagesRepeatingHeaderAndFooter)
     report.detail().addField({0, 0, 10, 5}, "ITEM", Font::arial(5));
 
     auto doc = report.generate();
-    ASSERT_EQ(doc->pageCount(), 3);  // 49 + 49 + 2 lines
+    ASSERT_EQ(doc->pageCount(), 3); // 49 + 49 + 2 lines
     EXPECT_EQ(find(*doc, "Relatório de teste").size(), 3u);
     expectPlaced(*doc, "50", 2, kBodyTop);
     expectPlaced(*doc, "100", 3, kBodyTop + 5);
@@ -120,7 +115,7 @@ TEST_F(EngineTest, GroupsBreakOnTheirFieldAndFootersSeeTheLastRowOfTheGroup)
     report.detail().addField({10, 0, 20, 5}, "ITEM");
     agent.footer().setHeight(5);
     agent.footer().addLabel({0, 0, 20, 5}, "Total Agente:");
-    agent.footer().addField({20, 0, 10, 5}, "ITEM");  // the last row of the agent
+    agent.footer().addField({20, 0, 10, 5}, "ITEM"); // the last row of the agent
     agent.footer().addCalc({40, 0, 20, 5}, Aggregate::Sum, "VALOR", Font{}, Align::Right, "#,0.00");
     day.footer().setHeight(5);
     day.footer().addLabel({0, 0, 20, 5}, "Total Data:");
@@ -163,7 +158,7 @@ TEST_F(EngineTest, KeepsAGroupTogetherByMovingItToTheNextPage)
     // Group A takes 42 lines (210 mm); group B needs 12 more and 5 remain.
     expectPlaced(*doc, "B", 2, kBodyTop);
     expectPlaced(*doc, "40,00", 1);
-    expectPlaced(*doc, "20,00", 2);  // the moved group's lines are summed once
+    expectPlaced(*doc, "20,00", 2); // the moved group's lines are summed once
     expectPlaced(*doc, "60,00", 2);
     EXPECT_EQ(find(*doc, "Relatório de teste").size(), 2u);
 }
@@ -218,7 +213,7 @@ TEST_F(EngineTest, WrapsADescriptionInsideItsLineOrStretchesTheLine)
     doc = report.generate();
     const auto stretched = placedTexts(*doc);
     ASSERT_GE(stretched.size(), 5u);
-    const PlacedText& curta = stretched[stretched.size() - 2];  // before the page number
+    const PlacedText& curta = stretched[stretched.size() - 2]; // before the page number
     EXPECT_EQ(curta.text, "CURTA");
     const int lines = int(stretched.size()) - 3;
     EXPECT_GE(lines, 3);
@@ -227,7 +222,8 @@ TEST_F(EngineTest, WrapsADescriptionInsideItsLineOrStretchesTheLine)
                   for (int i = 1; i <= lines; ++i)
                       parts << stretched[std::size_t(i)].text;
                   return parts;
-              }()).join(' '),
+              }())
+                  .join(' '),
               longText);
     EXPECT_NEAR(curta.rect.top(), kBodyTop + lines * lineHeight, kTolerance);
 }
@@ -294,7 +290,7 @@ TEST_F(EngineTest, SubReportRunsOntoTheNextPageOrMovesThereWholeWhenKeptTogether
     sub.detail().setHeight(4);
     sub.detail().addField({0, 0, 20, 4}, "L", Font{}, Align::Left, "'linha '0");
 
-    auto doc = report.generate();  // 47 mm left on page 1: 11 lines fit
+    auto doc = report.generate(); // 47 mm left on page 1: 11 lines fit
     ASSERT_EQ(doc->pageCount(), 2);
     expectPlaced(*doc, "linha 11", 1);
     expectPlaced(*doc, "linha 12", 2, kBodyTop);
@@ -366,6 +362,35 @@ TEST_F(EngineTest, TwoPassesCountThePagesBeforeDrawingThem)
     EXPECT_THROW(report.setPasses(3), std::invalid_argument);
 }
 
+// Nothing printed needs the end, so two passes would only lay the pages out twice.
+TEST_F(EngineTest, TwoPassesRunOnlyWhereThePageCountPrints)
+{
+    MemoryDataSource source({"ITEM"});
+    for (int i = 1; i <= 60; ++i)
+        source.addRow({Value::integer(i)});
+    report.setDataSource(&source);
+    report.detail().addField({0, 0, 10, 5}, "ITEM");
+    report.pageFooter().addSystem({0, 1, 60, 4}, SystemValue::PageNumber, Font::arial(8));
+    MemoryDataSource lines({"L"});
+    lines.addRow({Value::string("linha")});
+    SubReport& block = report.summary().addSubReport({0, 0, 100, 5}, &lines);
+    std::vector<int> passesSeen;
+    report.setBeforePrint([&] { passesSeen.push_back(report.pass()); });
+    report.setPasses(2);
+
+    auto doc = report.generate();
+    EXPECT_EQ(report.passes(), 1);
+    EXPECT_EQ(passesSeen, (std::vector<int>{1}));
+    EXPECT_EQ(doc->pageCount(), 2);
+
+    // A page count anywhere, a sub-report's band included, brings the second pass back.
+    block.summary().addSystem({0, 0, 60, 4}, SystemValue::PageOfPages, Font::arial(8));
+    passesSeen.clear();
+    doc = report.generate();
+    EXPECT_EQ(report.passes(), 2);
+    EXPECT_EQ(passesSeen, (std::vector<int>{1, 2}));
+}
+
 TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
 {
     MemoryDataSource source = rows({"ITEM"}, {{Value::integer(1)}});
@@ -385,7 +410,7 @@ TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
     auto doc = report.generate();
     EXPECT_TRUE(findOne(*doc, "-1.234,57"));
     EXPECT_TRUE(findOne(*doc, "01/07/2024 09:05"));
-    const double top = kBodyTop + 5;  // the summary follows the one detail line
+    const double top = kBodyTop + 5; // the summary follows the one detail line
     const auto lineItems = itemsOfKind(*doc, 0, ItemKind::Line);
     ASSERT_EQ(lineItems.size(), 1u);
     EXPECT_NEAR(Page::rectMm(lineItems[0]).top(), top + 5, kTolerance);
@@ -400,7 +425,7 @@ TEST_F(EngineTest, PrintsVariablesSystemValuesAndDrawnItems)
     EXPECT_EQ(checks[0].checked, 1);
     const auto images = itemsOfKind(*doc, 0, ItemKind::Image);
     ASSERT_EQ(images.size(), 1u);
-    EXPECT_NEAR(Page::rectMm(images[0]).width(), 37.6, kTolerance);  // stretched to its box
+    EXPECT_NEAR(Page::rectMm(images[0]).width(), 37.6, kTolerance); // stretched to its box
     EXPECT_NEAR(Page::rectMm(images[0]).height(), 13.5, kTolerance);
 }
 
@@ -417,7 +442,7 @@ TEST_F(EngineTest, AnImageFromAFilesBytesOrNothingWhenTheyHoldNone)
 
     auto doc = report.generate();
     const auto images = itemsOfKind(*doc, 0, ItemKind::Image);
-    ASSERT_EQ(images.size(), 1u);  // the item without an image draws nothing
+    ASSERT_EQ(images.size(), 1u); // the item without an image draws nothing
     EXPECT_NEAR(Page::rectMm(images[0]).left(), report.pageSetup().margins.left, kTolerance);
 }
 
@@ -469,8 +494,9 @@ QString where(const Document& document, const QStringList& texts)
     QStringList out;
     for (const QString& text : texts) {
         const auto found = find(document, text);
-        out << (found.empty() ? text + " nowhere"
-                              : QStringLiteral("%1 p%2@%3").arg(text).arg(found.front().page).arg(found.front().rect.top()));
+        out << (found.empty()
+                    ? text + " nowhere"
+                    : QStringLiteral("%1 p%2@%3").arg(text).arg(found.front().page).arg(found.front().rect.top()));
     }
     out << QStringLiteral("%1 pages").arg(document.pageCount());
     return out.join(QStringLiteral(" | "));
@@ -531,7 +557,8 @@ TEST(EngineGaps, WhatTheStatementLayoutsNeed)
              day.footer().setHeight(10);
              day.footer().addField({0, 0, 30, 5}, "ITEM", Font{}, Align::Left, {});
              day.footer().addVariable({40, 0, 40, 5}, "vPasso");
-             day.footer().setBeforePrint([&] { r->setVariable("vPasso", Value::string("passo " + data.value(u"ITEM").toString())); });
+             day.footer().setBeforePrint(
+                 [&] { r->setVariable("vPasso", Value::string("passo " + data.value(u"ITEM").toString())); });
              return pageTexts(*r->generate()).join(" || ");
          },
          "Relatório de teste | a1 | a2 | a3 | a4 | a5 | a6 | a7 | a8 | a9 | a10 | a11 | a12 | a13 | a14 | a15 | a16"
@@ -619,6 +646,7 @@ TEST(EngineGaps, WhatTheStatementLayoutsNeed)
              MemoryDataSource lines({"L"});
              r->setDataSource(&main);
              r->setPasses(2);
+             r->pageFooter().addSystem({100, 1, 40, 4}, SystemValue::PageCount, Font::arial(8));
              Group& day = r->addGroup("DIA");
              footerWithBlock(day.footer(), lines);
              int openings = 0;
@@ -631,7 +659,7 @@ TEST(EngineGaps, WhatTheStatementLayoutsNeed)
              return QStringLiteral("%1 openings: %2").arg(openings).arg(texts);
          },
          "6 openings: Relatório de teste | Total Data: | dev de d1 | Total Líquido: | Total Data: | dev de d2"
-         " | Total Líquido: | Total Data: | dev de d3 | Total Líquido: | 1"},
+         " | Total Líquido: | Total Data: | dev de d3 | Total Líquido: | 1 | 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -69,19 +69,21 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("detailed") << "03032026" << 0
-                                  << QStringList{"Demonstrativo de Resultado de Venda", "Data Faturamento:",
-                                                 "Total Agente:", "Total Data:", "Total Líquido:",
-                                                 "Total Vendas Período:", "Total Líquido Período:"};
+                                  << QStringList{"Demonstrativo de Resultado de Venda",
+                                                 "Data Faturamento:",
+                                                 "Total Agente:",
+                                                 "Total Data:",
+                                                 "Total Líquido:",
+                                                 "Total Vendas Período:",
+                                                 "Total Líquido Período:"};
         // The 16th has returns and no sales.
-        QTest::newRow("returns only, detailed") << "16032026" << 0
-                                                << QStringList{"Devoluções / Bonificações", "Total DEVOLUÇÃO:",
-                                                               "Total Devoluções/Bonificações"};
-        QTest::newRow("returns only, by product") << "16032026" << 1
-                                                  << QStringList{"Devoluções / Bonificações", "Bruta",
-                                                                 "Total DEVOLUÇÃO:"};
-        QTest::newRow("returns only, by client") << "16032026" << 2
-                                                 << QStringList{"Devoluções / Bonificações", "Cliente:",
-                                                                "Total Cliente"};
+        QTest::newRow("returns only, detailed")
+            << "16032026" << 0
+            << QStringList{"Devoluções / Bonificações", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações"};
+        QTest::newRow("returns only, by product")
+            << "16032026" << 1 << QStringList{"Devoluções / Bonificações", "Bruta", "Total DEVOLUÇÃO:"};
+        QTest::newRow("returns only, by client")
+            << "16032026" << 2 << QStringList{"Devoluções / Bonificações", "Cliente:", "Total Cliente"};
     }
     void previewShowsTheChosenLayoutAndIsReleased()
     {
@@ -100,8 +102,9 @@ private slots:
         QVERIFY(out.printed.isEmpty());
         QCOMPARE(F_Preview, nullptr);
         QVERIFY(w.findChildren<TF_Preview*>().isEmpty());
-        out.previewPicture.save(QString::fromStdString(outputDir()) + QStringLiteral("/janela_previa_%1.png")
-                                                                          .arg(QTest::currentDataTag()).replace(u' ', u'_'));
+        out.previewPicture.save(
+            QString::fromStdString(outputDir()) +
+            QStringLiteral("/janela_previa_%1.png").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     // Printing goes through the print dialog (here to a PDF file); a second
@@ -166,8 +169,9 @@ private slots:
         MessageLog log;
         const RunOutput out = clickToolbar(w.B_Visualiza);
         QCOMPARE(log.texts(), QStringList());
-        QVERIFY2(holds(out.previewPage, {"Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00"}),
-                 qPrintable(out.previewPage.join(u'|')));
+        QVERIFY2(
+            holds(out.previewPage, {"Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00"}),
+            qPrintable(out.previewPage.join(u'|')));
     }
 
     // A long print shows its progress window; Cancelar stops it, leaves no
@@ -179,10 +183,10 @@ private slots:
                 serie_nota_fiscal, data_faturamento, situacao_nota, sequencial_categoria_pedido, codigo_cliente,
                 codigo_representante, codigo_indice)
             SELECT 10000 + g, 1, 90000 + g, '1', '2026-04-20 10:00:00', 'N', 1, 102, 1, 1
-              FROM generate_series(1, 9000) g;
+              FROM generate_series(1, 40000) g;
             INSERT INTO korva_ven.item_nota_saida (sequencial_nota_saida, numero_item, data_faturamento,
                 sequencial_produto, sequencial_tabela_preco, quantidade_unitaria, quantidade_peso, valor_produto_item)
-            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 9000) g;
+            SELECT 10000 + g, 1, '2026-04-20 10:00:00', 10, 1, 1, 10, 100 FROM generate_series(1, 40000) g;
         )sql");
         const auto window = harness_->open();
         Window& w = *window;
@@ -219,9 +223,10 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<FullFolder::Kind>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk, tmpfs") << "" << FullFolder::Kind::Tmpfs << QString::fromLocal8Bit(std::strerror(ENOSPC));
-        QTest::newRow("full disk, size limit") << "" << FullFolder::Kind::SizeLimit
-                                               << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("full disk, tmpfs")
+            << "" << FullFolder::Kind::Tmpfs << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QTest::newRow("full disk, size limit")
+            << "" << FullFolder::Kind::SizeLimit << QString::fromLocal8Bit(std::strerror(EFBIG));
         QTest::newRow("a device") << "/dev/full" << FullFolder::Kind::SizeLimit
                                   << QStringLiteral("é um dispositivo, não um arquivo comum");
     }
@@ -255,12 +260,13 @@ private slots:
         }
         report::setPrintDialog(previousDialog);
         QCOMPARE(log.texts(), QStringList());
-        QCOMPARE(errors.errors, QStringList{QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(target, reason)});
+        QCOMPARE(errors.errors,
+                 QStringList{QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(target, reason)});
         QFile kept(full.filePath(QStringLiteral("impresso.pdf")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), good);
         QStringList left = QDir(full.path()).entryList(QDir::Files | QDir::Hidden);
-        left.removeAll(QStringLiteral(".cheio"));  // the filler of the full disk
+        left.removeAll(QStringLiteral(".cheio")); // the filler of the full disk
         QCOMPARE(left, QStringList{QStringLiteral("impresso.pdf")});
         QVERIFY(!w.BotaoClicado && w.isEnabled());
     }

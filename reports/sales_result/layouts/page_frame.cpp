@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace korva {
 
 using namespace report;
@@ -14,7 +17,7 @@ namespace {
 constexpr double kRowHeight = 3.4;
 constexpr double kLeftCaptionEnd = 22.8;
 constexpr double kLeftValues = 23.8;
-constexpr double kCaptionGap = 1.2;  // between a right-hand caption and its value
+constexpr double kCaptionGap = 1.2; // between a right-hand caption and its value
 constexpr double kVen50Left = 269.1;
 
 const Font& captionFont()
@@ -65,8 +68,8 @@ public:
         header_.addField({right_, top, 18.0, kRowHeight}, QStringLiteral("P_DATA_INICIAL"), valueFont(), Align::Left,
                          formats::kDate);
         header_.addLabel({right_ + 18.3, top, 2.0, kRowHeight}, QStringLiteral("a"), valueFont());
-        header_.addField({right_ + 20.4, top, 20.0, kRowHeight}, QStringLiteral("P_DATA_FINAL"), valueFont(), Align::Left,
-                         formats::kDate);
+        header_.addField({right_ + 20.4, top, 20.0, kRowHeight}, QStringLiteral("P_DATA_FINAL"), valueFont(),
+                         Align::Left, formats::kDate);
     }
 
 private:
@@ -113,6 +116,7 @@ PageFrame addPageFrame(Report& layout, const FramePlacement& placement, const Ca
     Band& header = layout.pageHeader();
     header.setHeight(placement.headerHeight);
     PageFrame frame;
+    frame.layout = &layout;
     frame.logo = &header.addImage({3.2, 0.8, 37.6, 23.5});
     addTitleBlock(header);
 
@@ -164,6 +168,13 @@ void HeaderSteps::atReportStart()
                                            NumberSymbols::of(QLocale()));
     frame_.currencyCaption->setText(line.caption);
     frame_.currencyText->setText(line.text);
+    const QString day = QStringLiteral("dd/MM/yyyy");
+    const passwd* user = getpwuid(geteuid());
+    frame_.layout->setDocumentInfo(
+        {QStringLiteral("Demonstrativo de Resultado de Venda"),
+         QStringLiteral("Período: %1 a %2")
+             .arg(print_->filtros.dataInicial.toString(day), print_->filtros.dataFinal.toString(day)),
+         user ? QString::fromLocal8Bit(user->pw_name) : QString()});
 }
 
 void HeaderSteps::setSalesChecks()

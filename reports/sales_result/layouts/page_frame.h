@@ -24,11 +24,11 @@ inline QString continuedMark()
 // Where a layout's frame differs from the detailed statement's.
 struct FramePlacement {
     double headerHeight = 50.3;
-    double rightValues = 168.5;  // left edge of the right-hand values
-    double salesBox = 109.7;     // the "Vendas" box; "Transferência" 15.1 further
+    double rightValues = 168.5; // left edge of the right-hand values
+    double salesBox = 109.7;    // the "Vendas" box; "Transferência" 15.1 further
     double footerHeight = 5.8;
-    double userLeft = 89.7;      // the footer's database user
-    bool closingRule = false;    // a second rule across the page at 49.7 closes the block
+    double userLeft = 89.7;   // the footer's database user
+    bool closingRule = false; // a second rule across the page at 49.7 closes the block
 };
 
 // The layout's own names of its three filter captions (written by the run).
@@ -40,6 +40,7 @@ struct CaptionNames {
 
 // The header items the steps fill in.
 struct PageFrame {
+    report::Report* layout = nullptr;
     report::ImageItem* logo = nullptr;
     report::Label* headOffice = nullptr;
     report::Label* currencyCaption = nullptr;
@@ -56,11 +57,14 @@ PageFrame addPageFrame(report::Report& layout, const FramePlacement& placement, 
 class HeaderSteps {
 public:
     HeaderSteps(PageFrame frame, const StatementPrint& print, LogoSource logo)
-        : frame_(frame), print_(&print), logo_(std::move(logo)) {}
+        : frame_(frame), print_(&print), logo_(std::move(logo))
+    {
+    }
 
     // The logo, once in the window's lifetime (its tag marks it loaded; a
     // failure is swallowed and not tried again); the head office; the
-    // currency line, looked up in the database.
+    // currency line, looked up in the database; the file's title, subject
+    // (the period) and author (the system user).
     void atReportStart();
     // The "Vendas" and "Transferência" boxes from rdjVendas.
     void setSalesChecks();
