@@ -43,12 +43,13 @@ double BandPrinter::stretchedHeight(const Band& band, RenderContext& context, do
     return growth;
 }
 
-void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const
+void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to,
+                            bool bodyHeadings) const
 {
     if (!context.draws())
         return;
     for (const auto& item : band.items())
-        if (inSegment(*item, from, to))
+        if (inSegment(*item, from, to) && (bodyHeadings || !item->isBodyHeading()))
             item->render(context, origin);
 }
 
@@ -98,7 +99,9 @@ double BandPrinter::printAt(Band& band, DataSource* source, double top)
         return 0;
     RenderContext context(pass_, source);
     const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
-    drawItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    const bool bodyHeadings = std::none_of(pass_.runs.begin(), pass_.runs.end(),
+                                           [](const SectionRun* run) { return run->section().hasOwnHeadings(); });
+    drawItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd, bodyHeadings);
     return height;
 }
 
@@ -140,14 +143,14 @@ void BandPrinter::printSubReport(SubReport& sub)
         run.run();
     };
     PageFlow& flow = *pass_.flow;
-    if (!sub.keepTogether()) {
+    if (!sub.keepTogether() && !sub.newPageWhenLonger()) {
         runOnce();
         return;
     }
     PageFlow::Mark mark = flow.hold();
     holdObserved();
     runOnce();
-    if (flow.spilled(mark) && flow.fitsOnEmptyPage(mark)) {
+    if (flow.spilled(mark) && (sub.newPageWhenLonger() || flow.fitsOnEmptyPage(mark))) {
         flow.rollBack(mark);
         rollBackObserved();
         flow.breakPage();

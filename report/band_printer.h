@@ -30,7 +30,8 @@ private:
     // Tells the observer, then draws (bands in the flow of pages).
     void renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
     // Draws only (page header and footer).
-    void drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
+    void drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to,
+                   bool bodyHeadings = true) const;
     void place(const Band& band, DataSource* source, bool observed);
     void printWithSubReports(Band& band, DataSource* source);
     void printSubReport(SubReport& sub);

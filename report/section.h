@@ -40,6 +40,11 @@ public:
     void setRepeatTitle(bool on) { repeatTitle_ = on; }
     bool repeatsTitle() const { return repeatTitle_; }
 
+    // A page opened while this section prints leaves out the page header's
+    // body headings (a grid of other columns under its own title).
+    void setOwnHeadings(bool on) { ownHeadings_ = on; }
+    bool hasOwnHeadings() const { return ownHeadings_; }
+
     // A section without rows prints its title and summary when this is on
     // (the default of a report) and nothing when off (that of a sub-report).
     void setPrintWhenEmpty(bool on) { printWhenEmpty_ = on; }
@@ -67,6 +72,7 @@ private:
     Callback beforePrint_;
     bool printWhenEmpty_ = true;
     bool repeatTitle_ = false;
+    bool ownHeadings_ = false;
 };
 
 class SubReport : public Item, public Section {
@@ -77,11 +83,16 @@ public:
     // the rest of this one but fits on a page of its own.
     void setKeepTogether(bool on) { keepTogether_ = on; }
     bool keepTogether() const { return keepTogether_; }
+    // Kept together, and when longer than a page it starts on a new one
+    // instead of splitting where it stands.
+    void setNewPageWhenLonger(bool on) { newPageWhenLonger_ = on; }
+    bool newPageWhenLonger() const { return newPageWhenLonger_; }
 
     void render(RenderContext&, QPointF) const override {} // printed by the engine, band by band
 
 private:
     bool keepTogether_ = false;
+    bool newPageWhenLonger_ = false;
 };
 
 } // namespace korva::report

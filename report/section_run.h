@@ -25,6 +25,7 @@ public:
     // At the top of a page this section continues onto: the title and the
     // headers of the open groups that repeat.
     void repeatHeadings();
+    const Section& section() const { return section_; }
 
     // The section's step, its source on the first row, the title.
     void start();

@@ -111,6 +111,8 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
     report_.pageHeader().setBeforePrint([this] { pageHeaderBeforePrint(); });
     const std::size_t headings = report_.pageHeader().items().size();
     summarised::addHeadings(report_.pageHeader(), design_.statement, design_.salesCurrency);
+    for (std::size_t i = headings; i < report_.pageHeader().items().size(); ++i)
+        report_.pageHeader().items()[i]->setBodyHeading(true);
     if (design_.statement == Statement::ByClient)
         buildClientGroup();
     summarised::addDetail(report_.detail(), design_.statement, design_.salesCurrency);
@@ -169,9 +171,15 @@ void SummarisedLayout::buildReturnsBlock(SubReport& block)
     returnsList_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
 }
 
+// On the rest of the page when it fits there, else from a new page; a grid
+// longer than a page repeats its bar and headings on each, never under the
+// sales headings.
 void SummarisedLayout::buildProductLineSummary(SubReport& block)
 {
     block.setKeepTogether(true);
+    block.setNewPageWhenLonger(true);
+    block.setRepeatTitle(true);
+    block.setOwnHeadings(true);
     const grid::Placement& placement = grid::byProductSummary();
     block.title().setHeight(16.4);
     grid::addHeading(block.title(), 3.2, placement);
