@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kStepPt = 0.5;
 constexpr double kSlackMm = 0.05;
-constexpr double kGapMm = 0.5;  // about a space of the statement's 5 pt figures
+constexpr double kGapMm = 0.5;
+constexpr double kRuleMm = 0.1;  // half a rule's width  // about a space of the statement's 5 pt figures
 
 bool insideBox(const TextExtent& t)
 {
@@ -47,9 +48,18 @@ void fitTexts(Page& page, Document& document, TextMeasurer& measurer)
 {
     std::vector<TextExtent> texts = textExtents(page, document, measurer, Rows::Line);
     Obstacles obstacles{{}, &texts};
-    for (const DisplayItem& item : page.items())
+    for (const DisplayItem& item : page.items()) {
+        const QRectF r = Page::rectMm(item);
         if (item.kind == ItemKind::CheckBox || item.kind == ItemKind::Image)
-            obstacles.marks.push_back(Page::rectMm(item));
+            obstacles.marks.push_back(r);
+        else if (item.kind == ItemKind::Line && item.w == 0)
+            obstacles.marks.push_back(QRectF(r.left() - kRuleMm, r.top(), 2 * kRuleMm, r.height()));
+        else if (item.kind == ItemKind::Box && document.style(item.style).hasPen) {
+            // A cell's sides: a text stays in its cell.
+            obstacles.marks.push_back(QRectF(r.left() - kRuleMm, r.top(), 2 * kRuleMm, r.height()));
+            obstacles.marks.push_back(QRectF(r.right() - kRuleMm, r.top(), 2 * kRuleMm, r.height()));
+        }
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         TextExtent& t = texts[i];
         if (insideBox(t) || isFree(t.ink, i, obstacles, document.pageSetup()))

@@ -3,7 +3,8 @@
 // out of its box on the side its alignment lets it (a left-aligned one to
 // the right, a right-aligned one to the left, a centred one both ways) where
 // the boxes beside it are empty (no other text's glyphs, no check box, no
-// image) and the paper's printable width goes on; else its font shrinks half a point at a time, down
+// image, no vertical rule or side of a bordered cell) and the paper's
+// printable width goes on; else its font shrinks half a point at a time, down
 // to 4 pt, until it fits. No character is ever cut.
 
 #include "report/display_list.h"

@@ -24,6 +24,18 @@ std::uint16_t TextItem::styleIndex(RenderContext& context) const
     });
 }
 
+QString TextItem::elided(TextMeasurer& measurer, const QString& text) const
+{
+    const double room = geometry().width;
+    if (measurer.width(font_, text) <= room)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype keep = text.size();
+    while (keep > 0 && measurer.width(font_, QStringView(text).first(keep).trimmed().toString() + ellipsis) > room)
+        --keep;
+    return QStringView(text).first(keep).trimmed().toString() + ellipsis;
+}
+
 QString TextItem::printedText(RenderContext& context) const
 {
     return context.pass().repeating ? text(context) + repeatedSuffix_ : text(context);
@@ -43,7 +55,7 @@ void TextItem::render(RenderContext& context, QPointF origin) const
 {
     const bool prepared = std::exchange(linesReady_, false);
     if (!wordWrap_ && !stretch_) {
-        const QString t = printedText(context);
+        const QString t = elide_ ? elided(context.measurer(), printedText(context)) : printedText(context);
         if (!t.isEmpty())
             context.page().addText(placed(origin), t, styleIndex(context));
         return;

@@ -131,3 +131,21 @@ TEST(TextFitTest, TextsOnLinesOfTheirOwnOrSideBySideAreNoOverlap)
     EXPECT_NO_THROW(report.generate());
     setOverlapCheck(was);
 }
+
+TEST(TextFitTest, ANameThatElidesIsCutAtItsBoxWithAnEllipsisAndKeepsItsFont)
+{
+    Report report(PageSetup::a4(Orientation::Portrait));
+    report.pageHeader().setHeight(10);
+    const QString name = QStringLiteral("CORTE ESPECIAL DE CONTRAFILE BOVINO MATURADO RESFRIADO EMBALADO A VACUO");
+    report.pageHeader().addLabel({0, 0, 40, 4}, name, Font::arial(7).bolded()).setElide(true);
+    report.pageHeader().addLabel({40, 0, 30, 4}, "Vendas", Font::arial(7));
+    report.pageHeader().addLabel({0, 5, 40, 4}, "CURTO", Font::arial(7).bolded()).setElide(true);
+    const auto doc = report.generate();
+    const auto texts = placedTexts(*doc);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(texts[0].text.endsWith(QStringLiteral("…"))) << texts[0].text.toStdString();
+    EXPECT_TRUE(name.startsWith(texts[0].text.chopped(1)));
+    EXPECT_LE(TextMeasurer().width(texts[0].style.font, texts[0].text), 40.0);
+    EXPECT_EQ(texts[0].style.font.size, 7);
+    EXPECT_EQ(texts[2].text, QStringLiteral("CURTO")) << "a name that fits is left whole";
+}

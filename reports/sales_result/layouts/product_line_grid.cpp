@@ -127,7 +127,8 @@ void addDetail(Band& detail, const Placement& placement)
         const Column& c = columns()[std::size_t(i)];
         detail.addBox({cell.left, 0, cell.width, kRowHeight}, QColor(Qt::white), kBorder);
         detail.addField(valueAt(cell, 0.3, kRowHeight - 0.3), QLatin1String(c.field),
-                        i == 1 ? Font::arial(5) : Font::arial(7), alignOf(i), c.format);
+                        i == 1 ? Font::arial(5) : Font::arial(7), alignOf(i), c.format)
+            .setElide(i == 0);  // the product line's name
     }
 }
 
