@@ -132,3 +132,25 @@ TEST_F(LegibilityTest, EveryPageOfTheDetailedStatementShowsItsDateAgentAndHeadin
     EXPECT_TRUE(onPage.contains(QStringLiteral("Produto")));
     EXPECT_TRUE(onPage.contains(QStringLiteral("Margem de")));
 }
+
+// With the price-table option the grid has a row per product line and
+// table: each row tells its table beside the currency.
+TEST_F(LegibilityTest, WithThePriceTablesTheGridsRowsTellTheirTable)
+{
+    print_.filtros.exibirTabelaPreco = true;
+    const auto doc = print(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
+    // Products of even lines sell at table 001, of odd lines at 002; line 1
+    // has a row more, its return at table 001.
+    EXPECT_EQ(spotsOf(*doc, QStringLiteral("001")).size(), 21u);
+    EXPECT_EQ(spotsOf(*doc, QStringLiteral("002")).size(), 20u);
+    // In the currency's cell, at its left (the overlap check keeps them apart).
+    const Spot table = spotOf(*doc, QStringLiteral("002"));
+    const Spot currency = spotOf(*doc, QStringLiteral("G$"));
+    EXPECT_EQ(table.rect.left(), currency.rect.left());
+    EXPECT_EQ(table.rect.width(), currency.rect.width());
+    EXPECT_EQ(table.style.align, report::Align::Left);
+
+    print_.filtros.exibirTabelaPreco = false;
+    const auto plain = print(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
+    EXPECT_TRUE(spotsOf(*plain, QStringLiteral("002")).empty());
+}

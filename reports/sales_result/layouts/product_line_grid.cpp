@@ -130,6 +130,10 @@ void addDetail(Band& detail, const Placement& placement)
                         i == 1 ? Font::arial(5) : Font::arial(7), alignOf(i), c.format)
             .setElide(i == 0);  // the product line's name
     }
+    // Rows split by price table (NUMERO_TABELA is empty otherwise) tell their
+    // table at the left of the currency's cell.
+    const Placement::Cell& currency = placement.cells[1];
+    detail.addField(valueAt(currency, 0.3, kRowHeight - 0.3), QStringLiteral("NUMERO_TABELA"), Font::arial(5));
 }
 
 void addSums(Band& band, double height, const Placement& placement)
