@@ -3,6 +3,9 @@
 #include "report/text_extent.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace korva::report {
 
@@ -42,10 +45,34 @@ bool isFree(const QRectF& ink, std::size_t self, const Obstacles& obstacles, con
                         [&](const QRectF& mark) { return inksOverlap(ink, mark); });
 }
 
+// Whether any text of the page is wider than its box: most pages have none,
+// and this look costs a sum of advances per text.
+bool anyTooWide(const Page& page, const Document& document)
+{
+    std::unordered_map<std::uint16_t, std::pair<std::shared_ptr<const FontFace>, double>> faces;
+    for (const DisplayItem& item : page.items()) {
+        if (item.kind != ItemKind::Text)
+            continue;
+        auto it = faces.find(item.style);
+        if (it == faces.end()) {
+            const Font& font = document.style(item.style).font;
+            auto face = FontFace::of(font);
+            const double scale = mmPerUnit(*face, font);
+            it = faces.emplace(item.style, std::make_pair(std::move(face), scale)).first;
+        }
+        const auto& [face, scale] = it->second;
+        if (double(TextMeasurer::advance(*face, page.textView(item))) * scale > item.w / 100.0 + kSlackMm)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void fitTexts(Page& page, Document& document, TextMeasurer& measurer)
 {
+    if (!anyTooWide(page, document))
+        return;
     std::vector<TextExtent> texts = textExtents(page, document, measurer, Rows::Line);
     Obstacles obstacles{{}, &texts};
     for (const DisplayItem& item : page.items()) {
@@ -66,7 +93,7 @@ void fitTexts(Page& page, Document& document, TextMeasurer& measurer)
             continue;
         const DisplayItem& item = page.item(t.item);
         Style style = document.style(item.style);
-        const QString text = page.text(item);
+        const QStringView text = page.textView(item);
         while (style.font.size - kStepPt >= kSmallestFontPt - 1e-9) {
             style.font.size -= kStepPt;
             t.ink = inkRect(t.box, measurer.width(style.font, text), measurer.inkHeight(style.font), style.align);

@@ -27,7 +27,7 @@ std::vector<TextExtent> textExtents(const Page& page, const Document& document, 
             continue;
         const Style& style = document.style(item.style);
         const QRectF box = Page::rectMm(item);
-        const QString text = page.text(item);
+        const QStringView text = page.textView(item);
         QRectF ink = inkRect(box, measurer.width(style.font, text), measurer.inkHeight(style.font), style.align);
         if (rows == Rows::Glyphs) {
             const auto [first, last] = measurer.glyphRows(style.font, text);

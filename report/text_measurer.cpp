@@ -18,10 +18,16 @@ double mmPerUnit(const FontFace& face, const Font& font) { return font.size * kM
 
 const FontFace& TextMeasurer::face(const Font& font)
 {
+    // Texts come in runs of one look: the last face found answers most asks
+    // without building its key.
+    if (last_ && last_->bold() == font.bold && last_->italic() == font.italic && lastFamily_ == font.family)
+        return *last_;
     const QString key = faceKey(font);
     auto it = faces_.find(key);
     if (it == faces_.end())
         it = faces_.insert(key, FontFace::of(font));
+    last_ = it->get();
+    lastFamily_ = font.family;
     return **it;
 }
 

@@ -38,6 +38,8 @@ private:
     void wrapParagraph(const FontFace& face, QStringView paragraph, double widthUnits, QStringList& lines);
 
     QHash<QString, std::shared_ptr<const FontFace>> faces_;
+    const FontFace* last_ = nullptr;
+    QString lastFamily_;
     QHash<QString, QStringList> wraps_;
 };
 
