@@ -21,7 +21,8 @@ function(korva_add_test)
   # Brazilian workstation's locale (LC_ALL empty lets LANG decide), and the
   # unit tests once more in C.UTF-8, the locale of a machine with no regional
   # setting, with files of their own (the two may run at the same time).
-  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=")
+  # Every page any test makes is checked for texts printed over each other.
+  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=;KORVA_CHECK_OVERLAP=1")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL}
     ENVIRONMENT "${env};LANG=pt_BR.UTF-8;KORVA_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace korva::report {
 
@@ -42,12 +43,13 @@ double BandPrinter::stretchedHeight(const Band& band, RenderContext& context, do
     return growth;
 }
 
-void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const
+void BandPrinter::drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to,
+                            bool bodyHeadings) const
 {
     if (!context.draws())
         return;
     for (const auto& item : band.items())
-        if (inSegment(*item, from, to))
+        if (inSegment(*item, from, to) && (bodyHeadings || !item->isBodyHeading()))
             item->render(context, origin);
 }
 
@@ -66,11 +68,28 @@ void BandPrinter::print(Band& band, DataSource* source)
         printWithSubReports(band, source);
         return;
     }
+    place(band, source, true);
+}
+
+void BandPrinter::repeat(Band& band, DataSource* source)
+{
+    const bool was = std::exchange(pass_.repeating, true);
+    if (prepare(band))
+        place(band, source, false);
+    pass_.repeating = was;
+}
+
+void BandPrinter::place(const Band& band, DataSource* source, bool observed)
+{
     RenderContext context(pass_, source);
     const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
     PageFlow& flow = *pass_.flow;
     const double top = flow.reserve(height);
-    renderItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    const QPointF origin(pass_.report->pageSetup().margins.left, top);
+    if (observed)
+        renderItems(band, context, origin, 0, kEnd);
+    else
+        drawItems(band, context, origin, 0, kEnd);
     flow.setY(top + height);
 }
 
@@ -80,7 +99,9 @@ double BandPrinter::printAt(Band& band, DataSource* source, double top)
         return 0;
     RenderContext context(pass_, source);
     const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
-    drawItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd);
+    const bool bodyHeadings = std::none_of(pass_.runs.begin(), pass_.runs.end(),
+                                           [](const SectionRun* run) { return run->section().hasOwnHeadings(); });
+    drawItems(band, context, QPointF(pass_.report->pageSetup().margins.left, top), 0, kEnd, bodyHeadings);
     return height;
 }
 
@@ -122,14 +143,14 @@ void BandPrinter::printSubReport(SubReport& sub)
         run.run();
     };
     PageFlow& flow = *pass_.flow;
-    if (!sub.keepTogether()) {
+    if (!sub.keepTogether() && !sub.newPageWhenLonger()) {
         runOnce();
         return;
     }
     PageFlow::Mark mark = flow.hold();
     holdObserved();
     runOnce();
-    if (flow.spilled(mark) && flow.fitsOnEmptyPage(mark)) {
+    if (flow.spilled(mark) && (sub.newPageWhenLonger() || flow.fitsOnEmptyPage(mark))) {
         flow.rollBack(mark);
         rollBackObserved();
         flow.breakPage();

@@ -19,6 +19,9 @@ public:
     // At a fixed place (page header, page footer); returns the height it
     // took, 0 when hidden.
     double printAt(Band& band, DataSource* source, double top);
+    // Again at the top of a continued page: drawn, not told to the observer
+    // (the band was heard where it first printed).
+    void repeat(Band& band, DataSource* source);
 
 private:
     // Runs the band's step; false when the band is hidden.
@@ -27,7 +30,9 @@ private:
     // Tells the observer, then draws (bands in the flow of pages).
     void renderItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
     // Draws only (page header and footer).
-    void drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to) const;
+    void drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to,
+                   bool bodyHeadings = true) const;
+    void place(const Band& band, DataSource* source, bool observed);
     void printWithSubReports(Band& band, DataSource* source);
     void printSubReport(SubReport& sub);
 

@@ -31,6 +31,13 @@ QString Page::text(const DisplayItem& item) const
     return QString(text_.constData() + item.payload, item.length);
 }
 
+QStringView Page::textView(const DisplayItem& item) const
+{
+    if (item.kind != ItemKind::Text || qsizetype(item.payload) + item.length > text_.size())
+        return {};
+    return QStringView(text_).sliced(item.payload, item.length);
+}
+
 QRectF Page::rectMm(const DisplayItem& item)
 {
     return QRectF(item.x / 100.0, item.y / 100.0, item.w / 100.0, item.h / 100.0);

@@ -42,6 +42,7 @@ public:
     const std::vector<DisplayItem>& items() const { return items_; }
     // The text of a text item (empty for other kinds).
     QString text(const DisplayItem& item) const;
+    QStringView textView(const DisplayItem& item) const;  // valid until the page changes
     static QRectF rectMm(const DisplayItem& item);
 
     void addText(const QRectF& mm, QStringView text, std::uint16_t style);
@@ -49,6 +50,9 @@ public:
     void addBox(const QRectF& mm, std::uint16_t style);
     void addImage(const QRectF& mm, std::uint32_t image);
     void addCheckBox(const QRectF& mm, bool checked, std::uint16_t style);
+
+    // Gives an item another look (a smaller font for a text that must fit).
+    void restyle(std::size_t i, std::uint16_t style) { items_[i].style = style; }
 
     // Undo support for groups printed again on the next page.
     struct Mark {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -123,6 +124,26 @@ bool FontFace::hasGlyph(char32_t c) const
         return present_[c];
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(font_, c, &glyph);
+}
+
+std::pair<int, int> FontFace::verticalExtent(QStringView text) const
+{
+    int top = 0;
+    int bottom = 0;
+    bool any = false;
+    for (const char32_t c : text.toUcs4()) {
+        hb_codepoint_t glyph = 0;
+        hb_glyph_extents_t extents{};
+        if (!hb_font_get_nominal_glyph(font_, c, &glyph) || !hb_font_get_glyph_extents(font_, glyph, &extents)
+            || extents.height == 0)
+            continue;
+        const int high = extents.y_bearing;
+        const int low = extents.y_bearing + extents.height;  // height is negative, down
+        top = any ? std::max(top, high) : high;
+        bottom = any ? std::min(bottom, low) : low;
+        any = true;
+    }
+    return {top, bottom};
 }
 
 QByteArray FontFace::subset(const std::vector<char32_t>& characters) const

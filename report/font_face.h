@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct hb_blob_t;
@@ -50,6 +51,9 @@ public:
     // its missing-glyph box.
     int advance(char32_t c) const { return c < advances_.size() ? advances_[c] : farAdvance(c); }
     bool hasGlyph(char32_t c) const;
+    // The highest and lowest points of the glyphs of `text`, up from the
+    // baseline ({0, 0} for blanks only).
+    std::pair<int, int> verticalExtent(QStringView text) const;
 
     // A TrueType font with only the glyphs of `characters` (and .notdef),
     // their cmap entries, no hinting. Throws std::runtime_error on failure.

@@ -2,6 +2,8 @@
 
 #include "report/band_observer.h"
 #include "report/font_check.h"
+#include "report/overlap_check.h"
+#include "report/page_fit.h"
 #include "report/report.h"
 #include "report/section_run.h"
 
@@ -59,6 +61,12 @@ void Generation::startPass(int number)
     };
     hooks.printFooter = [this](double top) { printer_->printAt(report_.pageFooter(), report_.dataSource(), top); };
     hooks.deliver = [this](Page&& page) { deliver(std::move(page)); };
+    hooks.repeatHeadings = [this] {
+        // A copy: a sub-report that starts or ends meanwhile changes the list.
+        const std::vector<SectionRun*> runs = state_.runs;
+        for (SectionRun* run : runs)
+            run->repeatHeadings();
+    };
     hooks.pageChanged = [this](int pageNumber) { report_.pageNumber_ = pageNumber; };
     flow_ = std::make_unique<PageFlow>(report_.pageSetup(), report_.pageFooter().height(), std::move(hooks));
     state_.flow = flow_.get();
@@ -84,6 +92,9 @@ void Generation::deliver(Page&& page)
     ++pagesDone_;
     if (state_.counting || !state_.draws)
         return;
+    fitTexts(page, *document_, measurer_);
+    if (overlapCheckOn())
+        checkOverlap(page, *document_, measurer_);
     if (pageHandler_)
         pageHandler_(*document_, page);
     if (keep_ == Keep::Pages)

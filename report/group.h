@@ -25,6 +25,10 @@ public:
     // when it fits on a page of its own; a longer group splits where it stands.
     void setKeepTogether(bool on) { keepTogether_ = on; }
     bool keepTogether() const { return keepTogether_; }
+    // The header prints again at the top of every page the group continues
+    // onto, under the page header (its bars and column headings).
+    void setRepeatHeader(bool on) { repeatHeader_ = on; }
+    bool repeatsHeader() const { return repeatHeader_; }
     void setStartNewPage(bool on) { startNewPage_ = on; }
     bool startsNewPage() const { return startNewPage_; }
     // Shows or hides header and footer together; the group still breaks.
@@ -40,6 +44,7 @@ private:
     Band footer_;
     bool keepTogether_ = false;
     bool startNewPage_ = false;
+    bool repeatHeader_ = false;
 };
 
 } // namespace korva::report

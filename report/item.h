@@ -32,6 +32,10 @@ public:
     void setGeometry(const RectMm& geometry) { geometry_ = geometry; }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
+    // A page header's column heading of the report's body: left off the
+    // pages a section with headings of its own starts (Section::setOwnHeadings).
+    bool isBodyHeading() const { return bodyHeading_; }
+    void setBodyHeading(bool on) { bodyHeading_ = on; }
     // Free for the layout's own marks (an image already loaded, say).
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -54,6 +58,7 @@ private:
     RectMm geometry_;
     QString name_;
     bool visible_ = true;
+    bool bodyHeading_ = false;
     int tag_ = 0;
 };
 

@@ -26,7 +26,7 @@ double PageFlow::reserve(double height)
 {
     if (!open_)
         openPage();
-    if (y_ + height > bodyBottom_ + kEpsilon && !atPageTop()) {
+    if (y_ + height > bodyBottom_ + kEpsilon && !atPageTop() && !repeating_) {
         closePage();
         openPage();
     }
@@ -36,6 +36,11 @@ double PageFlow::reserve(double height)
 bool PageFlow::atPageTop() const
 {
     return !open_ || y_ <= bodyTop_ + kEpsilon;
+}
+
+bool PageFlow::fits(double height) const
+{
+    return !open_ || atPageTop() || y_ + height <= bodyBottom_ + kEpsilon;
 }
 
 void PageFlow::breakPage()
@@ -52,6 +57,12 @@ void PageFlow::openPage()
     y_ = pageTop_;
     y_ += hooks_.printHeader(pageTop_);
     bodyTop_ = y_;
+    if (hooks_.repeatHeadings) {
+        repeating_ = true;
+        hooks_.repeatHeadings();
+        repeating_ = false;
+        bodyTop_ = y_;
+    }
 }
 
 void PageFlow::closePage()

@@ -18,6 +18,9 @@ public:
         std::function<double(double top)> printHeader;  // returns the height it took
         std::function<void(double top)> printFooter;
         std::function<void(Page&&)> deliver;            // a finished page
+        // Prints what a page continued from the one before repeats under its
+        // header (optional); the bands it places count as the page's top.
+        std::function<void()> repeatHeadings;
         // The page being printed changed (opened, closed or taken back); optional.
         std::function<void(int pageNumber)> pageChanged;
     };
@@ -30,6 +33,8 @@ public:
     double y() const { return y_; }
     void setY(double y) { y_ = y; }
     bool atPageTop() const;
+    // Whether a strip of `height` mm goes on the open page without a break.
+    bool fits(double height) const;
     void breakPage();  // closes the open page, if any
     void finish() { breakPage(); }
 
@@ -74,6 +79,7 @@ private:
     double y_ = 0;
     double bodyTop_ = 0;
     int depth_ = 0;
+    bool repeating_ = false;  // repeated headings never break the page
     struct HeldPage {
         Page page;
         double bodyTop;

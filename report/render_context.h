@@ -6,9 +6,12 @@
 
 #include <QDateTime>
 
+#include <vector>
+
 namespace korva::report {
 
 class BandObserver;
+class SectionRun;
 class DataSource;
 class Document;
 class Page;
@@ -28,6 +31,10 @@ struct PassState {
     BandObserver* observer = nullptr;  // told of the bands of the last pass
     QDateTime printTime;
     int pageCount = 0;  // known in the second of two passes
+    // The sections printing now, the report's first and sub-reports inside
+    // it after, whose headings a new page repeats.
+    std::vector<SectionRun*> runs;
+    bool repeating = false;  // bands printing again at the top of a page
 };
 
 class RenderContext {

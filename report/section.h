@@ -35,6 +35,16 @@ public:
     void setBeforePrint(Callback step) { beforePrint_ = std::move(step); }
     const Callback& beforePrint() const { return beforePrint_; }
 
+    // The title prints again at the top of every page the section continues
+    // onto (a returns block's bar), above its groups' repeated headers.
+    void setRepeatTitle(bool on) { repeatTitle_ = on; }
+    bool repeatsTitle() const { return repeatTitle_; }
+
+    // A page opened while this section prints leaves out the page header's
+    // body headings (a grid of other columns under its own title).
+    void setOwnHeadings(bool on) { ownHeadings_ = on; }
+    bool hasOwnHeadings() const { return ownHeadings_; }
+
     // A section without rows prints its title and summary when this is on
     // (the default of a report) and nothing when off (that of a sub-report).
     void setPrintWhenEmpty(bool on) { printWhenEmpty_ = on; }
@@ -61,6 +71,8 @@ private:
     std::vector<std::unique_ptr<Group>> groups_;
     Callback beforePrint_;
     bool printWhenEmpty_ = true;
+    bool repeatTitle_ = false;
+    bool ownHeadings_ = false;
 };
 
 class SubReport : public Item, public Section {
@@ -71,11 +83,16 @@ public:
     // the rest of this one but fits on a page of its own.
     void setKeepTogether(bool on) { keepTogether_ = on; }
     bool keepTogether() const { return keepTogether_; }
+    // Kept together, and when longer than a page it starts on a new one
+    // instead of splitting where it stands.
+    void setNewPageWhenLonger(bool on) { newPageWhenLonger_ = on; }
+    bool newPageWhenLonger() const { return newPageWhenLonger_; }
 
     void render(RenderContext&, QPointF) const override {} // printed by the engine, band by band
 
 private:
     bool keepTogether_ = false;
+    bool newPageWhenLonger_ = false;
 };
 
 } // namespace korva::report

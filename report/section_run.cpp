@@ -13,6 +13,8 @@ SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
     const int groups = section.groupCount();
     resetAt_.resize(std::size_t(groups));
     breakValues_.resize(std::size_t(groups));
+    open_.assign(std::size_t(groups), 0);
+    pass_.runs.push_back(this);
     for (Band* band : section.bands()) {
         for (const auto& item : band->items()) {
             auto* calc = dynamic_cast<CalcText*>(item.get());
@@ -33,6 +35,22 @@ SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
     }
 }
 
+SectionRun::~SectionRun()
+{
+    std::erase(pass_.runs, this);
+}
+
+void SectionRun::repeatHeadings()
+{
+    if (finished_ || !source_ || source_->eof())
+        return;
+    if (titled_ && section_.repeatsTitle())
+        printer_.repeat(section_.title(), source_);
+    for (int g = 0; g < section_.groupCount(); ++g)
+        if (open_[std::size_t(g)] && section_.group(g).repeatsHeader())
+            printer_.repeat(section_.group(g).header(), source_);
+}
+
 void SectionRun::start()
 {
     advanceBindingEpoch();
@@ -50,6 +68,7 @@ void SectionRun::start()
         return;
     }
     printer_.print(section_.title(), source_);
+    titled_ = true;
     if (empty)
         finish();
 }
@@ -82,9 +101,21 @@ bool SectionRun::step()
     return true;
 }
 
+void SectionRun::keepHeadersWithFirstLine()
+{
+    double height = section_.detail().isVisible() ? section_.detail().height() : 0;
+    for (int g = openFrom_; g < section_.groupCount(); ++g)
+        if (section_.group(g).header().isVisible())
+            height += section_.group(g).header().height();
+    PageFlow& flow = *pass_.flow;
+    if (openFrom_ < section_.groupCount() && !flow.fits(height))
+        flow.breakPage();
+}
+
 void SectionRun::openGroups()
 {
     PageFlow& flow = *pass_.flow;
+    keepHeadersWithFirstLine();
     for (int g = openFrom_; g < section_.groupCount(); ++g) {
         Group& group = section_.group(g);
         if (group.startsNewPage() && !flow.atPageTop())
@@ -97,6 +128,7 @@ void SectionRun::openGroups()
             calc->reset();
         breakValues_[std::size_t(g)] = group.breakRef().read(*source_);
         printer_.print(group.header(), source_);
+        open_[std::size_t(g)] = 1;
     }
     openFrom_ = section_.groupCount();
 }
@@ -104,6 +136,7 @@ void SectionRun::openGroups()
 bool SectionRun::closeGroup(int g)
 {
     printer_.print(section_.group(g).footer(), source_);
+    open_[std::size_t(g)] = 0;
     if (kept_.empty() || kept_.back().group != g)
         return false;
     Kept kept = std::move(kept_.back());
@@ -119,6 +152,7 @@ bool SectionRun::closeGroup(int g)
     for (std::size_t i = 0; i < calcs_.size(); ++i)
         calcs_[i]->restore(kept.calcs[i]);
     source_->moveTo(kept.row);
+    std::fill(open_.begin() + g, open_.end(), 0);
     flow.breakPage();
     openFrom_ = g;
     return true;
@@ -135,6 +169,7 @@ int SectionRun::breakLevel() const
 void SectionRun::finish()
 {
     printer_.print(section_.summary(), source_);
+    titled_ = false;
     finished_ = true;
 }
 

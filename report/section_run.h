@@ -18,6 +18,14 @@ class Section;
 class SectionRun {
 public:
     SectionRun(PassState& pass, BandPrinter& printer, Section& section);
+    ~SectionRun();
+    SectionRun(const SectionRun&) = delete;
+    SectionRun& operator=(const SectionRun&) = delete;
+
+    // At the top of a page this section continues onto: the title and the
+    // headers of the open groups that repeat.
+    void repeatHeadings();
+    const Section& section() const { return section_; }
 
     // The section's step, its source on the first row, the title.
     void start();
@@ -39,6 +47,10 @@ private:
     };
 
     void openGroups();
+    // Breaks the page when the headers about to open and the first line
+    // under them would not fit on its rest: a header never stands alone at
+    // the foot of a page.
+    void keepHeadersWithFirstLine();
     // Footer of group g; true when the group had to move to the next page
     // and the run now resumes from its first row.
     bool closeGroup(int g);
@@ -56,6 +68,8 @@ private:
     std::vector<std::vector<CalcText*>> resetAt_;  // per group
     std::vector<Value> breakValues_;
     std::vector<Kept> kept_;
+    std::vector<char> open_;  // per group: header printed, footer not yet
+    bool titled_ = false;     // the title printed, the summary not yet
     int openFrom_ = 0;
     bool finished_ = false;
 };

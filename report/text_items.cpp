@@ -24,12 +24,29 @@ std::uint16_t TextItem::styleIndex(RenderContext& context) const
     });
 }
 
+QString TextItem::elided(TextMeasurer& measurer, const QString& text) const
+{
+    const double room = geometry().width;
+    if (measurer.width(font_, text) <= room)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype keep = text.size();
+    while (keep > 0 && measurer.width(font_, QStringView(text).first(keep).trimmed().toString() + ellipsis) > room)
+        --keep;
+    return QStringView(text).first(keep).trimmed().toString() + ellipsis;
+}
+
+QString TextItem::printedText(RenderContext& context) const
+{
+    return context.pass().repeating ? text(context) + repeatedSuffix_ : text(context);
+}
+
 double TextItem::printHeight(RenderContext& context) const
 {
     if (!stretch_)
         return geometry().height;
     TextMeasurer& measurer = context.measurer();
-    lines_ = measurer.wrap(font_, text(context), geometry().width);
+    lines_ = measurer.wrap(font_, printedText(context), geometry().width);
     linesReady_ = true;
     return std::max(geometry().height, double(lines_.size()) * measurer.lineHeight(font_));
 }
@@ -38,13 +55,13 @@ void TextItem::render(RenderContext& context, QPointF origin) const
 {
     const bool prepared = std::exchange(linesReady_, false);
     if (!wordWrap_ && !stretch_) {
-        const QString t = text(context);
+        const QString t = elide_ ? elided(context.measurer(), printedText(context)) : printedText(context);
         if (!t.isEmpty())
             context.page().addText(placed(origin), t, styleIndex(context));
         return;
     }
     TextMeasurer& measurer = context.measurer();
-    const QStringList lines = prepared ? lines_ : measurer.wrap(font_, text(context), geometry().width);
+    const QStringList lines = prepared ? lines_ : measurer.wrap(font_, printedText(context), geometry().width);
     const double lineHeight = measurer.lineHeight(font_);
     const QRectF box = placed(origin);
     for (qsizetype i = 0; i < lines.size(); ++i) {

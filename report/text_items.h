@@ -17,6 +17,7 @@
 namespace korva::report {
 
 class DataSource;
+class TextMeasurer;
 
 class TextItem : public Item {
 public:
@@ -32,6 +33,13 @@ public:
     TextItem& setWordWrap(bool on) { wordWrap_ = on; return *this; }
     // The box grows to hold every line; its band grows with it.
     TextItem& setStretch(bool on) { stretch_ = on; return *this; }
+    // A text wider than its box is cut at the box with "…" (a name; never
+    // for a figure, which rather shrinks: page_fit.h).
+    TextItem& setElide(bool on) { elide_ = on; return *this; }
+
+    // Added to the text when its band prints again at the top of a page its
+    // group or section continues onto: " (continuação)" after a date.
+    TextItem& setSuffixWhenRepeated(const QString& suffix) { repeatedSuffix_ = suffix; return *this; }
 
     // The text as it prints at this moment.
     virtual QString text(RenderContext& context) const = 0;
@@ -42,11 +50,15 @@ public:
 
 private:
     std::uint16_t styleIndex(RenderContext& context) const;
+    QString printedText(RenderContext& context) const;
+    QString elided(TextMeasurer& measurer, const QString& text) const;
 
     Font font_;
     Align align_;
     bool wordWrap_ = false;
     bool stretch_ = false;
+    bool elide_ = false;
+    QString repeatedSuffix_;
     StyleSlot style_;
     mutable bool linesReady_ = false;  // set by printHeight for the next render
     mutable QStringList lines_;

@@ -18,10 +18,16 @@ double mmPerUnit(const FontFace& face, const Font& font) { return font.size * kM
 
 const FontFace& TextMeasurer::face(const Font& font)
 {
+    // Texts come in runs of one look: the last face found answers most asks
+    // without building its key.
+    if (last_ && last_->bold() == font.bold && last_->italic() == font.italic && lastFamily_ == font.family)
+        return *last_;
     const QString key = faceKey(font);
     auto it = faces_.find(key);
     if (it == faces_.end())
         it = faces_.insert(key, FontFace::of(font));
+    last_ = it->get();
+    lastFamily_ = font.family;
     return **it;
 }
 
@@ -43,6 +49,20 @@ double TextMeasurer::lineHeight(const Font& font)
 {
     const FontFace& f = face(font);
     return (f.ascender() - f.descender() + f.lineGap()) * mmPerUnit(f, font);
+}
+
+double TextMeasurer::inkHeight(const Font& font)
+{
+    const FontFace& f = face(font);
+    return (f.ascender() - f.descender()) * mmPerUnit(f, font);
+}
+
+std::pair<double, double> TextMeasurer::glyphRows(const Font& font, QStringView text)
+{
+    const FontFace& f = face(font);
+    const auto [top, bottom] = f.verticalExtent(text);  // up from the baseline
+    const double scale = mmPerUnit(f, font);
+    return {(f.ascender() - top) * scale, (f.ascender() - bottom) * scale};
 }
 
 double TextMeasurer::ascent(const Font& font)

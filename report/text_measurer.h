@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace korva::report {
 
@@ -19,6 +20,12 @@ public:
     double lineHeight(const Font& font);              // mm
     double ascent(const Font& font);                  // mm from the line's top to its baseline
     double width(const Font& font, QStringView text); // mm
+    // From the top of the line to the lowest descender (the line without
+    // its leading), mm.
+    double inkHeight(const Font& font);
+    // The rows the glyphs of `text` really cover, from the top of its line:
+    // {first, last}, mm.
+    std::pair<double, double> glyphRows(const Font& font, QStringView text);
     // Lines of `text` within `widthMm`: breaks at blanks, at line breaks of
     // the text, and inside a word longer than a whole line.
     QStringList wrap(const Font& font, const QString& text, double widthMm);
@@ -31,6 +38,8 @@ private:
     void wrapParagraph(const FontFace& face, QStringView paragraph, double widthUnits, QStringList& lines);
 
     QHash<QString, std::shared_ptr<const FontFace>> faces_;
+    const FontFace* last_ = nullptr;
+    QString lastFamily_;
     QHash<QString, QStringList> wraps_;
 };
 

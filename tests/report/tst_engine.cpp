@@ -247,7 +247,7 @@ TEST_F(EngineTest, SubReportPushesTheItemsBelowItAndReopensForEachGroup)
     block.detail().addField({10, 0, 40, 4}, "DEVOLUCAO");
     block.summary().setHeight(4);
     block.summary().addCalc({60, 0, 20, 4}, Aggregate::Count, "DEVOLUCAO");
-    footer.addLabel({0, 12, 30, 2}, "Total Líquido:");
+    footer.addLabel({0, 12, 30, 2}, "Total Líquido:", Font::arial(5));
     // Like the statement's date footer: the block is reopened for the day.
     footer.setBeforePrint([&] {
         returns.clear();

@@ -18,7 +18,8 @@ const TestDatabase& layoutDatabase()
                                 db.execFile("tests/sales_layouts/fixtures/junho.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/julho.sql"),
                                 db.execFile("tests/sales_layouts/fixtures/agosto.sql"),
-                                db.execFile("tests/queries/fixtures/setembro.sql"), true);
+                                db.execFile("tests/queries/fixtures/setembro.sql"),
+                                db.execFile("tests/sales_layouts/fixtures/novembro.sql"), true);
     (void)loaded;
     return db;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Ground of the layout tests: one database for the program with the masters
 // and March sales of tests/queries/fixtures/vendas.sql, the June, July and
-// August sales of fixtures/junho.sql, julho.sql and agosto.sql and the
-// September ones of tests/queries/fixtures/setembro.sql, the window's queries made by
+// August sales of fixtures/junho.sql, julho.sql and agosto.sql, the September
+// ones of tests/queries/fixtures/setembro.sql, the November ones at a large
+// group's sizes of fixtures/novembro.sql, the window's queries made by
 // name as the window makes them, the print state of a run, and the
 // statement's layouts on them.
 

@@ -5,6 +5,7 @@
 #include "tests/sales_layouts/layout_test.h"
 
 #include "report/report.h"
+#include "report/text_measurer.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 #include <QLocale>
@@ -40,14 +41,18 @@ TEST_F(LayoutTest, ADateWithTwoAgentsRepeatsTheHeadingsUnderEachAgentsBar)
     EXPECT_NEAR(topOf(*doc, QStringLiteral("Valor Total")), agent + 6.6, kTolerance);
     EXPECT_NEAR(topOf(*doc, QStringLiteral("Venda"), 1), agent + 9.3, kTolerance);
     EXPECT_NEAR(topOf(*doc, QStringLiteral("Documento")), agent + 12.7, kTolerance);
-    EXPECT_NEAR(topOf(*doc, QStringLiteral("PICANHA")), agent + 16.4 + 3.7, kTolerance);
-    EXPECT_NEAR(topOf(*doc, QStringLiteral("Total Agente:")), agent + 16.4 + 2 * 3.7 + 0.8, kTolerance);
-    EXPECT_NEAR(topOf(*doc, QStringLiteral("77,13 %")), agent + 16.4 + 2 * 3.7 + 5.3, kTolerance);
-    EXPECT_NEAR(topOf(*doc, QStringLiteral("Agente:"), 2), agent + 16.4 + 2 * 3.7 + 9.5 + 0.5, kTolerance);
+    // COSTELA's description takes three lines of Arial 5: its line grows to hold them.
+    const double costela = 3 * report::TextMeasurer().lineHeight(report::Font::arial(5));
+    ASSERT_GT(costela, 3.7);
+    EXPECT_NEAR(topOf(*doc, QStringLiteral("PICANHA")), agent + 16.4 + costela, kTolerance);
+    EXPECT_NEAR(topOf(*doc, QStringLiteral("Total Agente:")), agent + 16.4 + costela + 3.7 + 0.8, kTolerance);
+    EXPECT_NEAR(topOf(*doc, QStringLiteral("77,13 %")), agent + 16.4 + costela + 3.7 + 5.3, kTolerance);
+    EXPECT_NEAR(topOf(*doc, QStringLiteral("Agente:"), 2), agent + 16.4 + costela + 3.7 + 9.5 + 0.5, kTolerance);
 }
 
 // Every column of the detail line in its format, the description wrapping
-// inside its line; a line's cells and its percentages.
+// inside its line, which grows to hold every line of it; a line's cells and
+// its percentages.
 TEST_F(LayoutTest, ColumnsPrintInTheirFormats)
 {
     period("02/06/2026", "02/06/2026");
@@ -67,7 +72,10 @@ TEST_F(LayoutTest, ColumnsPrintInTheirFormats)
     EXPECT_NEAR(first[0].rect.left(), 10.6 + kMargin, kTolerance);
     EXPECT_GT(second[0].rect.top(), first[0].rect.top());
     EXPECT_LT(second[0].rect.top(), first[0].rect.top() + 3.7);
-    EXPECT_TRUE(spotsOf(*doc, QStringLiteral("PECA INTEIRA")).empty()) << "a third line would leave the 3.7 mm line";
+    const auto third = spotsOf(*doc, QStringLiteral("PECA INTEIRA"));
+    ASSERT_EQ(third.size(), 1u) << "the description is printed whole";
+    EXPECT_GT(third[0].rect.top(), second[0].rect.top());
+    EXPECT_LT(third[0].rect.bottom(), topOf(*doc, QStringLiteral("PICANHA")) + 0.01) << "above the next line";
 }
 
 // 02/06: the returns block under "Total Data:", its types and reasons with

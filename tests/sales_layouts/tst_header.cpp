@@ -176,7 +176,7 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.filtros.vendas = 2;
          },
          "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00", {1, 1}},
-        {"converting at a typed quote: no date",
+        {"converting at a typed quote: no date, the quote with every decimal typed",
          [](StatementPrint& p) {
              p.filtros.moeda = 1;
              p.filtros.filtrarMoeda = 0;
@@ -186,7 +186,27 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.filtros.valorCotacao = 5.255;
              p.header.txtConverterPara = "DÓLAR";
          },
-         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,26", {1, 0}},
+         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,255", {1, 0}},
+        {"a typed quote of four decimals",
+         [](StatementPrint& p) {
+             p.filtros.moeda = 1;
+             p.filtros.filtrarMoeda = 0;
+             p.filtros.converterPara = 2;
+             p.filtros.converterParaModo = 1;
+             p.filtros.valorCotacao = 5.4321;
+             p.header.txtConverterPara = "DÓLAR";
+         },
+         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,4321", {1, 0}},
+        {"a whole typed quote keeps two decimals",
+         [](StatementPrint& p) {
+             p.filtros.moeda = 1;
+             p.filtros.filtrarMoeda = 0;
+             p.filtros.converterPara = 2;
+             p.filtros.converterParaModo = 1;
+             p.filtros.valorCotacao = 5;
+             p.header.txtConverterPara = "DÓLAR";
+         },
+         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,00", {1, 0}},
         {"a currency not on file has no symbol",
          [](StatementPrint& p) {
              p.filtros.filtrarMoeda = 9;

@@ -144,7 +144,7 @@ void addDetail(Band& detail)
         FieldText& field = detail.addField({c.left, 0, c.width, kLineHeight}, QLatin1String(c.field), font,
                                            description ? Align::Left : Align::Right, c.format);
         if (description)
-            field.setWordWrap(true);
+            field.setWordWrap(true).setStretch(true);  // every line of a long description, the line grown
         if (n == 7)
             field.setName(kCurrencyField);
     }

@@ -66,13 +66,17 @@ DetailedLayout::DetailedLayout(const LayoutContext& context)
 void DetailedLayout::buildGroups()
 {
     Group& date = report_.addGroup(QStringLiteral("DATA_FATURAMENTO"));
+    date.setRepeatHeader(true);
     Band& dateHeader = date.header();
     dateHeader.setHeight(7.9);
     addBar(dateHeader, 0, kSilver, QStringLiteral("Data Faturamento:"), Font::arial(8).bolded());
-    dateHeader.addField({30.4, 0.5, 25, 3.6}, QStringLiteral("DATA_FATURAMENTO"), Font::arial(8).bolded(), Align::Left,
-                        formats::kDate);
+    dateHeader
+        .addField({30.4, 0.5, 25, 3.6}, QStringLiteral("DATA_FATURAMENTO"), Font::arial(8).bolded(), Align::Left,
+                  formats::kDate)
+        .setSuffixWhenRepeated(continuedMark());
 
     Group& agent = report_.addGroup(QStringLiteral("CODIGO_REPRESENTANTE"));
+    agent.setRepeatHeader(true);  // with the column headings
     Band& agentHeader = agent.header();
     const Font bar = Font::arial(8).bolded();
     agentHeader.setHeight(16.4);
@@ -110,7 +114,9 @@ void DetailedLayout::buildDateFooter(Band& footer)
 void DetailedLayout::buildReturnsBlock(SubReport& block)
 {
     block.title().setHeight(5.8);
-    addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded());
+    block.setRepeatTitle(true);
+    addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded())
+        .setSuffixWhenRepeated(continuedMark());
     const Font sums = Font::arial(6).bolded();
     const ReturnsListDesign design{ReturnsWording::Block, HeadingRows{{0.8, 3.7, 6.3}, 10.1}, Font::arial(7).bolded(),
                                    2.9, Font::arial(7).bolded(), false, false,

@@ -3,6 +3,8 @@
 #include "numbers/display_format.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
+#include <algorithm>
+
 namespace korva {
 
 QString headOfficeCaption(const HeaderTexts& header)
@@ -31,8 +33,11 @@ CurrencyLine currencyLine(const ReportFilters& filtros, const HeaderTexts& heade
                      QStringLiteral("      Valor Cotação: ") +
                      quoteFormat.formatNumber(facts.quote.value_or(Decimal()), symbols);
     } else {
+        // The quote as typed, with every decimal the user gave it (at least two).
+        const Decimal typed = Decimal::fromDouble(filtros.valorCotacao);
+        const DisplayFormat typedFormat(QStringLiteral("0.") + QString(std::max(2, typed.scale()), u'0'));
         line.text += QStringLiteral("      Data:           ") + QStringLiteral("      Valor Cotação: ") +
-                     quoteFormat.formatNumber(Decimal::fromDouble(filtros.valorCotacao), symbols);
+                     typedFormat.formatNumber(typed, symbols);
     }
     return line;
 }

@@ -38,6 +38,12 @@ class FilterRows {
 public:
     FilterRows(Band& header, const FramePlacement& placement) : header_(header), right_(placement.rightValues) {}
 
+    // A value runs no further than its box: a long name ends in "…".
+    static Label& elided(Label& value)
+    {
+        value.setElide(true);
+        return value;
+    }
     void leftCaption(double top, const QString& caption)
     {
         header_.addLabel({0, top, kLeftCaptionEnd, kRowHeight}, caption, captionFont(), Align::Right);
@@ -49,19 +55,19 @@ public:
     }
     void leftField(double top, const QString& field)
     {
-        header_.addField({kLeftValues, top, 84, kRowHeight}, field, valueFont());
+        header_.addField({kLeftValues, top, 84, kRowHeight}, field, valueFont()).setElide(true);
     }
     Label& leftLabel(double top, const QString& text)
     {
-        return header_.addLabel({kLeftValues, top, 84, kRowHeight}, text, valueFont());
+        return elided(header_.addLabel({kLeftValues, top, 84, kRowHeight}, text, valueFont()));
     }
     void rightField(double top, const QString& field, const QString& format = {})
     {
-        header_.addField({right_, top, rightWidth(), kRowHeight}, field, valueFont(), Align::Left, format);
+        header_.addField({right_, top, rightWidth(), kRowHeight}, field, valueFont(), Align::Left, format).setElide(true);
     }
     Label& rightLabel(double top, const QString& text)
     {
-        return header_.addLabel({right_, top, rightWidth(), kRowHeight}, text, valueFont());
+        return elided(header_.addLabel({right_, top, rightWidth(), kRowHeight}, text, valueFont()));
     }
     void period(double top)
     {

@@ -127,8 +127,13 @@ void addDetail(Band& detail, const Placement& placement)
         const Column& c = columns()[std::size_t(i)];
         detail.addBox({cell.left, 0, cell.width, kRowHeight}, QColor(Qt::white), kBorder);
         detail.addField(valueAt(cell, 0.3, kRowHeight - 0.3), QLatin1String(c.field),
-                        i == 1 ? Font::arial(5) : Font::arial(7), alignOf(i), c.format);
+                        i == 1 ? Font::arial(5) : Font::arial(7), alignOf(i), c.format)
+            .setElide(i == 0);  // the product line's name
     }
+    // Rows split by price table (NUMERO_TABELA is empty otherwise) tell their
+    // table at the left of the currency's cell.
+    const Placement::Cell& currency = placement.cells[1];
+    detail.addField(valueAt(currency, 0.3, kRowHeight - 0.3), QStringLiteral("NUMERO_TABELA"), Font::arial(5));
 }
 
 void addSums(Band& band, double height, const Placement& placement)

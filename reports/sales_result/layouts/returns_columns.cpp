@@ -103,10 +103,10 @@ const ReturnsLook& returnsLook(ReturnsWording wording)
         {ReturnsWording::SummarisedByProduct,
          {0.0, 10.6, 47.4, 56.4, 70.4, 81.5, 89.2, 106.1, 124.1, 136.5, 148.7, 161.4, 174.6, 204.5, 216.7, 232.3, 243.9},
          kWhole, kWhole, Font::arial(6).bolded(), false},
-        // The code in Arial 7 and the description in 6: a wrapped one makes its line grow.
+        // The code in Arial 7 and the description in 6.
         {ReturnsWording::SummarisedByClient,
          {0.0, 11.9, 47.4, 56.4, 70.4, 81.5, 89.2, 105.8, 123.8, 136.3, 148.4, 161.1, 174.6, 203.7, 216.7, 232.3, 243.9},
-         kWhole, kWhole, Font::arial(6).bolded(), false, Font::arial(7), Font::arial(6), true},
+         kWhole, kWhole, Font::arial(6).bolded(), false, Font::arial(7), Font::arial(6)},
     };
     return looks[int(wording)];
 }
@@ -154,7 +154,7 @@ void ReturnsColumns::addDetail(Band& detail, const CurrencyColumnNames& names) c
         FieldText& field = detail.addField({spot.left, 0, spot.width, kLineHeight}, QLatin1String(rule.field), font,
                                            i == Descricao ? Align::Left : Align::Right, format);
         if (i == Descricao)
-            field.setWordWrap(true).setStretch(look_.descriptionGrows);
+            field.setWordWrap(true).setStretch(true);  // every line of a long description, the line grown
         if (i == Moeda)
             field.setName(names.field);
     }

@@ -35,7 +35,6 @@ struct ReturnsLook {
     bool smallTaxHeadings;        // "PIS/COFINS", "ST/IPI", "Acréscimo" in Arial 6 bold
     report::Font codeFont = report::Font::arial(5);         // the detail's product code
     report::Font descriptionFont = report::Font::arial(5);  // and description
-    bool descriptionGrows = false;  // a wrapped description taller than the line makes it grow
 };
 
 [[nodiscard]] const ReturnsLook& returnsLook(ReturnsWording wording);

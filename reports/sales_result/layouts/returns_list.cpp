@@ -85,12 +85,15 @@ ReturnsList addReturnsList(Section& section, const ReturnsListDesign& design, co
     const TotalBands totals(design, columns);
     ReturnsList list;
 
+    // A list that runs onto another page shows there whose lines these are.
     Group& type = section.addGroup(QStringLiteral("DESCRICAO_TIPO"));
+    type.setRepeatHeader(true);
     list.type = &type;
     addTypeHeader(type.header(), design, columns, currency);
 
     list.reason = &section.addGroup(QStringLiteral("MOTIVO_DEVOLUCAO_BO"));
     list.reason->setKeepTogether(design.reasonKeptTogether);
+    list.reason->setRepeatHeader(true);
     list.reason->header().setHeight(5.0);
     list.reason->header().addField({design.reasonLeft, 1.0, 120, 3.6}, QStringLiteral("MOTIVO_DEVOLUCAO_BO"),
                                    design.reasonFont);

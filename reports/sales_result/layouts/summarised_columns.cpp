@@ -157,7 +157,7 @@ void addDetail(Band& detail, Statement statement, const CurrencyColumnNames& cur
         FieldText& field = detail.addField(cellAt(n, statement, 0, kLineHeight), QLatin1String(column(n).field), font,
                                            leftAligned ? Align::Left : Align::Right, column(n).format);
         if (n == 2)
-            field.setWordWrap(true);
+            field.setWordWrap(true).setStretch(true);  // every line of a long description, the line grown
         if (n == 6)
             field.setName(currency.field);
     }

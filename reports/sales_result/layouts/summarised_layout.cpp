@@ -111,6 +111,8 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
     report_.pageHeader().setBeforePrint([this] { pageHeaderBeforePrint(); });
     const std::size_t headings = report_.pageHeader().items().size();
     summarised::addHeadings(report_.pageHeader(), design_.statement, design_.salesCurrency);
+    for (std::size_t i = headings; i < report_.pageHeader().items().size(); ++i)
+        report_.pageHeader().items()[i]->setBodyHeading(true);
     if (design_.statement == Statement::ByClient)
         buildClientGroup();
     summarised::addDetail(report_.detail(), design_.statement, design_.salesCurrency);
@@ -124,10 +126,12 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
 void SummarisedLayout::buildClientGroup()
 {
     Group& client = report_.addGroup(QStringLiteral("DESCRICAO_CLIENTE"));
+    client.setRepeatHeader(true);
     Band& header = client.header();
     header.setHeight(6.9);
     addBar(header, 0, kLightGrey, QStringLiteral("Cliente:"), Font::arial(8).bolded(), 0.8);
-    header.addField({12.4, 0.5, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(8).bolded());
+    header.addField({12.4, 0.5, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(8).bolded())
+        .setSuffixWhenRepeated(continuedMark());
 
     Band& footer = client.footer();
     footer.setHeight(9.5);
@@ -159,6 +163,7 @@ void SummarisedLayout::buildSummary()
 void SummarisedLayout::buildReturnsBlock(SubReport& block)
 {
     block.title().setHeight(design_.returnsTitle);
+    block.setRepeatTitle(true);  // the bar and the headings
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded(), 1.9);
     ReturnsColumns(returnsLook(design_.list.wording))
         .addHeadings(block.title(), design_.returnsHeadings, design_.returnsCurrency);
@@ -166,9 +171,15 @@ void SummarisedLayout::buildReturnsBlock(SubReport& block)
     returnsList_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
 }
 
+// On the rest of the page when it fits there, else from a new page; a grid
+// longer than a page repeats its bar and headings on each, never under the
+// sales headings.
 void SummarisedLayout::buildProductLineSummary(SubReport& block)
 {
     block.setKeepTogether(true);
+    block.setNewPageWhenLonger(true);
+    block.setRepeatTitle(true);
+    block.setOwnHeadings(true);
     const grid::Placement& placement = grid::byProductSummary();
     block.title().setHeight(16.4);
     grid::addHeading(block.title(), 3.2, placement);
