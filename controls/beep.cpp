@@ -14,9 +14,6 @@ void beep()
     QApplication::beep();
 }
 
-std::uint64_t beepCount()
-{
-    return beeps;
-}
+std::uint64_t beepCount() { return beeps; }
 
 } // namespace korva

@@ -11,7 +11,6 @@
 
 namespace korva {
 
-
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999; "));
@@ -89,8 +88,8 @@ void DateEdit::pick(const QDate& date)
 
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool opens = event->key() == Qt::Key_F4
-        || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+    const bool opens =
+        event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
     if (opens && !isReadOnly()) {
         showPopup();
         event->accept();

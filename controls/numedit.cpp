@@ -38,8 +38,7 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
         return numeric_key::paste;
     if (event.matches(QKeySequence::Cut))
         return numeric_key::cut;
-    const bool commandModifier
-        = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const bool commandModifier = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (commandModifier)
         return std::nullopt;
     if (event.key() == Qt::Key_Backspace)
@@ -51,32 +50,24 @@ std::optional<QChar> typedCharacter(const QKeyEvent& event)
     return text.size() == 1 ? text.front() : QChar(QChar::ReplacementCharacter);
 }
 
-QChar decimalSeparator()
-{
-    return NumberSymbols::of().decimal;
-}
+QChar decimalSeparator() { return NumberSymbols::of().decimal; }
 
 // Focus that moves because the window lost or regained the activation, or a
 // popup opened, is not the user leaving the control.
 bool isWindowSwitch(Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace
 
-TNumEdit::TNumEdit(QWidget* parent)
-    : QLineEdit(parent)
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(editForm(0.0, m_decimals, decimalSeparator()));
 }
 
-double TNumEdit::value() const
-{
-    return parseNumericText(text(), decimalSeparator());
-}
+double TNumEdit::value() const { return parseNumericText(text(), decimalSeparator()); }
 
 void TNumEdit::setValue(double value)
 {
@@ -106,8 +97,7 @@ QString TNumEdit::shownText() const
     if (hasFocus())
         return text();
     const NumberSymbols symbols = NumberSymbols::of();
-    return m_showSeparator ? displayForm(value(), m_decimals, symbols)
-                           : editForm(value(), m_decimals, symbols.decimal);
+    return m_showSeparator ? displayForm(value(), m_decimals, symbols) : editForm(value(), m_decimals, symbols.decimal);
 }
 
 void TNumEdit::keepFocus()
@@ -144,8 +134,7 @@ void TNumEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void TNumEdit::filterTypedKey(QKeyEvent* event, QChar typed)
 {
-    NumericEditState state{text(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                           int(selectionLength())};
+    NumericEditState state{text(), hasSelectedText() ? selectionStart() : cursorPosition(), int(selectionLength())};
     QChar key = typed;
     const KeyVerdict verdict = filterNumericKey(state, key, m_decimals, decimalSeparator());
     switch (verdict) {
@@ -167,8 +156,8 @@ void TNumEdit::filterTypedKey(QKeyEvent* event, QChar typed)
         return;
     }
     QKeyEvent replaced(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                       event->nativeVirtualKey(), event->nativeModifiers(), QString(key),
-                       event->isAutoRepeat(), ushort(event->count()));
+                       event->nativeVirtualKey(), event->nativeModifiers(), QString(key), event->isAutoRepeat(),
+                       ushort(event->count()));
     QLineEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
 }
@@ -326,15 +315,14 @@ void TNumEdit::paintEvent(QPaintEvent* event)
     // The rectangle QLineEdit paints its text in, so that nothing jumps on focus.
     QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     area = area.marginsRemoved(textMargins());
-    area.adjust(lineEditHorizontalMargin, lineEditVerticalMargin, -lineEditHorizontalMargin,
-                -lineEditVerticalMargin);
+    area.adjust(lineEditHorizontalMargin, lineEditVerticalMargin, -lineEditHorizontalMargin, -lineEditVerticalMargin);
 
     Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     if (!(align & Qt::AlignVertical_Mask))
         align |= Qt::AlignVCenter;
-    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
-        : isActiveWindow()                         ? QPalette::Active
-                                                   : QPalette::Inactive;
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
     painter.setClipRect(area);
     painter.setPen(palette().color(group, QPalette::Text));
     painter.drawText(area, int(align | Qt::TextSingleLine), shownText());

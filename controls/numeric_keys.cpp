@@ -29,18 +29,14 @@ struct KeyContext {
     }
 };
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 StepResult filterCharacter(KeyContext& k)
 {
     if (k.key == u',' || k.key == u'.')
         k.key = k.separator;
-    const bool allowed = isDigit(k.key) || k.key == u'-' || k.key == k.separator
-        || k.key == numeric_key::backspace || k.key == numeric_key::copy
-        || k.key == numeric_key::paste || k.key == numeric_key::cut;
+    const bool allowed = isDigit(k.key) || k.key == u'-' || k.key == k.separator || k.key == numeric_key::backspace ||
+                         k.key == numeric_key::copy || k.key == numeric_key::paste || k.key == numeric_key::cut;
     if (!allowed)
         return KeyVerdict::Refuse;
     // Nothing may be typed in front of the minus sign.
@@ -88,11 +84,11 @@ StepResult keepDecimalPlaces(KeyContext& k)
 {
     const qsizetype separator = k.state.text.indexOf(k.separator);
     const qsizetype caret = k.state.selectionStart;
-    const bool decimalsFull = separator >= 0 && caret > separator && k.nothingSelected()
-        && k.state.text.size() - separator - 1 >= k.decimals;
+    const bool decimalsFull =
+        separator >= 0 && caret > separator && k.nothingSelected() && k.state.text.size() - separator - 1 >= k.decimals;
     // Backspace, copy and cut add no character, so they never push a digit out.
-    const bool addsCharacter = k.key != numeric_key::backspace && k.key != numeric_key::copy
-        && k.key != numeric_key::cut;
+    const bool addsCharacter =
+        k.key != numeric_key::backspace && k.key != numeric_key::copy && k.key != numeric_key::cut;
     if (!decimalsFull || !addsCharacter)
         return std::nullopt;
     if (caret == k.state.text.size())

@@ -35,7 +35,6 @@ enum class KeyVerdict {
 // replaced ("." and "," become `decimalSeparator`); `state` may come back
 // with new text and caret (selection cleared), which the edit must take
 // before it processes the key.
-[[nodiscard]] KeyVerdict filterNumericKey(NumericEditState& state, QChar& key, int decimals,
-                                          QChar decimalSeparator);
+[[nodiscard]] KeyVerdict filterNumericKey(NumericEditState& state, QChar& key, int decimals, QChar decimalSeparator);
 
 } // namespace korva

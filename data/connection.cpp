@@ -52,8 +52,9 @@ QString describeServer(const QString& conninfo)
     QStringList parts;
     for (PQconninfoOption* o = opts; o->keyword; ++o) {
         const QString key = QString::fromLatin1(o->keyword);
-        if (o->val && *o->val && (key == QLatin1String("host") || key == QLatin1String("port") ||
-                                  key == QLatin1String("dbname") || key == QLatin1String("service")))
+        if (o->val && *o->val &&
+            (key == QLatin1String("host") || key == QLatin1String("port") || key == QLatin1String("dbname") ||
+             key == QLatin1String("service")))
             parts << key + QLatin1Char('=') + QString::fromUtf8(o->val);
     }
     PQconninfoFree(opts);
@@ -82,7 +83,7 @@ void Connection::close()
 Connection Connection::adopt(PGconn* conn, const QString& server, const QString& user)
 {
     Connection c;
-    c.conn_ = conn;  // finished by c on every way out
+    c.conn_ = conn; // finished by c on every way out
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString reason = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         const QString who = user.isEmpty() ? describeServer(server)
@@ -90,7 +91,8 @@ Connection Connection::adopt(PGconn* conn, const QString& server, const QString&
         throw DatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados (%1): %2").arg(who, reason),
                             QStringLiteral("08001"));
     }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     return c;
 }
 

@@ -14,7 +14,7 @@ namespace korva {
 
 class Connection {
 public:
-    Connection() = default;  // no connection
+    Connection() = default; // no connection
     ~Connection();
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&& other) noexcept;

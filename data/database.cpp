@@ -38,8 +38,8 @@ Database* Database::find(const QString& aliasName)
 void Database::setParams(const QStringList& params)
 {
     if (connected())
-        throw DatabaseError(QStringLiteral("Não é possível alterar os parâmetros de um banco de dados conectado (%1)")
-                                .arg(aliasName_));
+        throw DatabaseError(
+            QStringLiteral("Não é possível alterar os parâmetros de um banco de dados conectado (%1)").arg(aliasName_));
     params_ = params;
 }
 
@@ -89,7 +89,8 @@ QString Database::connectionLostMessage(const QString& reason) const
 {
     const QString what = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QString advice =
-        attached_ ? reconnectAdvice_ : QStringLiteral("Ela será refeita na próxima operação, assim que o servidor responder.");
+        attached_ ? reconnectAdvice_
+                  : QStringLiteral("Ela será refeita na próxima operação, assim que o servidor responder.");
     const QString message = QStringLiteral("A conexão com o banco de dados foi perdida: ") + what;
     return advice.isEmpty() ? message : message + QLatin1Char('\n') + advice;
 }
@@ -100,7 +101,7 @@ void Database::openOwnConnection()
     QString server = param(QStringLiteral("SERVER NAME"));
     QString user = param(QStringLiteral("USER NAME"));
     if (server.isEmpty() || server == settings.server)
-        server = requireSetting(settings, QStringLiteral("server"));  // checked, and named if it is wrong
+        server = requireSetting(settings, QStringLiteral("server")); // checked, and named if it is wrong
     if (user.isEmpty())
         user = requireSetting(settings, QStringLiteral("user"));
     own_ = Connection::open(server, user, param(QStringLiteral("PASSWORD")));
@@ -131,6 +132,9 @@ void Database::close()
 
 void Database::registerQuery(Query* q) { queries_.push_back(q); }
 
-void Database::unregisterQuery(Query* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
+void Database::unregisterQuery(Query* q)
+{
+    queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end());
+}
 
 } // namespace korva

@@ -37,7 +37,7 @@ public:
     // Value of parameter `name` (case-insensitive); empty when absent.
     QString param(const QString& name) const;
 
-    void attach(PGconn* handle);  // the connection stays its owner's
+    void attach(PGconn* handle); // the connection stays its owner's
     void detach();
     bool isAttached() const { return attached_ != nullptr; }
     bool connected() const { return handle() != nullptr; }

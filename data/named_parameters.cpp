@@ -5,7 +5,10 @@ namespace korva {
 namespace {
 
 bool isNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_') || c.isDigit(); }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+bool isNamePart(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
 
 // Index just past a quoted run that starts at i with quote q ('' or "" inside
 // stay in the run).
@@ -25,7 +28,7 @@ qsizetype skipQuoted(const QString& s, qsizetype i, QChar q)
     return i;
 }
 
-qsizetype skipEscapeString(const QString& s, qsizetype i)  // E'...' with backslashes
+qsizetype skipEscapeString(const QString& s, qsizetype i) // E'...' with backslashes
 {
     ++i;
     while (i < s.size()) {
@@ -45,7 +48,7 @@ qsizetype skipEscapeString(const QString& s, qsizetype i)  // E'...' with backsl
     return i;
 }
 
-qsizetype skipBlockComment(const QString& s, qsizetype i)  // nests, as PostgreSQL's do
+qsizetype skipBlockComment(const QString& s, qsizetype i) // nests, as PostgreSQL's do
 {
     int depth = 0;
     while (i < s.size()) {
@@ -102,7 +105,7 @@ ParsedStatement parseNamedParameters(const QString& s)
             next = std::max(skipDollarQuote(s, i), i + 1);
         } else if (c == QLatin1Char(':')) {
             if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char(':')) {
-                next = i + 2;  // a cast
+                next = i + 2; // a cast
             } else if (i + 1 < s.size() && isNameStart(s.at(i + 1))) {
                 qsizetype j = i + 1;
                 while (j < s.size() && isNamePart(s.at(j)))

@@ -10,8 +10,8 @@
 namespace korva {
 
 struct ParsedStatement {
-    QString sql;          // the text with $1, $2...
-    QStringList names;    // parameter names in order of first occurrence, as first written
+    QString sql;       // the text with $1, $2...
+    QStringList names; // parameter names in order of first occurrence, as first written
 };
 
 ParsedStatement parseNamedParameters(const QString& sql);

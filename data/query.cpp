@@ -20,9 +20,8 @@ namespace korva {
 
 namespace {
 
-constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
-              kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700,
-              kNumericArray = 1231;
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700, kNumericArray = 1231;
 
 struct ResultDeleter {
     void operator()(PGresult* r) const { PQclear(r); }
@@ -243,8 +242,9 @@ Variant Field::value() const
     switch (type()) {
     case FieldType::Integer: {
         const Oid oid = query_->rows_.columns()[static_cast<std::size_t>(index_)].type;
-        return Variant::fromInt(asInteger(), oid == kInt8 ? Variant::Int64 : oid == kInt2 ? Variant::SmallInt
-                                                                                           : Variant::Integer);
+        return Variant::fromInt(asInteger(), oid == kInt8   ? Variant::Int64
+                                             : oid == kInt2 ? Variant::SmallInt
+                                                            : Variant::Integer);
     }
     case FieldType::Float: return Variant::fromDouble(asFloat());
     case FieldType::Date:
@@ -292,10 +292,7 @@ void Query::prepare()
     names_ = parsed.names;
 }
 
-QStringList Query::paramNames() const
-{
-    return parseNamedParameters(sql_.join(QLatin1Char('\n'))).names;
-}
+QStringList Query::paramNames() const { return parseNamedParameters(sql_.join(QLatin1Char('\n'))).names; }
 
 Param& Query::paramByName(const QString& name)
 {
@@ -447,8 +444,8 @@ void Query::execSql()
     PGconn* conn = database_->ensureConnected();
     const Bound b = bind();
     const QByteArray sql = parsedSql_.toUtf8();
-    ResultPtr r(PQexecParams(conn, sql.constData(), static_cast<int>(b.values.size()), b.types.data(),
-                             b.values.data(), nullptr, nullptr, 0));
+    ResultPtr r(PQexecParams(conn, sql.constData(), static_cast<int>(b.values.size()), b.types.data(), b.values.data(),
+                             nullptr, nullptr, 0));
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(conn, r.get());

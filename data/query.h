@@ -38,7 +38,7 @@ public:
     // An empty string is NULL, as the host's database treats it.
     void setAsString(const QString& v);
     void setAsInteger(qint64 v);
-    void clear();  // NULL with no type: the server infers it
+    void clear(); // NULL with no type: the server infers it
     void setValue(const Variant& v);
 
     Kind kind() const { return kind_; }
@@ -90,7 +90,7 @@ public:
     void setSql(const QStringList& lines);
     void setSql(const QString& text);
 
-    QStringList paramNames() const;  // as parsed from the current SQL
+    QStringList paramNames() const; // as parsed from the current SQL
     // Throws DatabaseError when the SQL has no parameter of that name.
     Param& paramByName(const QString& name);
 
@@ -105,8 +105,16 @@ public:
     bool eof() const { return !active_ || row_ >= rows_.rowCount(); }
     bool isEmpty() const { return !active_ || rows_.rowCount() == 0; }
     void first() { row_ = 0; }
-    void next() { if (row_ < rows_.rowCount()) ++row_; }
-    void prior() { if (row_ > 0) --row_; }
+    void next()
+    {
+        if (row_ < rows_.rowCount())
+            ++row_;
+    }
+    void prior()
+    {
+        if (row_ > 0)
+            --row_;
+    }
     void last() { row_ = rows_.rowCount() ? rows_.rowCount() - 1 : 0; }
     void moveTo(std::size_t row) { row_ = row; }
     std::size_t recNo() const { return row_; }
@@ -143,7 +151,7 @@ private:
     QString parsedFrom_;
     QString parsedSql_;
     QStringList names_;
-    std::map<QString, Param> params_;  // by upper-case name; values survive SQL changes
+    std::map<QString, Param> params_; // by upper-case name; values survive SQL changes
     RowSet rows_;
     std::size_t row_ = 0;
     bool active_ = false;

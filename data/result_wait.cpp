@@ -28,7 +28,7 @@ PGresult* nextResult(PGconn* conn)
         while (PQisBusy(conn)) {
             waiter->waitForInput(conn);
             if (!PQconsumeInput(conn))
-                break;  // a broken connection: PQgetResult reports it
+                break; // a broken connection: PQgetResult reports it
         }
     }
     return PQgetResult(conn);
@@ -90,7 +90,7 @@ void EventLoopWaiter::setUserInput(bool allowed)
         return;
     userInput_ = allowed;
     if (loop_)
-        loop_->quit();  // the next wait runs with the new setting
+        loop_->quit(); // the next wait runs with the new setting
 }
 
 void EventLoopWaiter::cancel()

@@ -70,8 +70,8 @@ public:
 private:
     QSocketNotifier* notifierFor(PGconn* conn);
 
-    QEventLoop* loop_ = nullptr;  // the loop of the current wait
-    PGconn* waiting_ = nullptr;   // the connection of the current wait
+    QEventLoop* loop_ = nullptr; // the loop of the current wait
+    PGconn* waiting_ = nullptr;  // the connection of the current wait
     QSocketNotifier* notifier_ = nullptr;
     int socket_ = -1;
     bool userInput_ = false;

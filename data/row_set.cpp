@@ -24,7 +24,7 @@ void RowSet::reset(std::vector<Column> columns)
 
 char* RowSet::allocate(std::size_t bytes)
 {
-    bytes = (bytes + 3) & ~std::size_t(3);  // keep the offsets aligned
+    bytes = (bytes + 3) & ~std::size_t(3); // keep the offsets aligned
     if (blocks_.empty() || blockUsed_ + bytes > blockSizes_.back()) {
         const std::size_t size = std::max(kBlockSize, bytes);
         blocks_.push_back(std::make_unique<char[]>(size));

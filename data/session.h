@@ -13,7 +13,7 @@
 namespace korva {
 
 struct SessionSettings {
-    std::optional<QString> rolePassword;  // nullopt: the login's own rights
+    std::optional<QString> rolePassword; // nullopt: the login's own rights
     double company = 1;
 };
 

@@ -65,9 +65,8 @@ ConnectionSettings loadConnectionSettings()
         file = std::make_unique<QSettings>(s.file, QSettings::IniFormat);
     for (const Key& k : kKeys) {
         const QString env = qEnvironmentVariable(k.env);
-        s.*k.field = env.isEmpty() && file
-                         ? file->value(QStringLiteral("database/") + QLatin1String(k.name)).toString()
-                         : env;
+        s.*k.field =
+            env.isEmpty() && file ? file->value(QStringLiteral("database/") + QLatin1String(k.name)).toString() : env;
     }
     return s;
 }

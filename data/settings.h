@@ -23,12 +23,12 @@ public:
 };
 
 struct ConnectionSettings {
-    QString server;        // libpq connection string or database name
+    QString server; // libpq connection string or database name
     QString user;
     QString password;
     QString rolePassword;
-    QString file;          // the file read, for messages
-    QString refusal;       // why the file was not read; empty when it was (or is absent)
+    QString file;    // the file read, for messages
+    QString refusal; // why the file was not read; empty when it was (or is absent)
 };
 
 ConnectionSettings loadConnectionSettings();

@@ -13,9 +13,8 @@ namespace {
 
 std::invalid_argument cannotConvert(const char* to, const QString& from)
 {
-    return std::invalid_argument(QStringLiteral("Não é possível converter \"%1\" para %2")
-                                     .arg(from, QString::fromLatin1(to))
-                                     .toStdString());
+    return std::invalid_argument(
+        QStringLiteral("Não é possível converter \"%1\" para %2").arg(from, QString::fromLatin1(to)).toStdString());
 }
 
 // A currency amount (four decimals kept as ten-thousandths) as plain text.

@@ -19,28 +19,28 @@ public:
     enum Tag : std::uint16_t {
         Empty = 0,
         Null = 1,
-        SmallInt = 2,   // 16-bit integer
-        Integer = 3,    // 32-bit integer
+        SmallInt = 2, // 16-bit integer
+        Integer = 3,  // 32-bit integer
         Single = 4,
         Double = 5,
-        Currency = 6,   // fixed point, four decimals
-        Date = 7,       // date-time
+        Currency = 6, // fixed point, four decimals
+        Date = 7,     // date-time
         OleStr = 8,
         Boolean = 11,
-        ShortInt = 16,  // 8-bit signed
+        ShortInt = 16, // 8-bit signed
         Byte = 17,
         Word = 18,
         LongWord = 19,
         Int64 = 20,
         UInt64 = 21,
-        String = 0x0100,   // 8-bit string
-        UString = 0x0102,  // Unicode string
-        Decimal = 0x0110,  // exact decimal text from the database
+        String = 0x0100,  // 8-bit string
+        UString = 0x0102, // Unicode string
+        Decimal = 0x0110, // exact decimal text from the database
         Array = 0x2000,
         ByRef = 0x4000,
     };
 
-    Variant() = default;  // empty
+    Variant() = default; // empty
     static Variant null();
     static Variant fromInt(std::int64_t v, Tag tag = Integer);
     static Variant fromDouble(double v, Tag tag = Double);

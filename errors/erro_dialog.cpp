@@ -103,7 +103,8 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     QPalette navyButton = SpeedButton1->palette();
     navyButton.setColor(QPalette::ButtonText, kNavy);
     SpeedButton1->setPalette(navyButton);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton1Click(SpeedButton1); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { guarded([this] { SpeedButton1Click(SpeedButton1); }); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -113,7 +114,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Fechar1);  // Enter closes while the dialog is active
+    addAction(Fechar1); // Enter closes while the dialog is active
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
             [this] { guarded([this] { Copiarinformaestcnicas1Click(Copiarinformaestcnicas1); }); });
     connect(Fechar1, &QAction::triggered, this, [this] { guarded([this] { SpeedButton1Click(Fechar1); }); });

@@ -65,7 +65,7 @@ void InconsistencyReport::buildHeader()
     const struct {
         double left;
         const char* text;
-    } headings[] = {{0.794, "Empresa"}, {13.229, "Data"},      {40.217, "Chave"},
+    } headings[] = {{0.794, "Empresa"},  {13.229, "Data"},      {40.217, "Chave"},
                     {49.477, "Espécie"}, {86.519, "Documento"}, {107.95, "Descrição"}};
     for (const auto& h : headings)
         labels.add(h.left, 33.338, QString::fromUtf8(h.text), heading);

@@ -25,27 +25,30 @@ InconsistencyPrinter& printer()
 QStringList inconsistencySql()
 {
     return {
-    QStringLiteral("select i.*,"),
-    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-    QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
-    QStringLiteral("order by i.data,"),
-    QStringLiteral("         i.especie"),
-    QStringLiteral(" "),
-};
+        QStringLiteral("select i.*,"),
+        QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+        QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
+        QStringLiteral("order by i.data,"),
+        QStringLiteral("         i.especie"),
+        QStringLiteral(" "),
+    };
 }
 
 struct GridColumn {
     const char* field;
     QString caption;
-    int width;  // 0: the rest of the grid
+    int width; // 0: the rest of the grid
 };
 
 const std::vector<GridColumn>& gridColumns()
 {
     static const std::vector<GridColumn> columns{
-        {"CODIGO_EMPRESA", QStringLiteral("Empresa"), 76}, {"DATA", QStringLiteral("Data"), 74},
-        {"CHAVE", QStringLiteral("Chave"), 69},           {"ESPECIE", QStringLiteral("Espécie"), 126},
-        {"DOCUMENTO", QStringLiteral("Documento"), 146},  {"DESCRICAO", QStringLiteral("Descrição"), 0},
+        {"CODIGO_EMPRESA", QStringLiteral("Empresa"), 76},
+        {"DATA", QStringLiteral("Data"), 74},
+        {"CHAVE", QStringLiteral("Chave"), 69},
+        {"ESPECIE", QStringLiteral("Espécie"), 126},
+        {"DOCUMENTO", QStringLiteral("Documento"), 146},
+        {"DESCRICAO", QStringLiteral("Descrição"), 0},
     };
     return columns;
 }
@@ -136,14 +139,15 @@ void TF_ProcessarContabilizacaoInconsistencia::reabreInconsistencias()
 
 void TF_ProcessarContabilizacaoInconsistencia::showTotal()
 {
-    lblTotal->setText(QStringLiteral("Total:") + QLocale().toString(static_cast<qlonglong>(Q_Inconsistencia.recordCount())));
+    lblTotal->setText(QStringLiteral("Total:") +
+                      QLocale().toString(static_cast<qlonglong>(Q_Inconsistencia.recordCount())));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*)
 {
     if (!printer()) {
-        mensagem(MessageKind::Information, QStringLiteral("A impressão da relação de inconsistências não está disponível."),
-                 windowTitle());
+        mensagem(MessageKind::Information,
+                 QStringLiteral("A impressão da relação de inconsistências não está disponível."), windowTitle());
         return;
     }
     printer()(*this);

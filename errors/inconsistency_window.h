@@ -33,7 +33,7 @@ public:
 
     Query Q_Inconsistencia{QStringLiteral("Data_Base")};
     QTableView* cxGrid1;
-    QLabel* lblTotal;  // "Total:" and the row count, under the company column
+    QLabel* lblTotal; // "Total:" and the row count, under the company column
     QToolButton* B_Imprime;
 
 protected:

@@ -39,8 +39,8 @@ QString technicalInformationText(const QStringList& shownLines, const QString& t
     QString text = QStringLiteral("****** Mensagem Exibida ******") + kCrLf;
     for (const QString& line : shownLines)
         text += line + kCrLf;
-    text += kCrLf;  // the shown message's own item
-    text += kCrLf;  // the empty item
+    text += kCrLf; // the shown message's own item
+    text += kCrLf; // the empty item
     text += QStringLiteral("****** Mensagem Técnica ******") + kCrLf;
     text += textLines(technical).join(kCrLf) + kCrLf;
     return text;

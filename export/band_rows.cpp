@@ -13,10 +13,7 @@ namespace {
 
 constexpr std::size_t kProgressEvery = 5000;
 
-double overlap(const RectMm& a, const RectMm& b)
-{
-    return std::min(a.right(), b.right()) - std::max(a.left, b.left);
-}
+double overlap(const RectMm& a, const RectMm& b) { return std::min(a.right(), b.right()) - std::max(a.left, b.left); }
 
 bool isValue(const Item& item)
 {
@@ -36,10 +33,7 @@ SheetCell cellOf(const Item& item, RenderContext& context)
     return {};
 }
 
-bool isEmpty(const SheetCell& cell)
-{
-    return cell.kind == SheetCell::Kind::Text && cell.text.isEmpty();
-}
+bool isEmpty(const SheetCell& cell) { return cell.kind == SheetCell::Kind::Text && cell.text.isEmpty(); }
 
 // The fields of a band's own source that it prints, left to right.
 std::vector<const FieldText*> ownFields(const Band& band)
@@ -169,12 +163,13 @@ void BandRows::addColumnsOfLoneFigures()
         bands.push_back(&layout_.group(g).footer());
     std::vector<const TextItem*> lone;
     for (const Band* band : bands) {
-        std::vector<std::vector<int>> lines;  // the columns each line has taken
+        std::vector<std::vector<int>> lines; // the columns each line has taken
         std::vector<double> tops;
         for (const Item* item : leftToRight(*band)) {
             if (!isValue(*item))
                 continue;
-            auto top = std::find_if(tops.begin(), tops.end(), [&](double t) { return sameLine(t, item->geometry().top); });
+            auto top =
+                std::find_if(tops.begin(), tops.end(), [&](double t) { return sameLine(t, item->geometry().top); });
             if (top == tops.end()) {
                 tops.push_back(item->geometry().top);
                 lines.emplace_back();
@@ -217,8 +212,9 @@ const BandRows::SectionPlan& BandRows::sectionPlan(const Section& section)
         int matched = 0;
         for (const FieldText* field : fields)
             for (std::size_t c = 0; c < columns_.size(); ++c)
-                if (columns_[c].ofDetail &&
-                    static_cast<const FieldText*>(columns_[c].item)->field().compare(field->field(), Qt::CaseInsensitive) == 0) {
+                if (columns_[c].ofDetail && static_cast<const FieldText*>(columns_[c].item)
+                                                    ->field()
+                                                    .compare(field->field(), Qt::CaseInsensitive) == 0) {
                     plan.detail.emplace_back(field, int(c) + 1);
                     ++matched;
                     break;
@@ -306,7 +302,7 @@ void BandRows::printed(const Band& band, RenderContext& context, double from, do
 
     if (main) {
         if (role == Role::GroupHeader)
-            return;  // its fields are columns of every row
+            return; // its fields are columns of every row
         if (role == Role::Detail) {
             writeMainDetail(context);
             return;

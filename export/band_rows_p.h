@@ -17,7 +17,7 @@
 
 namespace korva {
 
-inline constexpr double kSameLine = 0.5;  // mm between the tops of items on one line
+inline constexpr double kSameLine = 0.5; // mm between the tops of items on one line
 inline bool sameLine(double a, double b) { return std::abs(a - b) < kSameLine; }
 // The items of `band` sorted left to right.
 std::vector<const report::Item*> leftToRight(const report::Band& band);
@@ -42,24 +42,24 @@ public:
 private:
     enum class Role { Title, GroupHeader, Detail, GroupFooter, Summary };
     struct Column {
-        const report::TextItem* item;  // a field of a header or the detail line, or a figure
+        const report::TextItem* item; // a field of a header or the detail line, or a figure
         QString title;
-        bool ofDetail = true;  // false: a figure of a total line with no detail column under it
+        bool ofDetail = true; // false: a figure of a total line with no detail column under it
     };
     // A section's detail line: each field's item and its sheet column.
     struct SectionPlan {
         std::vector<std::pair<const report::FieldText*, int>> detail;
-        bool ownTable = false;  // its lines start at column B, under headings of their own
+        bool ownTable = false; // its lines start at column B, under headings of their own
         QStringList headings;
     };
     struct Placed {
         const report::Item* item;
-        std::vector<int> columns;  // where it may go, best first
+        std::vector<int> columns; // where it may go, best first
     };
     struct Line {
         double top;
         std::vector<Placed> values;
-        std::vector<const report::Label*> labels;  // left to right
+        std::vector<const report::Label*> labels; // left to right
     };
 
     const SectionPlan& sectionPlan(const report::Section& section);
@@ -78,11 +78,11 @@ private:
     IsHeading isHeading_;
     SheetProgress progress_;
     SheetRows* rows_ = nullptr;
-    std::vector<Column> columns_;   // sheet column c + 1
-    std::vector<int> keysThrough_;  // per group: the key columns from 1 its footer fills
-    std::size_t firstDetail_ = 0;   // columns_ index of the detail line's first field
+    std::vector<Column> columns_;  // sheet column c + 1
+    std::vector<int> keysThrough_; // per group: the key columns from 1 its footer fills
+    std::size_t firstDetail_ = 0;  // columns_ index of the detail line's first field
     int columnCount_ = 1;
-    int keys_ = 0;                  // key columns of the report's band now printing
+    int keys_ = 0; // key columns of the report's band now printing
     std::size_t detailLines_ = 0;
     QHash<const report::Section*, SectionPlan> sections_;
     QHash<const report::Band*, std::vector<Line>> lines_;

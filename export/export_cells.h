@@ -42,8 +42,8 @@ SheetCell cellFromText(const QString& text, const QLocale& locale = QLocale());
 // longer than its column makes it the value's length + 10.
 class ColumnWidths {
 public:
-    static constexpr double kDefault = 8.43;  // a new sheet's column width
-    static constexpr double kMaximum = 255;   // the widest column a sheet takes
+    static constexpr double kDefault = 8.43; // a new sheet's column width
+    static constexpr double kMaximum = 255;  // the widest column a sheet takes
 
     explicit ColumnWidths(int columns) : widths_(static_cast<std::size_t>(columns), kDefault) {}
 
@@ -58,7 +58,7 @@ public:
         if (columns > count())
             widths_.resize(static_cast<std::size_t>(columns), kDefault);
     }
-    double width(int column) const;  // at most kMaximum
+    double width(int column) const; // at most kMaximum
 
 private:
     void grow(int column, const QString& text, int margin);

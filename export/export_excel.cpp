@@ -48,11 +48,10 @@ void exportar_excel2(Query& Q_Registro, const QString& caminho)
     try {
         XlsxWorkbook book(caminho);
         XlsxSheet sheet = book.addSheet(QStringLiteral("Relatório"));
-        book.addSheet();  // the writer's one empty sheet after the data
+        book.addSheet(); // the writer's one empty sheet after the data
         fillSheet(Q_Registro, Q_Registro.fieldCount(), sheet, &typedCell, nullptr);
         book.save();
-        if (mensagem(MessageKind::Confirmation,
-                     QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
+        if (mensagem(MessageKind::Confirmation, QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
                      QStringLiteral(".:: Processo Concluído ::."), MbYes | MbNo) == MbYes)
             AbrirPlanilha(caminho);
     } catch (...) {

@@ -11,7 +11,7 @@ namespace korva {
 
 bool confirmOverwrite(const QString& path)
 {
-    report::OutputFile::checkTarget(path);  // a device, a folder, a link: refused before asking
+    report::OutputFile::checkTarget(path); // a device, a folder, a link: refused before asking
     if (!QFileInfo::exists(path))
         return true;
     return mensagem(MessageKind::Warning,

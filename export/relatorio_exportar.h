@@ -29,7 +29,7 @@ public:
     int NumeroTotalColunas = 0;
 
     QLabel* Label1;
-    QComboBox* cxComboFormaExportar;  // "Excel" (0), "PDF" (1)
+    QComboBox* cxComboFormaExportar; // "Excel" (0), "PDF" (1)
     QLabel* Label11;
     QLineEdit* caminho;
     QToolButton* b_arquivo;

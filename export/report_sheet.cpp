@@ -49,7 +49,7 @@ QStringList writeCaptions(Report& layout, SheetRows& rows)
                 item->geometry().left < from || item->geometry().left >= to)
                 continue;
             if (dynamic_cast<const CheckBoxItem*>(item))
-                break;  // the boxes and their captions are rows of their own
+                break; // the boxes and their captions are rows of their own
             if (const auto* label = dynamic_cast<const Label*>(item)) {
                 if (!label->caption().isEmpty()) {
                     cells.emplace_back(column++, SheetCell::ofText(label->caption()));

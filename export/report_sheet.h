@@ -31,7 +31,7 @@ class XlsxWorkbook;
 namespace report {
 class Item;
 class Report;
-}
+} // namespace report
 
 // Told every few thousand lines with the detail lines written so far; may throw to stop.
 using SheetProgress = std::function<void(std::size_t rows)>;
@@ -39,8 +39,8 @@ using SheetProgress = std::function<void(std::size_t rows)>;
 class SheetRows;
 
 struct SheetOptions {
-    QString title;                                       // the file's title
-    std::function<bool(const report::Item&)> isHeading;  // a label of a column heading
+    QString title;                                      // the file's title
+    std::function<bool(const report::Item&)> isHeading; // a label of a column heading
     // Rows of the caller's under the report's (a page of its own), before
     // the widths are set and the filter closes.
     std::function<void(SheetRows& rows)> moreRows;

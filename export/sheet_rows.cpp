@@ -26,10 +26,7 @@ void SheetRows::addHeadings(const QStringList& headings, int firstColumn)
         held_.push_back(std::move(row));
 }
 
-void SheetRows::hold()
-{
-    marks_.push_back(held_.size());
-}
+void SheetRows::hold() { marks_.push_back(held_.size()); }
 
 void SheetRows::release()
 {

@@ -18,7 +18,7 @@
 
 namespace korva {
 
-using SheetCells = std::vector<std::pair<int, SheetCell>>;  // (column from 1, cell)
+using SheetCells = std::vector<std::pair<int, SheetCell>>; // (column from 1, cell)
 
 class SheetRows {
 public:

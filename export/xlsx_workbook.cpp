@@ -17,7 +17,7 @@ namespace korva {
 
 namespace {
 
-constexpr int kMaxCellText = 32767;  // the most characters a cell holds
+constexpr int kMaxCellText = 32767; // the most characters a cell holds
 
 // libxlsxwriter prints numbers and column widths with the C library, whose
 // decimal point follows LC_NUMERIC (Qt sets it from LANG: "9474,382" under
@@ -164,9 +164,10 @@ void XlsxSheet::writeNumber(int row, int column, double value, const QString& fo
 {
     // A spreadsheet has no NaN or infinity: they go as the server writes them.
     if (!std::isfinite(value)) {
-        writeText(row, column, std::isnan(value) ? QStringLiteral("NaN")
-                               : value > 0       ? QStringLiteral("Infinity")
-                                                 : QStringLiteral("-Infinity"));
+        writeText(row, column,
+                  std::isnan(value) ? QStringLiteral("NaN")
+                  : value > 0       ? QStringLiteral("Infinity")
+                                    : QStringLiteral("-Infinity"));
         return;
     }
     lxw_format* format = formatCode.isEmpty() ? nullptr : book_->numberFormat(formatCode);
@@ -184,7 +185,7 @@ void XlsxSheet::writeText(int row, int column, QString text)
             text.chop(1);
     }
     const QByteArray utf8 = text.toUtf8();
-    const CNumbers numbers;  // a string can flush the row before it, numbers and all
+    const CNumbers numbers; // a string can flush the row before it, numbers and all
     check(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), utf8.constData(), nullptr));
 }
 

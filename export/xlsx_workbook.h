@@ -25,9 +25,9 @@ struct SheetCell {
     enum class Kind { Number, Date, Text };
     Kind kind = Kind::Text;
     double number = 0;
-    QDateTime date;  // invalid: the date value 0
-    QString text;    // empty: the cell stays empty
-    QString numberFormat;  // a number's format code ("#,##0.00"); empty: General
+    QDateTime date;       // invalid: the date value 0
+    QString text;         // empty: the cell stays empty
+    QString numberFormat; // a number's format code ("#,##0.00"); empty: General
 
     static SheetCell ofNumber(double v, const QString& format = {}) { return {Kind::Number, v, {}, {}, format}; }
     static SheetCell ofDate(const QDateTime& v) { return {Kind::Date, 0, v, {}, {}}; }
@@ -64,7 +64,7 @@ public:
     // A workbook for the file at `path`. Throws std::runtime_error when that
     // file cannot be written (an output that is not a regular file, say).
     explicit XlsxWorkbook(const QString& path);
-    ~XlsxWorkbook();  // a workbook never saved leaves nothing behind
+    ~XlsxWorkbook(); // a workbook never saved leaves nothing behind
     XlsxWorkbook(const XlsxWorkbook&) = delete;
     XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
 

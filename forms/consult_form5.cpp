@@ -17,12 +17,12 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
     b_detalhe = Panel_ToolBar->addButton(QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
                                          QStringLiteral("Exibir detalhes do item selecionado"),
                                          toolbarIcon(ToolbarGlyph::Detalhe));
-    b_imprime = Panel_ToolBar->addButton(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-                                         QStringLiteral("Imprimir os dados da consulta"),
-                                         toolbarIcon(ToolbarGlyph::Imprime));
-    b_grafico = Panel_ToolBar->addButton(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                                         QStringLiteral("Exibir o gráfico da consulta"),
-                                         toolbarIcon(ToolbarGlyph::Grafico));
+    b_imprime =
+        Panel_ToolBar->addButton(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
+                                 QStringLiteral("Imprimir os dados da consulta"), toolbarIcon(ToolbarGlyph::Imprime));
+    b_grafico =
+        Panel_ToolBar->addButton(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
+                                 QStringLiteral("Exibir o gráfico da consulta"), toolbarIcon(ToolbarGlyph::Grafico));
     b_grafico->hide();
     connect(B_Localiza, &QToolButton::clicked, this, [this] { guarded([this] { B_LocalizaClick(B_Localiza); }); });
 }

@@ -18,21 +18,21 @@ EnterKeyRule::EnterKeyRule(QWidget* window, std::function<void()> moveNext)
 bool EnterKeyRule::handleEnter(QWidget* focused)
 {
     if (qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused))
-        return false;  // a new line in a memo
+        return false; // a new line in a memo
     if (auto* grid = qobject_cast<QAbstractItemView*>(focused)) {
         const QModelIndex current = grid->currentIndex();
         if (current.isValid() && grid->model()) {
             const int columns = grid->model()->columnCount(current.parent());
             const auto* table = qobject_cast<QTableView*>(grid);
             int next = current.column();
-            for (int step = 0; step < columns; ++step) {  // hidden columns are passed over
+            for (int step = 0; step < columns; ++step) { // hidden columns are passed over
                 next = next + 1 < columns ? next + 1 : 0;
                 if (!table || !table->isColumnHidden(next))
                     break;
             }
             grid->setCurrentIndex(current.sibling(current.row(), next));
         }
-        return false;  // the key goes on to the grid
+        return false; // the key goes on to the grid
     }
     moveNext_();
     return true;

@@ -12,8 +12,7 @@ namespace {
 
 bool isWindowSwitch(Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -42,7 +41,7 @@ ExitVerdict ExitCheck::run()
 ExitVerdict ExitCheck::check()
 {
     if (running_)
-        return ExitVerdict::Leave;  // the check's own dialogs move the focus
+        return ExitVerdict::Leave; // the check's own dialogs move the focus
     running_ = true;
     ExitVerdict verdict = ExitVerdict::Stay;
     guarded([&] { verdict = check_(); });
@@ -60,8 +59,8 @@ void ExitCheck::keepFocus()
 
 bool ExitCheck::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == field_ && event->type() == QEvent::FocusOut
-        && !isWindowSwitch(static_cast<QFocusEvent*>(event)->reason())) {
+    if (watched == field_ && event->type() == QEvent::FocusOut &&
+        !isWindowSwitch(static_cast<QFocusEvent*>(event)->reason())) {
         if (check() == ExitVerdict::Stay)
             field_->setFocus(Qt::OtherFocusReason);
     }

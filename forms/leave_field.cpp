@@ -16,7 +16,7 @@ QWidget* focusSink(QWidget* window)
     if (!sink) {
         sink = new QWidget(window);
         sink->setObjectName(name);
-        sink->setFocusPolicy(Qt::ClickFocus);  // never reached by Tab
+        sink->setFocusPolicy(Qt::ClickFocus); // never reached by Tab
         sink->setGeometry(0, 0, 0, 0);
         sink->show();
     }

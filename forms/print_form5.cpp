@@ -20,14 +20,22 @@ namespace korva {
 const std::vector<TranslationRow>& printForm5TranslationRows()
 {
     static const std::vector<TranslationRow> rows{
-        {QStringLiteral("B_Visualiza"), QStringLiteral("Caption"), QStringLiteral("&Visualiza"), QStringLiteral("&Ver"), QStringLiteral("&View")},
-        {QStringLiteral("B_Imprime"), QStringLiteral("Caption"), QStringLiteral("&Imprime"), QStringLiteral("&Imprime"), QStringLiteral("&Print")},
-        {QStringLiteral("B_Envia"), QStringLiteral("Caption"), QStringLiteral("&Envia"), QStringLiteral("&Envia"), QStringLiteral("&Send")},
-        {QStringLiteral("B_Sair"), QStringLiteral("Caption"), QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")},
-        {QStringLiteral("B_Visualiza"), QStringLiteral("Hint"), QStringLiteral("Exibir o relatório em vídeo"), QStringLiteral("Vea el informe en video"), QStringLiteral("View the report on video")},
-        {QStringLiteral("B_Imprime"), QStringLiteral("Hint"), QStringLiteral("Imprimir o relatório"), QStringLiteral("Imprimir el informe"), QStringLiteral("Print the report")},
-        {QStringLiteral("B_Envia"), QStringLiteral("Hint"), QStringLiteral("Enviar E-mail"), QStringLiteral("Enviar correo"), QStringLiteral("Send E-mail")},
-        {QStringLiteral("B_Sair"), QStringLiteral("Hint"), QStringLiteral("Fechar a janela"), QStringLiteral("Cierre la ventana"), QStringLiteral("Close the window")},
+        {QStringLiteral("B_Visualiza"), QStringLiteral("Caption"), QStringLiteral("&Visualiza"), QStringLiteral("&Ver"),
+         QStringLiteral("&View")},
+        {QStringLiteral("B_Imprime"), QStringLiteral("Caption"), QStringLiteral("&Imprime"), QStringLiteral("&Imprime"),
+         QStringLiteral("&Print")},
+        {QStringLiteral("B_Envia"), QStringLiteral("Caption"), QStringLiteral("&Envia"), QStringLiteral("&Envia"),
+         QStringLiteral("&Send")},
+        {QStringLiteral("B_Sair"), QStringLiteral("Caption"), QStringLiteral("&Sair"), QStringLiteral("&Salir"),
+         QStringLiteral("E&xit")},
+        {QStringLiteral("B_Visualiza"), QStringLiteral("Hint"), QStringLiteral("Exibir o relatório em vídeo"),
+         QStringLiteral("Vea el informe en video"), QStringLiteral("View the report on video")},
+        {QStringLiteral("B_Imprime"), QStringLiteral("Hint"), QStringLiteral("Imprimir o relatório"),
+         QStringLiteral("Imprimir el informe"), QStringLiteral("Print the report")},
+        {QStringLiteral("B_Envia"), QStringLiteral("Hint"), QStringLiteral("Enviar E-mail"),
+         QStringLiteral("Enviar correo"), QStringLiteral("Send E-mail")},
+        {QStringLiteral("B_Sair"), QStringLiteral("Hint"), QStringLiteral("Fechar a janela"),
+         QStringLiteral("Cierre la ventana"), QStringLiteral("Close the window")},
     };
     return rows;
 }
@@ -36,7 +44,8 @@ const TranslationTable& TF_Print_Form5::translations() const
 {
     static const TranslationTable table = [] {
         TranslationTable t;
-        t.add({QString(), QStringLiteral("Caption"), QStringLiteral("Relatorio"), QStringLiteral("Reporte"), QStringLiteral("Report")});
+        t.add({QString(), QStringLiteral("Caption"), QStringLiteral("Relatorio"), QStringLiteral("Reporte"),
+               QStringLiteral("Report")});
         t.add(printForm5TranslationRows());
         return t;
     }();
@@ -77,9 +86,9 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 
     Panel_ToolBar = new Toolbar(this);
-    B_Visualiza = Panel_ToolBar->addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
-                                           QStringLiteral("Exibir o relatório em vídeo"),
-                                           toolbarIcon(ToolbarGlyph::Visualiza));
+    B_Visualiza =
+        Panel_ToolBar->addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+                                 QStringLiteral("Exibir o relatório em vídeo"), toolbarIcon(ToolbarGlyph::Visualiza));
     B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                          QStringLiteral("Imprimir o relatório"), toolbarIcon(ToolbarGlyph::Imprime));
     B_Exportar = Panel_ToolBar->addButton(QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
@@ -106,15 +115,9 @@ void TF_Print_Form5::B_VisualizaClick(QObject*) {}
 void TF_Print_Form5::B_ImprimeClick(QObject*) {}
 void TF_Print_Form5::B_SairClick(QObject*) { close(); }
 
-void TF_Print_Form5::ExecutaVisualizaFilho(QObject* sender)
-{
-    runGuarded(EventoVisualizaFilho, false, sender);
-}
+void TF_Print_Form5::ExecutaVisualizaFilho(QObject* sender) { runGuarded(EventoVisualizaFilho, false, sender); }
 
-void TF_Print_Form5::ExecutaImprimeFilho(QObject* sender)
-{
-    runGuarded(EventoImprimeFilho, true, sender);
-}
+void TF_Print_Form5::ExecutaImprimeFilho(QObject* sender) { runGuarded(EventoImprimeFilho, true, sender); }
 
 void TF_Print_Form5::runGuarded(const std::function<void(QObject*)>& handler, bool imprime, QObject* sender)
 {
@@ -122,7 +125,7 @@ void TF_Print_Form5::runGuarded(const std::function<void(QObject*)>& handler, bo
     if (!leaveFocusedField(this) || leaveCancelled_ || BotaoClicado)
         return;
     const QPointer<TF_Print_Form5> self(this);
-    const std::function<void(QObject*)> run = handler;  // the handler may replace itself
+    const std::function<void(QObject*)> run = handler; // the handler may replace itself
     BotaoClicado = true;
     guarded([&] {
         if (run)
@@ -132,7 +135,7 @@ void TF_Print_Form5::runGuarded(const std::function<void(QObject*)>& handler, bo
         else
             B_VisualizaClick(sender);
     });
-    if (self)  // a handler may have destroyed the window
+    if (self) // a handler may have destroyed the window
         BotaoClicado = false;
 }
 

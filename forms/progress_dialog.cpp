@@ -22,7 +22,7 @@ ProgressDialog::ProgressDialog(QWidget* parent, int showAfterMs) : QDialog(paren
     lblEtapa->setObjectName(QStringLiteral("lblEtapa"));
     lblEtapa->setMinimumWidth(300);
     auto* busy = new QProgressBar(this);
-    busy->setRange(0, 0);  // no end known: the bar moves while the server works
+    busy->setRange(0, 0); // no end known: the bar moves while the server works
     busy->setTextVisible(false);
     lblTempo = new QLabel(this);
     lblTempo->setObjectName(QStringLiteral("lblTempo"));

@@ -23,7 +23,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
     Sair1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Sair1);  // the shortcut works while the window is active
+    addAction(Sair1); // the shortcut works while the window is active
     connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { Sair1Click(Sair1); }); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -19,7 +19,7 @@ public:
 
     QToolButton* B_Sair;
     QMenu* PopupMenu3;
-    QAction* Sair1;  // "&Sair", Esc: clicks B_Sair
+    QAction* Sair1; // "&Sair", Esc: clicks B_Sair
 
 protected:
     virtual void B_SairClick(QObject* sender);

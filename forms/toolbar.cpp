@@ -50,7 +50,7 @@ QToolButton* Toolbar::addButton(const QString& objectName, const QString& captio
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);  // like speed buttons: clicking keeps the field's focus
+    button->setFocusPolicy(Qt::NoFocus); // like speed buttons: clicking keeps the field's focus
     button->setMinimumSize(65, 26);
     QFont f = button->font();
     f.setBold(true);

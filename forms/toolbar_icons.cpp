@@ -16,11 +16,11 @@ QIcon printerIcon()
     QPainter p(&picture);
     p.setPen(QColor(60, 60, 60));
     p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);                   // paper going in
+    p.drawRect(4, 1, 8, 5); // paper going in
     p.setBrush(QColor(150, 160, 175));
     p.drawRoundedRect(1, 5, 14, 7, 1.5, 1.5); // body
     p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);                  // printed sheet
+    p.drawRect(4, 10, 8, 5); // printed sheet
     p.setPen(QColor(0, 0, 128));
     p.drawLine(5, 12, 10, 12);
     p.fillRect(12, 7, 2, 1, QColor(0, 160, 0)); // power light
@@ -51,8 +51,8 @@ QIcon toolbarIcon(ToolbarGlyph glyph)
         }
         return {"", QStyle::SP_CustomBase};
     }(glyph);
-    const QIcon fallback = glyph == ToolbarGlyph::Imprime ? printerIcon()
-                                                          : QApplication::style()->standardIcon(choice.fallback);
+    const QIcon fallback =
+        glyph == ToolbarGlyph::Imprime ? printerIcon() : QApplication::style()->standardIcon(choice.fallback);
     return QIcon::fromTheme(QString::fromLatin1(choice.theme), fallback);
 }
 

@@ -12,7 +12,7 @@ void ConnectionWatch::check()
     // Only between statements: what a running statement waits for is its own.
     const bool idle = !PQisBusy(conn_) && PQtransactionStatus(conn_) == PQTRANS_IDLE;
     if (PQstatus(conn_) == CONNECTION_OK && idle)
-        PQconsumeInput(conn_);  // reads the server's goodbye, if it left
+        PQconsumeInput(conn_); // reads the server's goodbye, if it left
     if (PQstatus(conn_) != CONNECTION_BAD)
         return;
     PQreset(conn_);

@@ -16,8 +16,7 @@
 
 class ConnectionWatch : public QObject {
 public:
-    ConnectionWatch(PGconn* conn, std::function<void()> reconnected, int intervalMs = 1000,
-                    QObject* parent = nullptr);
+    ConnectionWatch(PGconn* conn, std::function<void()> reconnected, int intervalMs = 1000, QObject* parent = nullptr);
 
 private:
     void check();

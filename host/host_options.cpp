@@ -24,7 +24,8 @@ namespace {
 // Beside ../module in the build tree, in the library folder once installed.
 QString defaultLibrary()
 {
-    const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    const QString bin =
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
     const QString built = bin + QStringLiteral("/../module/libresultado_vendas.so");
     if (QFileInfo::exists(built))
         return built;
@@ -71,7 +72,8 @@ bool parseHostOptions(const QStringList& arguments, HostOptions& options, QStrin
     });
     table.switches.insert({{QStringLiteral("--modeless"), [&options] { options.modal = false; }}});
     addStandardOptions(table, options.help, options.version);
-    if (!parseOptions(arguments, table, [](const QString&) { return false; }, error))
+    if (!parseOptions(
+            arguments, table, [](const QString&) { return false; }, error))
         return false;
     if (!options.help && !options.version && options.conninfo.isEmpty()) {
         error = QStringLiteral("informe o banco de dados com --db CONNINFO (ou KORVA_HOST_DB)");

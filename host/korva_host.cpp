@@ -89,7 +89,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!haveDisplay())
-        return fail(QStringLiteral("não há tela (DISPLAY); para desenhar a janela sem tela use QT_QPA_PLATFORM=offscreen"));
+        return fail(
+            QStringLiteral("não há tela (DISPLAY); para desenhar a janela sem tela use QT_QPA_PLATFORM=offscreen"));
 
     korva::Connection conn;
     try {
@@ -102,14 +103,16 @@ int main(int argc, char** argv)
 
     void* handle = dlopen(options.library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return fail(QStringLiteral("não foi possível carregar a biblioteca: %1").arg(QString::fromLocal8Bit(dlerror())));
+        return fail(
+            QStringLiteral("não foi possível carregar a biblioteca: %1").arg(QString::fromLocal8Bit(dlerror())));
     const Library library{handle};
     const auto dbSync = library.symbol<DBSyncFn>("DBSync");
     const auto show = library.symbol<ShowFn>("Ex_F_RDemonstrativoResultadoVendaFaturamento");
     const auto libExit = library.symbol<ExitFn>("LibExit");
     if (!dbSync || !show || !libExit)
-        return fail(QStringLiteral("a biblioteca %1 não exporta DBSync, Ex_F_RDemonstrativoResultadoVendaFaturamento e LibExit")
-                        .arg(options.library));
+        return fail(
+            QStringLiteral("a biblioteca %1 não exporta DBSync, Ex_F_RDemonstrativoResultadoVendaFaturamento e LibExit")
+                .arg(options.library));
     try {
         prepareHostSession(conn.get(), options);
     } catch (const std::exception& e) {

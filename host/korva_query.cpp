@@ -115,7 +115,8 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.help || options.version) {
-        const QString text = options.help ? queryToolUsage() : versionText(QStringLiteral("korva_query")) + QLatin1Char('\n');
+        const QString text =
+            options.help ? queryToolUsage() : versionText(QStringLiteral("korva_query")) + QLatin1Char('\n');
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }

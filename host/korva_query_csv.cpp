@@ -22,7 +22,8 @@ bool writeCsv(const korva::Query& query, std::FILE* out)
         record += csvField(query.field(c).name().toUtf8());
     }
     record += "\r\n";
-    if (std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), out) != static_cast<std::size_t>(record.size()))
+    if (std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), out) !=
+        static_cast<std::size_t>(record.size()))
         return false;
     for (std::size_t r = 0; r < query.recordCount(); ++r) {
         record.clear();
@@ -35,7 +36,8 @@ bool writeCsv(const korva::Query& query, std::FILE* out)
             }
         }
         record += "\r\n";
-        if (std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), out) != static_cast<std::size_t>(record.size()))
+        if (std::fwrite(record.constData(), 1, static_cast<std::size_t>(record.size()), out) !=
+            static_cast<std::size_t>(record.size()))
             return false;
     }
     return std::fflush(out) == 0;

@@ -8,12 +8,12 @@
 #include <QString>
 
 struct QueryToolOptions {
-    QString query;                 // Q_Relatorio, ...
-    StatementOptions filters;      // --db empty: the settings file
-    QString codigoEmpresa;         // --codigo-empresa (Q_Empresa)
-    QString numeroTabela;          // --numero-tabela (Q_TabelaPreco)
-    bool printSql = false;         // --sql: the assembled statement, no database
-    LogOptions log;                // --log, --verbose
+    QString query;            // Q_Relatorio, ...
+    StatementOptions filters; // --db empty: the settings file
+    QString codigoEmpresa;    // --codigo-empresa (Q_Empresa)
+    QString numeroTabela;     // --numero-tabela (Q_TabelaPreco)
+    bool printSql = false;    // --sql: the assembled statement, no database
+    LogOptions log;           // --log, --verbose
     bool help = false;
     bool version = false;
 };

@@ -168,7 +168,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const StopSignals stops;
-    std::optional<RunLog> log;  // outlives the progress line that writes to it
+    std::optional<RunLog> log; // outlives the progress line that writes to it
     ProgressLine progress(!options.quiet && !options.log.verbose && ::isatty(STDERR_FILENO));
     try {
         log.emplace(QStringLiteral("korva_report"), options.log);
@@ -178,7 +178,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         if (const int signal = stopSignal())
             return fail(progress, QStringLiteral("interrompido; nenhum arquivo gravado"), 128 + signal);
-        if (const auto* database = dynamic_cast<const korva::DatabaseError*>(&e); database && !database->sqlState().isEmpty())
+        if (const auto* database = dynamic_cast<const korva::DatabaseError*>(&e);
+            database && !database->sqlState().isEmpty())
             return fail(progress, QStringLiteral("%1 (SQLSTATE %2)").arg(database->message(), database->sqlState()));
         return fail(progress, QString::fromUtf8(e.what()));
     }

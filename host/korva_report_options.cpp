@@ -37,8 +37,7 @@ QString reportToolUsage()
                "Exit codes: 0 written, 1 refused by the run or failed (one line on stderr),\n"
                "2 usage error, 130/143/129 stopped by Ctrl-C/SIGTERM/SIGHUP (nothing written).\n"
                "\n") +
-           statementOptionsUsage() + logOptionsUsage() +
-           standardOptionsUsage();
+           statementOptionsUsage() + logOptionsUsage() + standardOptionsUsage();
 }
 
 bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, QString& error)

@@ -8,15 +8,15 @@
 #include <QString>
 
 struct ReportToolOptions {
-    int tipoRelatorio = -1;     // analitico 0, sintetico 1, sintetico-cliente 2, resumo 3
-    StatementOptions filters;   // --db empty: the settings file
+    int tipoRelatorio = -1;   // analitico 0, sintetico 1, sintetico-cliente 2, resumo 3
+    StatementOptions filters; // --db empty: the settings file
     enum class Output { None, Pdf, Xlsx, Png };
     Output output = Output::None;
-    QString path;               // the file, or the folder of --png
-    bool reconciliationOnly = false;  // --somente-conciliacao: the page "Conciliação" alone
-    bool quiet = false;         // no progress line
-    int language = 1;           // --language
-    LogOptions log;             // --log, --verbose
+    QString path;                    // the file, or the folder of --png
+    bool reconciliationOnly = false; // --somente-conciliacao: the page "Conciliação" alone
+    bool quiet = false;              // no progress line
+    int language = 1;                // --language
+    LogOptions log;                  // --log, --verbose
     bool help = false;
     bool version = false;
 };

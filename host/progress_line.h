@@ -20,7 +20,7 @@ public:
     RunLog* log() const { return log_; }
 
     void step(const QString& text);
-    void count(int made, const QString& unit);  // "12 páginas"
+    void count(int made, const QString& unit); // "12 páginas"
     // Redraws the time, at most a few times a second.
     void tick();
     // Removes the line (before a message, at the end).

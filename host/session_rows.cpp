@@ -30,7 +30,8 @@ void prepareHostSession(PGconn* conn, const HostOptions& options)
     };
     rows << options.extraRows;
     korva::Query insert(db);
-    insert.setSql(QStringLiteral("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES (:name, :value, :n)"));
+    insert.setSql(
+        QStringLiteral("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES (:name, :value, :n)"));
     int order = 1;
     for (const QString& row : rows) {
         const qsizetype eq = row.indexOf(QLatin1Char('='));

@@ -51,8 +51,18 @@ QDate toolToday()
 
 void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error)
 {
-    auto text = [](QString& out) { return Handler([&out](const QString& v) { out = v; return true; }); };
-    auto list = [](QString& out) { return Handler([&out](const QString& v) { out = memoLines(v); return true; }); };
+    auto text = [](QString& out) {
+        return Handler([&out](const QString& v) {
+            out = v;
+            return true;
+        });
+    };
+    auto list = [](QString& out) {
+        return Handler([&out](const QString& v) {
+            out = memoLines(v);
+            return true;
+        });
+    };
     auto num = [&error](double& out) {
         return Handler([&out, &error](const QString& v) {
             const auto n = number(v);
@@ -93,7 +103,8 @@ void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error
         {QStringLiteral("--tabelas"), list(o.tabelas)},
         {QStringLiteral("--vendas"),
          [&o, &error](const QString& v) {
-             const QStringList kinds{QStringLiteral("somente"), QStringLiteral("transferencias"), QStringLiteral("ambas")};
+             const QStringList kinds{QStringLiteral("somente"), QStringLiteral("transferencias"),
+                                     QStringLiteral("ambas")};
              o.vendas = static_cast<int>(kinds.indexOf(v.trimmed().toLower()));
              if (o.vendas < 0)
                  error = QStringLiteral("--vendas espera somente, transferencias ou ambas, não \"%1\"").arg(v);
@@ -113,7 +124,8 @@ void addStatementOptions(OptionTable& table, StatementOptions& o, QString& error
 
 bool finishStatementOptions(StatementOptions& o, QString& error)
 {
-    const int periods = int(!o.mes.isEmpty()) + int(o.mesAnterior) + int(!o.dataInicial.isEmpty() || !o.dataFinal.isEmpty());
+    const int periods =
+        int(!o.mes.isEmpty()) + int(o.mesAnterior) + int(!o.dataInicial.isEmpty() || !o.dataFinal.isEmpty());
     if (periods > 1) {
         error = QStringLiteral("use --from/--to, --mes ou --mes-anterior, não mais de um");
         return false;
@@ -146,45 +158,44 @@ bool finishStatementOptions(StatementOptions& o, QString& error)
 
 QString statementOptionsUsage()
 {
-    return QStringLiteral(
-        "Options take their value as --name VALUE or --name=VALUE; -- ends the options.\n"
-        "Connection:\n"
-        "  --db CONNINFO            libpq connection string (default: see above)\n"
-        "  --empresa-atual N        the session's current company, whose configuration\n"
-        "                           (country, national currency) applies; default 1\n"
-        "  --company N              the same\n"
-        "Period and codes (0 or absent = all):\n"
-        "  --from DATE              first day of the period (statement queries);\n"
-        "                           dates as DD/MM/YYYY or YYYY-MM-DD\n"
-        "  --to DATE                last day of the period\n"
-        "  --mes YYYY-MM            the period is that calendar month\n"
-        "  --mes-anterior           the period is the month before today's (for cron;\n"
-        "                           $KORVA_TODAY=YYYY-MM-DD sets the day it counts from)\n"
-        "  --almoxarifado N         cost warehouse (statement queries; required)\n"
-        "  --agente N               sales agent\n"
-        "  --cliente N              client\n"
-        "  --matriz N               head office: the client code of a head office\n"
-        "  --cnpj-matriz TEXT       head office: its registration number\n"
-        "  --pedido N               order\n"
-        "  --produto N              product code\n"
-        "  --regiao N               sales region\n"
-        "  --categoria N            order category\n"
-        "  --tipo-cliente N         customer type code (the statement filters its sequence)\n"
-        "Lists, values separated by commas (key lists 2, 5 and 4):\n"
-        "  --empresas LIST          company codes (default: every company)\n"
-        "  --linhas LIST            product-line codes (default: every line)\n"
-        "  --tabelas LIST           price-table numbers (default: every table)\n"
-        "Options of the run:\n"
-        "  --vendas KIND            somente (default), transferencias or ambas\n"
-        "  --sem-quebra-motivo      returns not split by reason (default: split)\n"
-        "  --exibir-tabela-preco    list the price table and split rows by it\n"
-        "Currency (default: filter by the national currency):\n"
-        "  --moeda N                \"Filtrar Moeda\": only invoices in currency N\n"
-        "  --converter-para N       \"Converter Para\": every invoice, converted into N\n"
-        "  --data-cotacao DATE      at the quotes of that day (default: today)\n"
-        "  --valor-cotacao X        at the typed rate X instead of a day's quote\n"
-        "Numbers for people follow LANG (LC_ALL); without a regional setting (C, POSIX,\n"
-        "as under cron) they are Brazilian: 1.140.682,70.\n");
+    return QStringLiteral("Options take their value as --name VALUE or --name=VALUE; -- ends the options.\n"
+                          "Connection:\n"
+                          "  --db CONNINFO            libpq connection string (default: see above)\n"
+                          "  --empresa-atual N        the session's current company, whose configuration\n"
+                          "                           (country, national currency) applies; default 1\n"
+                          "  --company N              the same\n"
+                          "Period and codes (0 or absent = all):\n"
+                          "  --from DATE              first day of the period (statement queries);\n"
+                          "                           dates as DD/MM/YYYY or YYYY-MM-DD\n"
+                          "  --to DATE                last day of the period\n"
+                          "  --mes YYYY-MM            the period is that calendar month\n"
+                          "  --mes-anterior           the period is the month before today's (for cron;\n"
+                          "                           $KORVA_TODAY=YYYY-MM-DD sets the day it counts from)\n"
+                          "  --almoxarifado N         cost warehouse (statement queries; required)\n"
+                          "  --agente N               sales agent\n"
+                          "  --cliente N              client\n"
+                          "  --matriz N               head office: the client code of a head office\n"
+                          "  --cnpj-matriz TEXT       head office: its registration number\n"
+                          "  --pedido N               order\n"
+                          "  --produto N              product code\n"
+                          "  --regiao N               sales region\n"
+                          "  --categoria N            order category\n"
+                          "  --tipo-cliente N         customer type code (the statement filters its sequence)\n"
+                          "Lists, values separated by commas (key lists 2, 5 and 4):\n"
+                          "  --empresas LIST          company codes (default: every company)\n"
+                          "  --linhas LIST            product-line codes (default: every line)\n"
+                          "  --tabelas LIST           price-table numbers (default: every table)\n"
+                          "Options of the run:\n"
+                          "  --vendas KIND            somente (default), transferencias or ambas\n"
+                          "  --sem-quebra-motivo      returns not split by reason (default: split)\n"
+                          "  --exibir-tabela-preco    list the price table and split rows by it\n"
+                          "Currency (default: filter by the national currency):\n"
+                          "  --moeda N                \"Filtrar Moeda\": only invoices in currency N\n"
+                          "  --converter-para N       \"Converter Para\": every invoice, converted into N\n"
+                          "  --data-cotacao DATE      at the quotes of that day (default: today)\n"
+                          "  --valor-cotacao X        at the typed rate X instead of a day's quote\n"
+                          "Numbers for people follow LANG (LC_ALL); without a regional setting (C, POSIX,\n"
+                          "as under cron) they are Brazilian: 1.140.682,70.\n");
 }
 
 korva::StatementRequest statementRequest(const StatementOptions& o)
@@ -223,8 +234,8 @@ korva::StatementRequest statementRequest(const StatementOptions& o)
         r.converterPara = *o.converterPara;
         r.converterParaModo = o.valorCotacao ? 1 : 0;
         r.valorCotacao = o.valorCotacao.value_or(0);
-        r.dataCotacao = o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date())
-                                                : dateEntry(o.dataCotacao);
+        r.dataCotacao =
+            o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date()) : dateEntry(o.dataCotacao);
     } else {
         r.filtrarMoeda = o.moeda ? *o.moeda : korva::nationalCurrency();
     }

@@ -14,32 +14,32 @@
 #include <stdexcept>
 
 struct StatementOptions {
-    QString conninfo;              // --db; empty: the program's default
-    double empresaAtual = 1;       // --empresa-atual / --company
-    QString dataInicial;           // --from, as typed
-    QString dataFinal;             // --to
-    QString mes;                   // --mes yyyy-mm: that calendar month
-    bool mesAnterior = false;      // --mes-anterior: the month before today's
+    QString conninfo;         // --db; empty: the program's default
+    double empresaAtual = 1;  // --empresa-atual / --company
+    QString dataInicial;      // --from, as typed
+    QString dataFinal;        // --to
+    QString mes;              // --mes yyyy-mm: that calendar month
+    bool mesAnterior = false; // --mes-anterior: the month before today's
     std::optional<double> almoxarifado;
     double agente = 0;
     double cliente = 0;
-    std::optional<double> matriz;  // --matriz: client code of a head office
-    QString cnpjMatriz;            // --cnpj-matriz
+    std::optional<double> matriz; // --matriz: client code of a head office
+    QString cnpjMatriz;           // --cnpj-matriz
     double pedido = 0;
     double produto = 0;
     double regiao = 0;
     double categoria = 0;
-    std::optional<double> tipoCliente;  // --tipo-cliente: the type's code
-    QString empresas;              // --empresas, one memo line per value
-    QString linhas;                // --linhas
-    QString tabelas;               // --tabelas
-    int vendas = 0;                // --vendas: 0 somente, 1 transferencias, 2 ambas
-    bool quebraMotivo = true;      // --sem-quebra-motivo clears it
+    std::optional<double> tipoCliente; // --tipo-cliente: the type's code
+    QString empresas;                  // --empresas, one memo line per value
+    QString linhas;                    // --linhas
+    QString tabelas;                   // --tabelas
+    int vendas = 0;                    // --vendas: 0 somente, 1 transferencias, 2 ambas
+    bool quebraMotivo = true;          // --sem-quebra-motivo clears it
     bool exibirTabelaPreco = false;
-    std::optional<double> moeda;           // --moeda: filter currency
-    std::optional<double> converterPara;   // --converter-para
-    QString dataCotacao;                   // --data-cotacao
-    std::optional<double> valorCotacao;    // --valor-cotacao
+    std::optional<double> moeda;         // --moeda: filter currency
+    std::optional<double> converterPara; // --converter-para
+    QString dataCotacao;                 // --data-cotacao
+    std::optional<double> valorCotacao;  // --valor-cotacao
 };
 
 // The filter options into `table`, filling `o`; errors go to `error`.

@@ -1,9 +1,9 @@
 #pragma once
 // Ctrl-C (SIGINT), SIGTERM and SIGHUP (a closed terminal, a dropped ssh) as
 // a request to stop a command-line run. The handler only notes the signal
-// and writes a byte to a pipe, both safe in a signal handler; the program polls stopSignal() between its steps and waits
-// on the pipe beside the server's socket (StoppableWait), so that a
-// statement running on the server is cancelled at once.
+// and writes a byte to a pipe, both safe in a signal handler; the program polls stopSignal() between its steps and
+// waits on the pipe beside the server's socket (StoppableWait), so that a statement running on the server is cancelled
+// at once.
 
 #include "data/result_wait.h"
 

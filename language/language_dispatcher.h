@@ -12,7 +12,10 @@ class LanguageDispatcher : public QObject {
 public:
     using QObject::QObject;
 
-    static QStringList languageNames() { return {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")}; }
+    static QStringList languageNames()
+    {
+        return {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")};
+    }
     int activeLanguage() const { return active_; }
     // Numbers outside 1 to 3 fall back to 1.
     void setActiveLanguage(int language);

@@ -14,8 +14,8 @@ namespace korva {
 class LanguageDispatcher;
 
 struct TranslationRow {
-    QString component;  // objectName; empty or the window's own name: the window
-    QString property;   // "Caption" or "Hint"
+    QString component; // objectName; empty or the window's own name: the window
+    QString property;  // "Caption" or "Hint"
     QString portuguese;
     QString spanish;
     QString english;

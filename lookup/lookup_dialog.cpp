@@ -18,8 +18,7 @@
 
 namespace korva {
 
-LookupDialog::LookupDialog(const QString& objectName, const QString& searchCommand, QWidget* parent)
-    : QDialog(parent)
+LookupDialog::LookupDialog(const QString& objectName, const QString& searchCommand, QWidget* parent) : QDialog(parent)
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Pesquisa "));
@@ -97,9 +96,8 @@ QTableView* LookupDialog::makeGrid(const QString& objectName, QueryModel* model)
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setHighlightSections(false);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        showMenu(grid_->viewport(), at);
-    });
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showMenu(grid_->viewport(), at); });
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { guarded([this] { gridDoubleClicked(); }); });
     return grid_;
 }
@@ -174,18 +172,13 @@ void LookupDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        guarded([this] { B_OKClick(OK1); });
-        return;
-    case Qt::Key_Escape:
-        guarded([this] { B_CancelaClick(Cancela1); });
-        return;
+    case Qt::Key_Enter: guarded([this] { B_OKClick(OK1); }); return;
+    case Qt::Key_Escape: guarded([this] { B_CancelaClick(Cancela1); }); return;
     case Qt::Key_F3:
         if (Localizar1->isEnabled())
             guarded([this] { search(); });
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

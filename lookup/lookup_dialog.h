@@ -43,7 +43,7 @@ public:
     QToolButton* B_OK;
     QToolButton* B_Cancela;
     QMenu* PopupMenu1;
-    QAction* Localizar1;  // the search command (F3); its caption per dialog
+    QAction* Localizar1; // the search command (F3); its caption per dialog
     QAction* OK1;
     QAction* Cancela1;
 

@@ -10,10 +10,14 @@ struct OperatorText {
 };
 
 constexpr OperatorText kOperators[] = {
-    {SearchOperator::StartsWith, "Iniciado"}, {SearchOperator::EndsWith, "Finalizado"},
-    {SearchOperator::Contains, "Contendo"},   {SearchOperator::Equal, "="},
-    {SearchOperator::Less, "<"},              {SearchOperator::LessOrEqual, "<="},
-    {SearchOperator::Greater, ">"},           {SearchOperator::GreaterOrEqual, ">="},
+    {SearchOperator::StartsWith, "Iniciado"},
+    {SearchOperator::EndsWith, "Finalizado"},
+    {SearchOperator::Contains, "Contendo"},
+    {SearchOperator::Equal, "="},
+    {SearchOperator::Less, "<"},
+    {SearchOperator::LessOrEqual, "<="},
+    {SearchOperator::Greater, ">"},
+    {SearchOperator::GreaterOrEqual, ">="},
     {SearchOperator::NotEqual, "<>"},
 };
 
@@ -81,12 +85,10 @@ QStringList reportLookupStatement(const QString& sql)
 QString searchPredicate(SearchOperator op)
 {
     const QString parameter = QLatin1Char(':') + kSearchParameter;
-    return matchesText(op) ? QStringLiteral("LIKE ") + parameter
-                           : operatorCaption(op) + QLatin1Char(' ') + parameter;
+    return matchesText(op) ? QStringLiteral("LIKE ") + parameter : operatorCaption(op) + QLatin1Char(' ') + parameter;
 }
 
-SearchCondition searchCondition(const QString& column, SearchOperator op, LetterCase letterCase,
-                                const QString& text)
+SearchCondition searchCondition(const QString& column, SearchOperator op, LetterCase letterCase, const QString& text)
 {
     QString value = text.trimmed();
     const QString name = quotedIdentifier(column);
@@ -100,9 +102,7 @@ SearchCondition searchCondition(const QString& column, SearchOperator op, Letter
         value = value.toLower();
         expression = QStringLiteral("Lower(") + name + QStringLiteral("::text)");
         break;
-    case LetterCase::AsTyped:
-        expression = matchesText(op) ? name + QStringLiteral("::text") : name;
-        break;
+    case LetterCase::AsTyped: expression = matchesText(op) ? name + QStringLiteral("::text") : name; break;
     }
     if (op == SearchOperator::Contains)
         value = QLatin1Char('%') + value + QLatin1Char('%');

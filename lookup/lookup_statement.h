@@ -25,7 +25,15 @@ inline constexpr QLatin1String kSearchParameter("korva_pesquisa");
 
 // The operators of a search, in the order of TF_PesquisaGlobal5's list.
 enum class SearchOperator {
-    StartsWith, EndsWith, Contains, Equal, Less, LessOrEqual, Greater, GreaterOrEqual, NotEqual
+    StartsWith,
+    EndsWith,
+    Contains,
+    Equal,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    NotEqual
 };
 // The case option of a search: compare upper-cased, lower-cased or as typed.
 enum class LetterCase { Upper, Lower, AsTyped };
@@ -48,8 +56,8 @@ QStringList lookupStatement(const QString& sql, const QString& orderField = {});
 QStringList reportLookupStatement(const QString& sql);
 
 struct SearchCondition {
-    QString line;   // "WHERE " + column expression + " " + predicate
-    QString value;  // what kSearchParameter is bound to
+    QString line;  // "WHERE " + column expression + " " + predicate
+    QString value; // what kSearchParameter is bound to
 };
 
 // The predicate of an operator on the bound parameter: "LIKE :p" for the
@@ -60,8 +68,7 @@ QString searchPredicate(SearchOperator op);
 // upper- or lower-cased by the case option, and wrapped in % for the text
 // matches. Upper and lower compare the column's text form, as do the text
 // matches; a comparison as typed compares values of the column's own type.
-SearchCondition searchCondition(const QString& column, SearchOperator op, LetterCase letterCase,
-                                const QString& text);
+SearchCondition searchCondition(const QString& column, SearchOperator op, LetterCase letterCase, const QString& text);
 
 // Replaces the lines from the last WHERE marker up to, not including, the
 // last ORDER BY marker by the marker and `conditionLine` (none when empty).

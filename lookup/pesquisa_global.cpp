@@ -128,7 +128,7 @@ Variant TF_PesquisaGlobal::Open()
 Variant TF_PesquisaGlobal::GetResults(int index) const
 {
     return index >= 1 && index <= static_cast<int>(Results.size()) ? Results[static_cast<std::size_t>(index - 1)]
-                                                                    : Variant();
+                                                                   : Variant();
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick(QObject*) { search(); }

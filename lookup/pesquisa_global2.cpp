@@ -10,8 +10,8 @@ WordSearchOptions options()
 {
     WordSearchOptions o;
     o.operators = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                   QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                   QStringLiteral(">="), QStringLiteral("<>")};
+                   QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
+                   QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
     o.searchButtonName = QStringLiteral("B_Pesquisa");
     o.searchButtonCaption = QStringLiteral("&Pesquisar");
     o.searchCommand = QStringLiteral("&Pesquisar");

@@ -19,13 +19,13 @@ class ReportLookupModel;
 
 // The caller's settings; reset to these defaults after every Open.
 struct TParametrosPesquisa {
-    QString Sql;                     // column aliases are grid titles and search columns
-    int ResultField = 1;             // 1-based; in multiple selection counted after SEL
-    int DefaultField = 2;            // 1-based entry of the column list
-    int DefaultOperator = 3;         // 1-based entry of the operator list ("Contendo")
-    QString nomeCampoAtivo;          // the active-flag column; empty: found by name
-    pgStyle Style = pgWordSearch;    // not read: the search bar is always shown
-    bool utilizaMultiplasSelecao = false;  // multiple selection: SEL must be the first column
+    QString Sql;                          // column aliases are grid titles and search columns
+    int ResultField = 1;                  // 1-based; in multiple selection counted after SEL
+    int DefaultField = 2;                 // 1-based entry of the column list
+    int DefaultOperator = 3;              // 1-based entry of the operator list ("Contendo")
+    QString nomeCampoAtivo;               // the active-flag column; empty: found by name
+    pgStyle Style = pgWordSearch;         // not read: the search bar is always shown
+    bool utilizaMultiplasSelecao = false; // multiple selection: SEL must be the first column
 };
 
 class TF_PesquisaGlobal5Report : public LookupDialog {
@@ -49,7 +49,7 @@ public:
     QTableView* cxGrid1;
     QFrame* pnlMultiplasSelecao;
     QToolButton* B_Localiza;
-    QToolButton* B_Tabela;  // always hidden
+    QToolButton* B_Tabela; // always hidden
     QToolButton* b_SelecionarTodos;
     QToolButton* b_DesmarcarTodos;
     QToolButton* b_InverterSelecao;
@@ -82,7 +82,7 @@ private:
     int indiceAtivo_ = -1;
     bool colunasPreparadas_ = false;
     bool multipla_ = false;
-    QString campoAtivo_;  // the active-flag field as the statement names it; empty: no filter
+    QString campoAtivo_; // the active-flag field as the statement names it; empty: no filter
     bool emPesquisa_ = false;
 };
 

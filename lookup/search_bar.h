@@ -19,8 +19,8 @@ class SearchBar : public QFrame {
 public:
     SearchBar(QWidget* parent, const QStringList& operators, int height);
 
-    QComboBox* ComboBox1;  // column to search
-    QComboBox* ComboBox2;  // operator
+    QComboBox* ComboBox1; // column to search
+    QComboBox* ComboBox2; // operator
     QLineEdit* Word_Search;
     QRadioButton* RadioMaiuscula;
     QRadioButton* RadioMinuscula;

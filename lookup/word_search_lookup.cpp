@@ -38,9 +38,9 @@ WordSearchLookup::WordSearchLookup(const QString& objectName, WordSearchOptions 
         searchButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         Panel1->fieldRow()->addWidget(searchButton_);
     } else {
-        searchButton_ = Panel_ToolBar->addButton(options_.searchButtonName, options_.searchButtonCaption,
-                                                 QStringLiteral("Localiza um registro"),
-                                                 toolbarIcon(ToolbarGlyph::Localizar));
+        searchButton_ =
+            Panel_ToolBar->addButton(options_.searchButtonName, options_.searchButtonCaption,
+                                     QStringLiteral("Localiza um registro"), toolbarIcon(ToolbarGlyph::Localizar));
     }
     searchButton_->setEnabled(false);
     B_Tabela = Panel_ToolBar->addButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(),
@@ -67,7 +67,7 @@ void WordSearchLookup::prepara(const QString& sql, int defaultField, int default
     Query& q = query();
     q.setSql(lookupStatement(sql, orderField));
     for (const auto& [name, value] : params)
-        q.paramByName(name).setValue(value);  // kept through later searches and orderings
+        q.paramByName(name).setValue(value); // kept through later searches and orderings
     reopen();
     const int orderColumn = orderField.trimmed().isEmpty() ? -1 : model()->columnOfField(orderField.trimmed());
     DBGrid1->horizontalHeader()->setSortIndicatorShown(orderColumn >= 0);

@@ -10,14 +10,14 @@
 namespace korva {
 
 struct WordSearchOptions {
-    QStringList operators;            // the entries of ComboBox2, in order
-    QString searchButtonName;         // B_Localiza (toolbar) or B_Pesquisa (search bar)
+    QStringList operators;    // the entries of ComboBox2, in order
+    QString searchButtonName; // B_Localiza (toolbar) or B_Pesquisa (search bar)
     QString searchButtonCaption;
-    QString searchCommand;            // the form menu's search command (F3)
-    QString searchBoxCommand;         // the search box's menu command (Enter)
+    QString searchCommand;    // the form menu's search command (F3)
+    QString searchBoxCommand; // the search box's menu command (Enter)
     bool searchButtonInBar = false;
-    bool hidesRowId = true;           // ROWID out of the column list and the grid
-    bool confirmsSingleRow = true;    // a search finding one row confirms it
+    bool hidesRowId = true;        // ROWID out of the column list and the grid
+    bool confirmsSingleRow = true; // a search finding one row confirms it
     bool focusesGridAfterBoxSearch = false;
 };
 
@@ -26,7 +26,7 @@ class WordSearchLookup : public LookupDialog {
 public:
     SearchBar* Panel1;
     QTableView* DBGrid1;
-    QToolButton* B_Tabela;  // always hidden
+    QToolButton* B_Tabela; // always hidden
 
     // The search: the condition of the bar replaces the old one, the
     // statement opens again; one row confirms (where the dialog does so), two

@@ -22,8 +22,7 @@ void handleException(const std::exception& error) noexcept;
 // Runs an action started from Qt (a slot, an event handler): a silent abort
 // ends it quietly, every other error goes to handleException. Returns false
 // when the action did not complete.
-template <class Action>
-bool guarded(Action&& action) noexcept
+template <class Action> bool guarded(Action&& action) noexcept
 {
     try {
         action();

@@ -35,10 +35,14 @@ int showDialog(const Message& m)
     box.setWindowTitle(m.title.isEmpty() ? standardTitle(m.kind) : m.title);
     box.setText(m.text);
     QMessageBox::StandardButtons buttons;
-    if (m.buttons & MbOk) buttons |= QMessageBox::Ok;
-    if (m.buttons & MbYes) buttons |= QMessageBox::Yes;
-    if (m.buttons & MbNo) buttons |= QMessageBox::No;
-    if (m.buttons & MbCancel) buttons |= QMessageBox::Cancel;
+    if (m.buttons & MbOk)
+        buttons |= QMessageBox::Ok;
+    if (m.buttons & MbYes)
+        buttons |= QMessageBox::Yes;
+    if (m.buttons & MbNo)
+        buttons |= QMessageBox::No;
+    if (m.buttons & MbCancel)
+        buttons |= QMessageBox::Cancel;
     box.setStandardButtons(buttons ? buttons : QMessageBox::Ok);
     switch (box.exec()) {
     case QMessageBox::Yes: return MbYes;

@@ -15,7 +15,7 @@ enum MessageButton : int { MbOk = 1, MbYes = 2, MbNo = 4, MbCancel = 8 };
 struct Message {
     MessageKind kind = MessageKind::Information;
     QString text;
-    QString title;   // empty: the standard title of the kind
+    QString title; // empty: the standard title of the kind
     int buttons = MbOk;
 };
 

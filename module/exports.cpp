@@ -8,11 +8,7 @@ namespace {
 
 // Errors of an export are shown by the module's error handling instead of
 // crossing the C boundary into a host that may not catch C++ exceptions.
-template <class Action>
-void exported(Action&& action) noexcept
-{
-    korva::guarded(std::forward<Action>(action));
-}
+template <class Action> void exported(Action&& action) noexcept { korva::guarded(std::forward<Action>(action)); }
 
 } // namespace
 

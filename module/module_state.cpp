@@ -46,7 +46,7 @@ void setLocalClock(std::function<QDateTime()> clock) { clockOverride() = std::mo
 
 bool clocksAgree(const QDateTime& server, const QDateTime& local)
 {
-    constexpr qint64 kTolerance = 3LL * 60 * 60 * 1000;  // 0.125 day
+    constexpr qint64 kTolerance = 3LL * 60 * 60 * 1000; // 0.125 day
     const qint64 s = wallClockMsecs(server);
     const qint64 l = wallClockMsecs(local);
     return !(s - kTolerance > l || s + kTolerance < l);

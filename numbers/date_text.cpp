@@ -6,7 +6,7 @@ namespace korva {
 
 namespace {
 
-constexpr QDate kDayZero = QDate::fromJulianDay(2415019);  // 30/12/1899
+constexpr QDate kDayZero = QDate::fromJulianDay(2415019); // 30/12/1899
 
 // The number written by `count` digits at `at`; -1 when they are not all digits.
 int digitsAt(QStringView text, qsizetype at, int count)

@@ -22,15 +22,9 @@ constexpr u128 powerOfTen(int n)
     return p;
 }
 
-u128 magnitude(__int128 v)
-{
-    return v < 0 ? u128(0) - u128(v) : u128(v);
-}
+u128 magnitude(__int128 v) { return v < 0 ? u128(0) - u128(v) : u128(v); }
 
-[[noreturn]] void overflow()
-{
-    throw std::overflow_error("Valor decimal fora do intervalo suportado");
-}
+[[noreturn]] void overflow() { throw std::overflow_error("Valor decimal fora do intervalo suportado"); }
 
 __int128 signedFrom(u128 mag, bool negative)
 {
@@ -60,10 +54,7 @@ std::string digitsOf(u128 v)
 
 } // namespace
 
-Decimal Decimal::fromInteger(long long value)
-{
-    return Decimal(__int128(value), 0);
-}
+Decimal Decimal::fromInteger(long long value) { return Decimal(__int128(value), 0); }
 
 Decimal Decimal::fromUnits(long long units, int scale)
 {
@@ -103,7 +94,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
             return std::nullopt;
         anyDigit = true;
         if (afterPoint && scale == kMaxScale)
-            continue;  // truncated: later rounding to fewer places stays exact
+            continue; // truncated: later rounding to fewer places stays exact
         if (units > limit)
             return std::nullopt;
         units = units * 10 + u128(c.unicode() - u'0');
@@ -124,10 +115,7 @@ Decimal Decimal::withScale(int scale) const
     return Decimal(units_ / __int128(powerOfTen(scale_ - scale)), scale);
 }
 
-Decimal Decimal::operator-() const
-{
-    return Decimal(-units_, scale_);
-}
+Decimal Decimal::operator-() const { return Decimal(-units_, scale_); }
 
 Decimal Decimal::operator+(const Decimal& other) const
 {
@@ -140,10 +128,7 @@ Decimal Decimal::operator+(const Decimal& other) const
     return Decimal(r, s);
 }
 
-Decimal Decimal::operator-(const Decimal& other) const
-{
-    return *this + (-other);
-}
+Decimal Decimal::operator-(const Decimal& other) const { return *this + (-other); }
 
 Decimal Decimal::operator*(const Decimal& other) const
 {
@@ -171,10 +156,10 @@ Decimal Decimal::divided(const Decimal& divisor, int scale) const
     while (magnitude(d.units_) > u128(~(__int128(1) << 127)) / 10 && d.scale_ > 0)
         d = d.withScale(d.scale_ - 1);
     const u128 b = magnitude(d.units_);
-    const int shift = d.scale_ + scale - scale_;  // result units = A * 10^shift / B
+    const int shift = d.scale_ + scale - scale_; // result units = A * 10^shift / B
     u128 a = magnitude(units_);
     if (shift < 0)
-        a /= powerOfTen(-shift);  // at most scale_ places
+        a /= powerOfTen(-shift); // at most scale_ places
     u128 q = a / b;
     u128 rem = a % b;
     for (int i = 0; i < shift; ++i) {
@@ -231,7 +216,8 @@ double Decimal::toDouble() const
 long long Decimal::toInteger() const
 {
     const __int128 whole = units_ / __int128(powerOfTen(scale_));
-    if (whole > __int128(std::numeric_limits<long long>::max()) || whole < __int128(std::numeric_limits<long long>::min()))
+    if (whole > __int128(std::numeric_limits<long long>::max()) ||
+        whole < __int128(std::numeric_limits<long long>::min()))
         overflow();
     return static_cast<long long>(whole);
 }

@@ -61,9 +61,9 @@ public:
 
 private:
     Decimal(__int128 units, int scale) : units_(units), scale_(scale) {}
-    Decimal withScale(int scale) const;  // exact upscale or truncating downscale
+    Decimal withScale(int scale) const; // exact upscale or truncating downscale
 
-    __int128 units_ = 0;  // value = units_ / 10^scale_
+    __int128 units_ = 0; // value = units_ / 10^scale_
     int scale_ = 0;
 };
 

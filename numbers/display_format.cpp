@@ -8,10 +8,7 @@ namespace korva {
 
 namespace {
 
-bool isPlaceholder(QChar c)
-{
-    return c == u'0' || c == u'#' || c == u'.' || c == u',';
-}
+bool isPlaceholder(QChar c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
 
 // Splits on ';' outside quotes.
 QStringList splitSections(const QString& pattern)
@@ -46,7 +43,7 @@ QString twoDigits(int v, int width)
 DisplayFormat::DisplayFormat(const QString& pattern) : pattern_(pattern)
 {
     if (pattern.isEmpty())
-        return;  // the same as no format
+        return; // the same as no format
     for (const QString& section : splitSections(pattern))
         sections_.push_back(parseNumberSection(section));
     dateTokens_ = parseDate(pattern);
@@ -124,9 +121,7 @@ std::vector<DisplayFormat::DateToken> DisplayFormat::parseDate(const QString& pa
         switch (lower.unicode()) {
         case u'd': t.kind = run >= 3 ? DateToken::DayName : DateToken::Day; break;
         case u'm':
-            t.kind = (lastWasHour && run <= 2) ? DateToken::Minute
-                     : run >= 3                ? DateToken::MonthName
-                                               : DateToken::Month;
+            t.kind = (lastWasHour && run <= 2) ? DateToken::Minute : run >= 3 ? DateToken::MonthName : DateToken::Month;
             break;
         case u'y': t.kind = DateToken::Year; break;
         case u'h': t.kind = DateToken::Hour; break;
@@ -179,8 +174,8 @@ QString DisplayFormat::formatWithSection(const NumberSection& s, const std::stri
 
     const std::size_t significant = intEnd - intStart;
     const std::size_t padding = std::size_t(s.integerDigits) > significant ? s.integerDigits - significant : 0;
-    const QString integer = QString(qsizetype(padding), u'0') +
-                            QString::fromLatin1(digits.data() + intStart, qsizetype(significant));
+    const QString integer =
+        QString(qsizetype(padding), u'0') + QString::fromLatin1(digits.data() + intStart, qsizetype(significant));
     QString out;
     if (minus)
         out += symbols.minus;
@@ -222,8 +217,7 @@ QString DisplayFormat::formatDateTime(const QDateTime& value) const
         case DateToken::Minute: out += twoDigits(time.minute(), t.width); break;
         case DateToken::Second: out += twoDigits(time.second(), t.width); break;
         case DateToken::Millisecond:
-            out += t.width >= 3 ? QString::number(time.msec()).rightJustified(3, u'0')
-                                : QString::number(time.msec());
+            out += t.width >= 3 ? QString::number(time.msec()).rightJustified(3, u'0') : QString::number(time.msec());
             break;
         }
     }

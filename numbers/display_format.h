@@ -31,7 +31,7 @@ namespace korva {
 
 class DisplayFormat {
 public:
-    DisplayFormat() = default;  // no format: the value's own text
+    DisplayFormat() = default; // no format: the value's own text
     explicit DisplayFormat(const QString& pattern);
 
     const QString& pattern() const { return pattern_; }
@@ -46,18 +46,18 @@ private:
     struct NumberSection {
         QString prefix;
         QString suffix;
-        int integerDigits = 0;   // '0's before the point: zero padding
+        int integerDigits = 0; // '0's before the point: zero padding
         bool grouping = false;
         int minDecimals = 0;
         int maxDecimals = 0;
         bool hasDigits = false;
-        bool present = false;  // the section has any text
+        bool present = false; // the section has any text
     };
     struct DateToken {
         enum Kind { Literal, Day, DayName, Month, MonthName, Year, Hour, Minute, Second, Millisecond };
         Kind kind = Literal;
-        int width = 0;  // repetition count of the letter
-        QString text;   // Literal only
+        int width = 0; // repetition count of the letter
+        QString text;  // Literal only
     };
 
     static NumberSection parseNumberSection(const QString& section);

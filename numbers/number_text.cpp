@@ -41,10 +41,7 @@ QString plainDoubleText(double v, QChar decimal)
     return plainNumberText(text, decimal);
 }
 
-QString significantDoubleText(double v, QChar decimal)
-{
-    return QString::number(v, 'g', 15).replace(u'.', decimal);
-}
+QString significantDoubleText(double v, QChar decimal) { return QString::number(v, 'g', 15).replace(u'.', decimal); }
 
 QString groupedDigits(QStringView digits, const QString& group)
 {

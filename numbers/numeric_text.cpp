@@ -26,8 +26,8 @@ double parseNumericText(QStringView text, QChar decimalSeparator)
         return 0.0;
 
     double value = 0.0;
-    const std::from_chars_result read = std::from_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                         value, std::chars_format::fixed);
+    const std::from_chars_result read =
+        std::from_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (read.ec == std::errc::result_out_of_range)
         value = std::numeric_limits<double>::infinity();
     if (value == 0.0)
@@ -41,8 +41,8 @@ QString editForm(double value, int decimals, QChar decimalSeparator)
         value = 0.0;
     decimals = std::max(decimals, 0);
     QString text = QString::number(value, 'f', decimals);
-    const bool hasNonZeroDigit = std::any_of(text.cbegin(), text.cend(),
-                                             [](QChar c) { return c >= u'1' && c <= u'9'; });
+    const bool hasNonZeroDigit =
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     if (text.startsWith(u'-') && !hasNonZeroDigit)
         text.remove(0, 1); // -0,00 is zero
     if (decimals > 0)

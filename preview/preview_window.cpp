@@ -92,7 +92,7 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent)
 
     ppViewer1 = new report::ReportViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
-    ppViewer1->setFocusPolicy(Qt::NoFocus);  // the go-to-page box keeps the keys
+    ppViewer1->setFocusPolicy(Qt::NoFocus); // the go-to-page box keeps the keys
     ppViewer1->setErrorHandler([](const std::exception& e) { handleException(e); });
     column->addWidget(ppViewer1, 1);
 
@@ -153,10 +153,9 @@ void TF_Preview::buildToolbar()
 
     B_Sair = toolbarButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                            QStringLiteral("Fechar a janela"), style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Imprime = toolbarButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"),
-                              QIcon::fromTheme(QStringLiteral("document-print"),
-                                               style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    B_Imprime = toolbarButton(
+        ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     ToolButton7 = new QFrame(ToolBar1);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setFrameShape(QFrame::VLine);
@@ -182,9 +181,9 @@ void TF_Preview::buildToolbar()
                               QStyle::SP_MediaSeekForward);
     SpeedButton6 = pageButton(Panel2, QStringLiteral("SpeedButton6"), QStringLiteral("Última página"),
                               QStyle::SP_MediaSkipForward);
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4),
-                       static_cast<QWidget*>(NumEdit1), static_cast<QWidget*>(SpeedButton5),
-                       static_cast<QWidget*>(SpeedButton6)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(NumEdit1),
+          static_cast<QWidget*>(SpeedButton5), static_cast<QWidget*>(SpeedButton6)})
         paging->addWidget(w);
     static_cast<QVBoxLayout*>(Panel2->layout())->addLayout(paging);
 
@@ -209,9 +208,9 @@ void TF_Preview::buildToolbar()
 QToolButton* TF_Preview::addToolbarButton(const QString& name, const QString& caption, const QString& hint,
                                           const std::function<void()>& action)
 {
-    QToolButton* button = toolbarButton(ToolBar1, name, caption, hint,
-                                        QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"),
-                                                         style()->standardIcon(QStyle::SP_FileIcon)));
+    QToolButton* button = toolbarButton(
+        ToolBar1, name, caption, hint,
+        QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), style()->standardIcon(QStyle::SP_FileIcon)));
     button->setFixedWidth(std::max(button->width(), button->fontMetrics().horizontalAdvance(caption) + 12));
     toolbarRow_->insertWidget(toolbarRow_->indexOf(B_Imprime) + 1, button);
     connect(button, &QToolButton::clicked, this, [action] { guarded(action); });
@@ -249,12 +248,13 @@ void TF_Preview::buildPopupMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const QString& name, const QString& text, const QKeySequence& keys, void (TF_Preview::*handler)()) {
+    auto item = [this](const QString& name, const QString& text, const QKeySequence& keys,
+                       void (TF_Preview::*handler)()) {
         QAction* action = PopupMenu1->addAction(text);
         action->setObjectName(name);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);  // the shortcut works without opening the menu
+        addAction(action); // the shortcut works without opening the menu
         connect(action, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
         return action;
     };
@@ -266,7 +266,8 @@ void TF_Preview::buildPopupMenu()
     Zoom1 = item(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                  &TF_Preview::Zoom1Click);
     PopupMenu1->addSeparator();
-    Sair1 = item(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape), &TF_Preview::Sair1Click);
+    Sair1 =
+        item(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape), &TF_Preview::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -274,17 +275,19 @@ void TF_Preview::buildPopupMenu()
 
 const QStringList& TF_Preview::zoomEntries()
 {
-    static const QStringList entries{
-        QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"), QStringLiteral("Tamanho Normal"),
-        QStringLiteral("10%"),  QStringLiteral("25%"),  QStringLiteral("50%"),
-        QStringLiteral("75%"),  QStringLiteral("100%"), QStringLiteral("150%")};
+    static const QStringList entries{QStringLiteral("Largura da Página"),
+                                     QStringLiteral("Página Inteira"),
+                                     QStringLiteral("Tamanho Normal"),
+                                     QStringLiteral("10%"),
+                                     QStringLiteral("25%"),
+                                     QStringLiteral("50%"),
+                                     QStringLiteral("75%"),
+                                     QStringLiteral("100%"),
+                                     QStringLiteral("150%")};
     return entries;
 }
 
-void TF_Preview::setReport(report::Report& report)
-{
-    ppViewer1->setReport(&report);
-}
+void TF_Preview::setReport(report::Report& report) { ppViewer1->setReport(&report); }
 
 int TF_Preview::Execute(report::Report& report)
 {
@@ -303,7 +306,7 @@ void TF_Preview::showEvent(QShowEvent* event)
 void TF_Preview::FormShow()
 {
     Executed = false;
-    AdrockComboBox1->setCurrentIndex(0);  // the viewer already fits the page width
+    AdrockComboBox1->setCurrentIndex(0); // the viewer already fits the page width
 }
 
 void TF_Preview::NumEdit1Enter()
@@ -402,64 +405,31 @@ void TF_Preview::AdrockComboBox1Change()
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_Preview::ppViewer1PageChange()
-{
-    NumEdit1->setValue(ppViewer1->absolutePageNo());
-}
+void TF_Preview::ppViewer1PageChange() { NumEdit1->setValue(ppViewer1->absolutePageNo()); }
 
-void TF_Preview::ppViewer1StatusChange()
-{
-    L_Status->setText(ppViewer1->statusText());
-}
+void TF_Preview::ppViewer1StatusChange() { L_Status->setText(ppViewer1->statusText()); }
 
-void TF_Preview::SpeedButton3Click()
-{
-    ppViewer1->firstPage();
-}
+void TF_Preview::SpeedButton3Click() { ppViewer1->firstPage(); }
 
-void TF_Preview::SpeedButton4Click()
-{
-    ppViewer1->priorPage();
-}
+void TF_Preview::SpeedButton4Click() { ppViewer1->priorPage(); }
 
-void TF_Preview::SpeedButton5Click()
-{
-    ppViewer1->nextPage();
-}
+void TF_Preview::SpeedButton5Click() { ppViewer1->nextPage(); }
 
-void TF_Preview::SpeedButton6Click()
-{
-    ppViewer1->lastPage();
-}
+void TF_Preview::SpeedButton6Click() { ppViewer1->lastPage(); }
 
 void TF_Preview::B_ImprimeClick()
 {
     guarded([this] { ppViewer1->print(); });
 }
 
-void TF_Preview::B_SairClick()
-{
-    close();
-}
+void TF_Preview::B_SairClick() { close(); }
 
-void TF_Preview::Imprime1Click()
-{
-    B_Imprime->click();
-}
+void TF_Preview::Imprime1Click() { B_Imprime->click(); }
 
-void TF_Preview::Irparapgina1Click()
-{
-    NumEdit1->setFocus(Qt::ShortcutFocusReason);
-}
+void TF_Preview::Irparapgina1Click() { NumEdit1->setFocus(Qt::ShortcutFocusReason); }
 
-void TF_Preview::Zoom1Click()
-{
-    AdrockComboBox1->setFocus(Qt::ShortcutFocusReason);
-}
+void TF_Preview::Zoom1Click() { AdrockComboBox1->setFocus(Qt::ShortcutFocusReason); }
 
-void TF_Preview::Sair1Click()
-{
-    B_Sair->click();
-}
+void TF_Preview::Sair1Click() { B_Sair->click(); }
 
 } // namespace korva

@@ -23,7 +23,7 @@ class TNumEdit;
 namespace report {
 class Report;
 class ReportViewer;
-}
+} // namespace report
 
 class TF_Preview : public QDialog {
     Q_OBJECT

@@ -37,11 +37,9 @@ Value QueryDataSource::valueAt(int index) const
         return {};
     switch (field.type()) {
     case FieldType::Integer: return Value::integer(field.asInteger());
-    case FieldType::Float:
-        try {
-            return Value::decimal(QStringView(field.asDecimalText()));
+    case FieldType::Float: try { return Value::decimal(QStringView(field.asDecimalText()));
         } catch (const std::invalid_argument&) {
-            return Value::floating(field.asFloat());  // NaN and infinities have no decimal
+            return Value::floating(field.asFloat()); // NaN and infinities have no decimal
         }
     case FieldType::Date:
     case FieldType::DateTime: return Value::dateTime(field.asDateTime());

@@ -87,8 +87,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
         return {};
     const int field = fieldOfColumn(index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return cellText(index.row(), field);
+    case Qt::DisplayRole: return cellText(index.row(), field);
     case Qt::TextAlignmentRole: {
         if (!query_ || !query_->active() || field < 0 || field >= query_->fieldCount())
             return {};
@@ -96,8 +95,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
         const bool number = type == FieldType::Integer || type == FieldType::Float;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

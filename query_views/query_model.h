@@ -17,8 +17,8 @@ class QueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct ColumnSpec {
-        QString field;    // matched without regard to case
-        QString caption;  // empty: the field's name
+        QString field;   // matched without regard to case
+        QString caption; // empty: the field's name
     };
 
     explicit QueryModel(QObject* parent = nullptr);
@@ -52,7 +52,7 @@ protected:
 private:
     Query* query_ = nullptr;
     std::vector<ColumnSpec> spec_;
-    std::vector<int> fields_;      // field of each shown column, -1 when absent
+    std::vector<int> fields_; // field of each shown column, -1 when absent
     std::vector<QString> captions_;
     int rows_ = 0;
 };

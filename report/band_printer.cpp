@@ -19,8 +19,8 @@ constexpr double kEnd = std::numeric_limits<double>::max();
 
 bool inSegment(const Item& item, double from, double to)
 {
-    return item.isVisible() && item.geometry().top >= from && item.geometry().top < to
-           && !dynamic_cast<const SubReport*>(&item);
+    return item.isVisible() && item.geometry().top >= from && item.geometry().top < to &&
+           !dynamic_cast<const SubReport*>(&item);
 }
 
 } // namespace

@@ -15,10 +15,7 @@ Value CalcText::value() const
     return {};
 }
 
-QString CalcText::text(RenderContext& context) const
-{
-    return formatValue(value(), format_, context.symbols());
-}
+QString CalcText::text(RenderContext& context) const { return formatValue(value(), format_, context.symbols()); }
 
 void CalcText::accumulate(const Value& value, const Decimal& number)
 {

@@ -14,15 +14,25 @@ class CalcText : public TextItem {
 public:
     CalcText(const RectMm& geometry, Aggregate function, const QString& field, const Font& font, Align align,
              const QString& format)
-        : TextItem(geometry, font, align), function_(function), field_(field), format_(format) {}
+        : TextItem(geometry, font, align), function_(function), field_(field), format_(format)
+    {
+    }
 
     Aggregate function() const { return function_; }
     const QString& field() const { return field_.name(); }
-    CalcText& setFormat(const QString& format) { format_ = DisplayFormat(format); return *this; }
+    CalcText& setFormat(const QString& format)
+    {
+        format_ = DisplayFormat(format);
+        return *this;
+    }
     const DisplayFormat& format() const { return format_; }
     // Lines are counted from the header of this group; null: from the start
     // of the section. Items made by a group's band start with that group.
-    CalcText& setResetGroup(const Group* group) { resetGroup_ = group; return *this; }
+    CalcText& setResetGroup(const Group* group)
+    {
+        resetGroup_ = group;
+        return *this;
+    }
     const Group* resetGroup() const { return resetGroup_; }
 
     // Sum: a decimal (0 with no lines); mean of the non-null values: a decimal,

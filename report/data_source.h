@@ -35,7 +35,7 @@ public:
     // Value by name; throws std::out_of_range naming the field when the source
     // has no field of that name.
     Value value(QStringView name) const;
-    bool isEmpty();  // moves to the first row
+    bool isEmpty(); // moves to the first row
 };
 
 } // namespace korva::report

@@ -43,8 +43,8 @@ QRectF Page::rectMm(const DisplayItem& item)
     return QRectF(item.x / 100.0, item.y / 100.0, item.w / 100.0, item.h / 100.0);
 }
 
-void Page::add(const QRectF& mm, ItemKind kind, std::uint32_t payload, std::uint16_t length,
-               std::uint16_t style, bool checked)
+void Page::add(const QRectF& mm, ItemKind kind, std::uint32_t payload, std::uint16_t length, std::uint16_t style,
+               bool checked)
 {
     const std::uint16_t x = hundredths(mm.left());
     const std::uint16_t y = hundredths(mm.top());
@@ -65,15 +65,9 @@ void Page::addLine(QPointF from, QPointF to, std::uint16_t style)
     add(QRectF(from, to).normalized(), ItemKind::Line, 0, 0, style, false);
 }
 
-void Page::addBox(const QRectF& mm, std::uint16_t style)
-{
-    add(mm, ItemKind::Box, 0, 0, style, false);
-}
+void Page::addBox(const QRectF& mm, std::uint16_t style) { add(mm, ItemKind::Box, 0, 0, style, false); }
 
-void Page::addImage(const QRectF& mm, std::uint32_t image)
-{
-    add(mm, ItemKind::Image, image, 0, 0, false);
-}
+void Page::addImage(const QRectF& mm, std::uint32_t image) { add(mm, ItemKind::Image, image, 0, 0, false); }
 
 void Page::addCheckBox(const QRectF& mm, bool checked, std::uint16_t style)
 {
@@ -99,7 +93,7 @@ struct PackedHeader {
     std::uint32_t textLength;
 };
 
-constexpr int kCompression = 1;  // fast; a statement page still shrinks about fivefold
+constexpr int kCompression = 1; // fast; a statement page still shrinks about fivefold
 constexpr std::size_t kUnpackedKept = 4;
 
 } // namespace
@@ -155,8 +149,8 @@ Page Page::unpack(const QByteArray& packed)
     uLongf size = rawSize;
     if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
                    reinterpret_cast<const Bytef*>(packed.constData() + sizeof rawSize),
-                   uLong(packed.size() - qsizetype(sizeof rawSize))) != Z_OK
-        || size != rawSize)
+                   uLong(packed.size() - qsizetype(sizeof rawSize))) != Z_OK ||
+        size != rawSize)
         throw std::runtime_error("Página do relatório corrompida");
     PackedHeader header{};
     if (raw.size() < qsizetype(sizeof header))
@@ -178,10 +172,12 @@ Page Page::unpack(const QByteArray& packed)
     };
     auto& items = page.items_;
     read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].x = v; });
-    read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].y = std::uint16_t(v + (i ? items[i - 1].y : 0)); });
+    read(std::uint16_t(),
+         [&](std::size_t i, std::uint16_t v) { items[i].y = std::uint16_t(v + (i ? items[i - 1].y : 0)); });
     read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].w = v; });
     read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].h = v; });
-    read(std::uint32_t(), [&](std::size_t i, std::uint32_t v) { items[i].payload = v + (i ? items[i - 1].payload : 0); });
+    read(std::uint32_t(),
+         [&](std::size_t i, std::uint32_t v) { items[i].payload = v + (i ? items[i - 1].payload : 0); });
     read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].length = v; });
     read(std::uint16_t(), [&](std::size_t i, std::uint16_t v) { items[i].style = v; });
     read(ItemKind(), [&](std::size_t i, ItemKind v) { items[i].kind = v; });
@@ -214,10 +210,7 @@ std::uint32_t Document::imageIndex(const QImage& image)
     return index;
 }
 
-void Document::appendPage(const Page& page)
-{
-    pages_.push_back(page.pack());
-}
+void Document::appendPage(const Page& page) { pages_.push_back(page.pack()); }
 
 std::shared_ptr<const Page> Document::page(int index) const
 {

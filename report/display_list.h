@@ -42,7 +42,7 @@ public:
     const std::vector<DisplayItem>& items() const { return items_; }
     // The text of a text item (empty for other kinds).
     QString text(const DisplayItem& item) const;
-    QStringView textView(const DisplayItem& item) const;  // valid until the page changes
+    QStringView textView(const DisplayItem& item) const; // valid until the page changes
     static QRectF rectMm(const DisplayItem& item);
 
     void addText(const QRectF& mm, QStringView text, std::uint16_t style);

@@ -8,15 +8,9 @@ namespace {
 std::uint64_t bindingEpoch = 1;
 }
 
-std::uint64_t currentBindingEpoch()
-{
-    return bindingEpoch;
-}
+std::uint64_t currentBindingEpoch() { return bindingEpoch; }
 
-void advanceBindingEpoch()
-{
-    ++bindingEpoch;
-}
+void advanceBindingEpoch() { ++bindingEpoch; }
 
 Value FieldRef::read(const DataSource& source) const
 {

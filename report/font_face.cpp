@@ -134,11 +134,11 @@ std::pair<int, int> FontFace::verticalExtent(QStringView text) const
     for (const char32_t c : text.toUcs4()) {
         hb_codepoint_t glyph = 0;
         hb_glyph_extents_t extents{};
-        if (!hb_font_get_nominal_glyph(font_, c, &glyph) || !hb_font_get_glyph_extents(font_, glyph, &extents)
-            || extents.height == 0)
+        if (!hb_font_get_nominal_glyph(font_, c, &glyph) || !hb_font_get_glyph_extents(font_, glyph, &extents) ||
+            extents.height == 0)
             continue;
         const int high = extents.y_bearing;
-        const int low = extents.y_bearing + extents.height;  // height is negative, down
+        const int low = extents.y_bearing + extents.height; // height is negative, down
         top = any ? std::max(top, high) : high;
         bottom = any ? std::min(bottom, low) : low;
         any = true;

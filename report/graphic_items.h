@@ -18,10 +18,16 @@ class LineItem : public Item {
 public:
     enum class Direction { Horizontal, Vertical };
     LineItem(const RectMm& geometry, Direction direction, const Pen& pen)
-        : Item(geometry), direction_(direction), pen_(pen) {}
+        : Item(geometry), direction_(direction), pen_(pen)
+    {
+    }
     Direction direction() const { return direction_; }
     const Pen& pen() const { return pen_; }
-    void setPen(const Pen& pen) { pen_ = pen; style_.invalidate(); }
+    void setPen(const Pen& pen)
+    {
+        pen_ = pen;
+        style_.invalidate();
+    }
     void render(RenderContext& context, QPointF origin) const override;
 
 private:
@@ -34,9 +40,15 @@ private:
 class BoxItem : public Item {
 public:
     BoxItem(const RectMm& geometry, const QColor& fill, std::optional<Pen> border)
-        : Item(geometry), fill_(fill), border_(std::move(border)) {}
+        : Item(geometry), fill_(fill), border_(std::move(border))
+    {
+    }
     const QColor& fill() const { return fill_; }
-    void setFill(const QColor& fill) { fill_ = fill; style_.invalidate(); }
+    void setFill(const QColor& fill)
+    {
+        fill_ = fill;
+        style_.invalidate();
+    }
     void render(RenderContext& context, QPointF origin) const override;
 
 private:
@@ -54,7 +66,11 @@ public:
     // An image file's bytes (PNG, JPEG, BMP...), as a database keeps a logo;
     // false, leaving the item empty, when they hold no image.
     bool setImageData(const QByteArray& encoded);
-    ImageItem& setKeepAspect(bool on) { keepAspect_ = on; return *this; }
+    ImageItem& setKeepAspect(bool on)
+    {
+        keepAspect_ = on;
+        return *this;
+    }
     void render(RenderContext& context, QPointF origin) const override;
 
 private:

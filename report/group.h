@@ -10,7 +10,9 @@ namespace korva::report {
 class Group {
 public:
     Group(Section* section, const QString& breakField)
-        : breakField_(breakField), header_(section, this), footer_(section, this) {}
+        : breakField_(breakField), header_(section, this), footer_(section, this)
+    {
+    }
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 

@@ -44,7 +44,8 @@ void save(const QImage& image, const QString& path)
 QStringList removeDeadRuns(const QDir& folder)
 {
     QStringList others;
-    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& entry :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (isDeadRunPart(entry, kPartStem) && QFileInfo(folder.filePath(entry)).isDir())
             QDir(folder.filePath(entry)).removeRecursively();
         else
@@ -139,11 +140,11 @@ void checkPngFolder(const QString& folder)
     if (!info.exists())
         return;
     if (!info.isDir())
-        throw std::runtime_error("Não foi possível gravar as páginas em " + folder.toStdString() +
-                                 ": não é uma pasta");
+        throw std::runtime_error("Não foi possível gravar as páginas em " + folder.toStdString() + ": não é uma pasta");
     if (!removeDeadRuns(QDir(folder)).isEmpty())
-        throw std::runtime_error("Não foi possível gravar as páginas em " + folder.toStdString() +
-                                 ": a pasta não está vazia (as páginas de um demonstrativo vão para uma pasta vazia ou nova)");
+        throw std::runtime_error(
+            "Não foi possível gravar as páginas em " + folder.toStdString() +
+            ": a pasta não está vazia (as páginas de um demonstrativo vão para uma pasta vazia ou nova)");
 }
 
 void exportPngs(Report& report, const QString& folder, const std::function<void(int)>& progress, int dpi)

@@ -37,9 +37,6 @@ Value MemoryDataSource::valueAt(int field) const
     return rows_[std::size_t(row_)][std::size_t(field)];
 }
 
-void MemoryDataSource::moveTo(long long row)
-{
-    row_ = std::clamp(row, 0LL, rowCount());
-}
+void MemoryDataSource::moveTo(long long row) { row_ = std::clamp(row, 0LL, rowCount()); }
 
 } // namespace korva::report

@@ -22,7 +22,11 @@ public:
     const QStringList& fieldNames() const { return names_; }
 
     void first() override { row_ = 0; }
-    void next() override { if (row_ < rowCount()) ++row_; }
+    void next() override
+    {
+        if (row_ < rowCount())
+            ++row_;
+    }
     bool eof() const override { return row_ >= rowCount(); }
     int fieldIndex(QStringView name) const override;
     Value valueAt(int field) const override;
@@ -31,7 +35,7 @@ public:
 
 private:
     QStringList names_;
-    QHash<QString, int> index_;  // by lower-case name
+    QHash<QString, int> index_; // by lower-case name
     std::vector<std::vector<Value>> rows_;
     long long row_ = 0;
 };

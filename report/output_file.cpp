@@ -74,7 +74,8 @@ bool isDeadRunPart(const QString& entry, const QString& targetName)
 
 std::runtime_error unwritableFile(const QString& path, const QString& reason)
 {
-    return std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, reason).toStdString());
+    return std::runtime_error(
+        QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, reason).toStdString());
 }
 
 std::runtime_error unwritableFile(const QString& path, int error)

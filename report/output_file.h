@@ -33,7 +33,7 @@ public:
     // Checks the target, removes the part files of dead runs for it and
     // makes this run's own; the rights are those of the file it replaces.
     explicit OutputFile(const QString& path);
-    ~OutputFile();  // removes the part file unless committed
+    ~OutputFile(); // removes the part file unless committed
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
@@ -61,7 +61,7 @@ public:
 private:
     class Device;
     friend class Device;
-    bool append(const char* data, std::size_t size);  // false: error_ set
+    bool append(const char* data, std::size_t size); // false: error_ set
     bool flushBuffer();
     bool writeAll(const char* data, std::size_t size);
     [[noreturn]] void fail(int error) const;
@@ -69,7 +69,7 @@ private:
     QString path_;
     QString partPath_;
     int fd_ = -1;
-    int error_ = 0;  // errno of the first failed write
+    int error_ = 0; // errno of the first failed write
     bool committed_ = false;
     std::vector<char> buffer_;
     std::unique_ptr<Device> device_;

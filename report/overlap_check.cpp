@@ -19,20 +19,15 @@ bool& checking()
 
 } // namespace
 
-bool overlapCheckOn()
-{
-    return checking();
-}
+bool overlapCheckOn() { return checking(); }
 
-void setOverlapCheck(bool on)
-{
-    checking() = on;
-}
+void setOverlapCheck(bool on) { checking() = on; }
 
 void checkOverlap(const Page& page, const Document& document, TextMeasurer& measurer)
 {
     std::vector<TextExtent> texts = textExtents(page, document, measurer, Rows::Glyphs);
-    std::sort(texts.begin(), texts.end(), [](const TextExtent& a, const TextExtent& b) { return a.ink.top() < b.ink.top(); });
+    std::sort(texts.begin(), texts.end(),
+              [](const TextExtent& a, const TextExtent& b) { return a.ink.top() < b.ink.top(); });
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size() && texts[j].ink.top() < texts[i].ink.bottom(); ++j)
             if (inksOverlap(texts[i].ink, texts[j].ink)) {

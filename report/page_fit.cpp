@@ -14,17 +14,14 @@ namespace {
 constexpr double kStepPt = 0.5;
 constexpr double kSlackMm = 0.05;
 constexpr double kGapMm = 0.5;
-constexpr double kRuleMm = 0.1;  // half a rule's width  // about a space of the statement's 5 pt figures
+constexpr double kRuleMm = 0.1; // half a rule's width  // about a space of the statement's 5 pt figures
 
-bool insideBox(const TextExtent& t)
-{
-    return t.ink.width() <= t.box.width() + kSlackMm;
-}
+bool insideBox(const TextExtent& t) { return t.ink.width() <= t.box.width() + kSlackMm; }
 
 // What a text must stay clear of: the other texts' glyphs, check boxes and
 // images. An empty stretch of a neighbour's box is free to use.
 struct Obstacles {
-    std::vector<QRectF> marks;  // check boxes and images
+    std::vector<QRectF> marks; // check boxes and images
     const std::vector<TextExtent>* texts;
 };
 
@@ -37,7 +34,8 @@ bool isFree(const QRectF& ink, std::size_t self, const Obstacles& obstacles, con
         return false;
     const std::vector<TextExtent>& texts = *obstacles.texts;
     const QRectF& box = texts[self].box;
-    const QRectF spaced = ink.adjusted(ink.left() < box.left() ? -kGapMm : 0, 0, ink.right() > box.right() ? kGapMm : 0, 0);
+    const QRectF spaced =
+        ink.adjusted(ink.left() < box.left() ? -kGapMm : 0, 0, ink.right() > box.right() ? kGapMm : 0, 0);
     for (std::size_t j = 0; j < texts.size(); ++j)
         if (j != self && inksOverlap(spaced, texts[j].ink))
             return false;

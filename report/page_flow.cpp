@@ -9,10 +9,8 @@ constexpr double kEpsilon = 1e-6;
 }
 
 PageFlow::PageFlow(const PageSetup& page, double footerHeight, Hooks hooks)
-    : hooks_(std::move(hooks)),
-      pageTop_(page.margins.top),
-      bodyBottom_(page.height - page.margins.bottom - footerHeight),
-      footerTop_(bodyBottom_)
+    : hooks_(std::move(hooks)), pageTop_(page.margins.top),
+      bodyBottom_(page.height - page.margins.bottom - footerHeight), footerTop_(bodyBottom_)
 {
 }
 
@@ -33,15 +31,9 @@ double PageFlow::reserve(double height)
     return y_;
 }
 
-bool PageFlow::atPageTop() const
-{
-    return !open_ || y_ <= bodyTop_ + kEpsilon;
-}
+bool PageFlow::atPageTop() const { return !open_ || y_ <= bodyTop_ + kEpsilon; }
 
-bool PageFlow::fits(double height) const
-{
-    return !open_ || atPageTop() || y_ + height <= bodyBottom_ + kEpsilon;
-}
+bool PageFlow::fits(double height) const { return !open_ || atPageTop() || y_ + height <= bodyBottom_ + kEpsilon; }
 
 void PageFlow::breakPage()
 {

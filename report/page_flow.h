@@ -15,9 +15,9 @@ namespace korva::report {
 class PageFlow {
 public:
     struct Hooks {
-        std::function<double(double top)> printHeader;  // returns the height it took
+        std::function<double(double top)> printHeader; // returns the height it took
         std::function<void(double top)> printFooter;
-        std::function<void(Page&&)> deliver;            // a finished page
+        std::function<void(Page&&)> deliver; // a finished page
         // Prints what a page continued from the one before repeats under its
         // header (optional); the bands it places count as the page's top.
         std::function<void()> repeatHeadings;
@@ -35,7 +35,7 @@ public:
     bool atPageTop() const;
     // Whether a strip of `height` mm goes on the open page without a break.
     bool fits(double height) const;
-    void breakPage();  // closes the open page, if any
+    void breakPage(); // closes the open page, if any
     void finish() { breakPage(); }
 
     Page& page() { return page_; }
@@ -79,11 +79,11 @@ private:
     double y_ = 0;
     double bodyTop_ = 0;
     int depth_ = 0;
-    bool repeating_ = false;  // repeated headings never break the page
+    bool repeating_ = false; // repeated headings never break the page
     struct HeldPage {
         Page page;
         double bodyTop;
-        double end;  // where its last strip ended
+        double end; // where its last strip ended
     };
     std::vector<HeldPage> held_;
 };

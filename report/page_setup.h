@@ -19,7 +19,10 @@ struct PageSetup {
     Margins margins;
 
     static constexpr PageSetup a4(Orientation orientation, Margins margins = {});
-    constexpr Orientation orientation() const { return width > height ? Orientation::Landscape : Orientation::Portrait; }
+    constexpr Orientation orientation() const
+    {
+        return width > height ? Orientation::Landscape : Orientation::Portrait;
+    }
     constexpr double printableWidth() const { return width - margins.left - margins.right; }
     constexpr double printableHeight() const { return height - margins.top - margins.bottom; }
 };

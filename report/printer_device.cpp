@@ -116,10 +116,7 @@ void printReport(Report& report, QPrinter& printer, const std::function<void(int
     output.close();
 }
 
-PrintDialog setPrintDialog(PrintDialog dialog)
-{
-    return std::exchange(installedDialog(), std::move(dialog));
-}
+PrintDialog setPrintDialog(PrintDialog dialog) { return std::exchange(installedDialog(), std::move(dialog)); }
 
 bool askPrinter(QPrinter& printer, int lastPage, QWidget* parent)
 {

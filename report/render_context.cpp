@@ -4,14 +4,8 @@
 
 namespace korva::report {
 
-Page& RenderContext::page() const
-{
-    return pass_->flow->page();
-}
+Page& RenderContext::page() const { return pass_->flow->page(); }
 
-int RenderContext::pageNumber() const
-{
-    return pass_->flow->pageNumber();
-}
+int RenderContext::pageNumber() const { return pass_->flow->pageNumber(); }
 
 } // namespace korva::report

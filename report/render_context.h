@@ -26,15 +26,15 @@ struct PassState {
     PageFlow* flow = nullptr;
     TextMeasurer* measurer = nullptr;
     NumberSymbols symbols;
-    bool counting = false;  // first of two passes: pages are laid out, not drawn
-    bool draws = true;      // off: no page is drawn in any pass (observeReport)
-    BandObserver* observer = nullptr;  // told of the bands of the last pass
+    bool counting = false;            // first of two passes: pages are laid out, not drawn
+    bool draws = true;                // off: no page is drawn in any pass (observeReport)
+    BandObserver* observer = nullptr; // told of the bands of the last pass
     QDateTime printTime;
-    int pageCount = 0;  // known in the second of two passes
+    int pageCount = 0; // known in the second of two passes
     // The sections printing now, the report's first and sub-reports inside
     // it after, whose headings a new page repeats.
     std::vector<SectionRun*> runs;
-    bool repeating = false;  // bands printing again at the top of a page
+    bool repeating = false; // bands printing again at the top of a page
 };
 
 class RenderContext {

@@ -15,15 +15,9 @@ void Report::setPasses(int passes)
     passes_ = passes;
 }
 
-void Report::setVariable(const QString& name, const Value& value)
-{
-    variables_.insert(name.toLower(), value);
-}
+void Report::setVariable(const QString& name, const Value& value) { variables_.insert(name.toLower(), value); }
 
-Value Report::variable(QStringView name) const
-{
-    return variables_.value(name.toString().toLower());
-}
+Value Report::variable(QStringView name) const { return variables_.value(name.toString().toLower()); }
 
 std::shared_ptr<Document> Report::generate()
 {

@@ -35,10 +35,7 @@ SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
     }
 }
 
-SectionRun::~SectionRun()
-{
-    std::erase(pass_.runs, this);
-}
+SectionRun::~SectionRun() { std::erase(pass_.runs, this); }
 
 void SectionRun::repeatHeadings()
 {
@@ -87,7 +84,7 @@ bool SectionRun::step()
     const int groups = section_.groupCount();
     const int level = atEnd ? 0 : breakLevel();
     if (atEnd || level < groups) {
-        source_->moveTo(row);  // footers see the last row of their group
+        source_->moveTo(row); // footers see the last row of their group
         for (int g = groups - 1; g >= level; --g)
             if (closeGroup(g))
                 return true;

@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    struct Kept {  // a group kept together, from its header on
+    struct Kept { // a group kept together, from its header on
         int group;
         PageFlow::Mark mark;
         long long row;
@@ -64,12 +64,12 @@ private:
     Section& section_;
     DataSource* source_;
     std::vector<CalcText*> calcs_;
-    std::vector<std::vector<CalcText*>> calcsByField_;  // each field read once a line
-    std::vector<std::vector<CalcText*>> resetAt_;  // per group
+    std::vector<std::vector<CalcText*>> calcsByField_; // each field read once a line
+    std::vector<std::vector<CalcText*>> resetAt_;      // per group
     std::vector<Value> breakValues_;
     std::vector<Kept> kept_;
-    std::vector<char> open_;  // per group: header printed, footer not yet
-    bool titled_ = false;     // the title printed, the summary not yet
+    std::vector<char> open_; // per group: header printed, footer not yet
+    bool titled_ = false;    // the title printed, the summary not yet
     int openFrom_ = 0;
     bool finished_ = false;
 };

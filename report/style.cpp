@@ -7,8 +7,8 @@ namespace korva::report {
 std::size_t qHash(const Style& s, std::size_t seed)
 {
     return qHashMulti(seed, s.font.family, s.font.size, s.font.bold, s.font.italic, s.font.underline,
-                      s.font.color.rgba(), int(s.align), s.pen.color.rgba(), s.pen.width, int(s.pen.style),
-                      s.hasPen, s.fill.isValid() ? s.fill.rgba() : 0u, s.fill.isValid());
+                      s.font.color.rgba(), int(s.align), s.pen.color.rgba(), s.pen.width, int(s.pen.style), s.hasPen,
+                      s.fill.isValid() ? s.fill.rgba() : 0u, s.fill.isValid());
 }
 
 QString installedFamily(const QString& family)

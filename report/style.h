@@ -14,23 +14,43 @@ enum class Align { Left, Center, Right };
 
 struct Font {
     QString family = QStringLiteral("Arial");
-    double size = 10.0;  // points
+    double size = 10.0; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QColor color = QColor(0, 0, 0);  // black, made at compile time
+    QColor color = QColor(0, 0, 0); // black, made at compile time
 
     static Font arial(double size) { return Font{QStringLiteral("Arial"), size}; }
-    Font bolded() const { Font f = *this; f.bold = true; return f; }
-    Font italicized() const { Font f = *this; f.italic = true; return f; }
-    Font underlined() const { Font f = *this; f.underline = true; return f; }
-    Font colored(const QColor& c) const { Font f = *this; f.color = c; return f; }
+    Font bolded() const
+    {
+        Font f = *this;
+        f.bold = true;
+        return f;
+    }
+    Font italicized() const
+    {
+        Font f = *this;
+        f.italic = true;
+        return f;
+    }
+    Font underlined() const
+    {
+        Font f = *this;
+        f.underline = true;
+        return f;
+    }
+    Font colored(const QColor& c) const
+    {
+        Font f = *this;
+        f.color = c;
+        return f;
+    }
     bool operator==(const Font&) const = default;
 };
 
 struct Pen {
-    QColor color = QColor(0, 0, 0);  // black, made at compile time
-    double width = 0.75;  // points
+    QColor color = QColor(0, 0, 0); // black, made at compile time
+    double width = 0.75;            // points
     Qt::PenStyle style = Qt::SolidLine;
     bool operator==(const Pen&) const = default;
 };
@@ -42,7 +62,7 @@ struct Style {
     Align align = Align::Left;
     Pen pen;
     bool hasPen = false;
-    QColor fill;  // invalid: no fill
+    QColor fill; // invalid: no fill
     bool operator==(const Style&) const = default;
 };
 

@@ -13,9 +13,9 @@
 namespace korva::report {
 
 struct TextExtent {
-    std::size_t item;  // index in the page
-    QRectF box;        // the box the layout gave it
-    QRectF ink;        // what the glyphs cover
+    std::size_t item; // index in the page
+    QRectF box;       // the box the layout gave it
+    QRectF ink;       // what the glyphs cover
 };
 
 QRectF inkRect(const QRectF& box, double textWidth, double textHeight, Align align);

@@ -84,10 +84,7 @@ QString FieldText::text(RenderContext& context) const
     return formatValue(value(context), format_, context.symbols());
 }
 
-Value VariableText::value(RenderContext& context) const
-{
-    return context.report().variable(variable_);
-}
+Value VariableText::value(RenderContext& context) const { return context.report().variable(variable_); }
 
 QString VariableText::text(RenderContext& context) const
 {
@@ -95,8 +92,7 @@ QString VariableText::text(RenderContext& context) const
 }
 
 SystemText::SystemText(const RectMm& geometry, SystemValue what, const Font& font, Align align, const QString& format)
-    : TextItem(geometry, font, align),
-      what_(what),
+    : TextItem(geometry, font, align), what_(what),
       format_(format.isEmpty() && what == SystemValue::PrintDateTime ? QStringLiteral("dd/mm/yyyy hh:nn") : format)
 {
 }

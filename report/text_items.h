@@ -21,25 +21,48 @@ class TextMeasurer;
 
 class TextItem : public Item {
 public:
-    TextItem(const RectMm& geometry, const Font& font, Align align)
-        : Item(geometry), font_(font), align_(align) {}
+    TextItem(const RectMm& geometry, const Font& font, Align align) : Item(geometry), font_(font), align_(align) {}
 
     const Font& font() const { return font_; }
-    void setFont(const Font& font) { font_ = font; style_.invalidate(); }
+    void setFont(const Font& font)
+    {
+        font_ = font;
+        style_.invalidate();
+    }
     Align alignment() const { return align_; }
-    void setAlignment(Align align) { align_ = align; style_.invalidate(); }
+    void setAlignment(Align align)
+    {
+        align_ = align;
+        style_.invalidate();
+    }
     bool wordWrap() const { return wordWrap_; }
     // Lines beyond the first start inside the box or are not printed.
-    TextItem& setWordWrap(bool on) { wordWrap_ = on; return *this; }
+    TextItem& setWordWrap(bool on)
+    {
+        wordWrap_ = on;
+        return *this;
+    }
     // The box grows to hold every line; its band grows with it.
-    TextItem& setStretch(bool on) { stretch_ = on; return *this; }
+    TextItem& setStretch(bool on)
+    {
+        stretch_ = on;
+        return *this;
+    }
     // A text wider than its box is cut at the box with "…" (a name; never
     // for a figure, which rather shrinks: page_fit.h).
-    TextItem& setElide(bool on) { elide_ = on; return *this; }
+    TextItem& setElide(bool on)
+    {
+        elide_ = on;
+        return *this;
+    }
 
     // Added to the text when its band prints again at the top of a page its
     // group or section continues onto: " (continuação)" after a date.
-    TextItem& setSuffixWhenRepeated(const QString& suffix) { repeatedSuffix_ = suffix; return *this; }
+    TextItem& setSuffixWhenRepeated(const QString& suffix)
+    {
+        repeatedSuffix_ = suffix;
+        return *this;
+    }
 
     // The text as it prints at this moment.
     virtual QString text(RenderContext& context) const = 0;
@@ -60,14 +83,16 @@ private:
     bool elide_ = false;
     QString repeatedSuffix_;
     StyleSlot style_;
-    mutable bool linesReady_ = false;  // set by printHeight for the next render
+    mutable bool linesReady_ = false; // set by printHeight for the next render
     mutable QStringList lines_;
 };
 
 class Label : public TextItem {
 public:
     Label(const RectMm& geometry, const QString& text, const Font& font, Align align)
-        : TextItem(geometry, font, align), text_(text) {}
+        : TextItem(geometry, font, align), text_(text)
+    {
+    }
     const QString& caption() const { return text_; }
     void setText(const QString& text) { text_ = text; }
     QString text(RenderContext&) const override { return text_; }
@@ -80,13 +105,23 @@ private:
 class FieldText : public TextItem {
 public:
     FieldText(const RectMm& geometry, const QString& field, const Font& font, Align align, const QString& format)
-        : TextItem(geometry, font, align), field_(field), format_(format) {}
+        : TextItem(geometry, font, align), field_(field), format_(format)
+    {
+    }
 
     const QString& field() const { return field_.name(); }
     void setField(const QString& field) { field_ = FieldRef(field); }
-    FieldText& setFormat(const QString& format) { format_ = DisplayFormat(format); return *this; }
+    FieldText& setFormat(const QString& format)
+    {
+        format_ = DisplayFormat(format);
+        return *this;
+    }
     const DisplayFormat& format() const { return format_; }
-    FieldText& setDataSource(DataSource* source) { source_ = source; return *this; }
+    FieldText& setDataSource(DataSource* source)
+    {
+        source_ = source;
+        return *this;
+    }
     DataSource* dataSource() const { return source_; }
 
     Value value(RenderContext& context) const;
@@ -102,9 +137,15 @@ private:
 class VariableText : public TextItem {
 public:
     VariableText(const RectMm& geometry, const QString& variable, const Font& font, Align align, const QString& format)
-        : TextItem(geometry, font, align), variable_(variable), format_(format) {}
+        : TextItem(geometry, font, align), variable_(variable), format_(format)
+    {
+    }
     const QString& variable() const { return variable_; }
-    VariableText& setFormat(const QString& format) { format_ = DisplayFormat(format); return *this; }
+    VariableText& setFormat(const QString& format)
+    {
+        format_ = DisplayFormat(format);
+        return *this;
+    }
     const DisplayFormat& format() const { return format_; }
     Value value(RenderContext& context) const;
     QString text(RenderContext& context) const override;
@@ -116,9 +157,9 @@ private:
 
 enum class SystemValue {
     PageNumber,
-    PageCount,     // known with two passes; empty with one
-    PageOfPages,   // "Página N de M" with two passes, "Página N" with one
-    PrintDateTime  // when generation started; format "dd/mm/yyyy hh:nn" unless given
+    PageCount,    // known with two passes; empty with one
+    PageOfPages,  // "Página N de M" with two passes, "Página N" with one
+    PrintDateTime // when generation started; format "dd/mm/yyyy hh:nn" unless given
 };
 
 class SystemText : public TextItem {

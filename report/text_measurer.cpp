@@ -60,7 +60,7 @@ double TextMeasurer::inkHeight(const Font& font)
 std::pair<double, double> TextMeasurer::glyphRows(const Font& font, QStringView text)
 {
     const FontFace& f = face(font);
-    const auto [top, bottom] = f.verticalExtent(text);  // up from the baseline
+    const auto [top, bottom] = f.verticalExtent(text); // up from the baseline
     const double scale = mmPerUnit(f, font);
     return {(f.ascender() - top) * scale, (f.ascender() - bottom) * scale};
 }

@@ -17,10 +17,7 @@ Value Value::decimal(QStringView text)
     return decimal(*d);
 }
 
-Value Value::dateTime(const QDateTime& v)
-{
-    return v.isValid() ? Value(Storage(std::in_place_index<4>, v)) : Value();
-}
+Value Value::dateTime(const QDateTime& v) { return v.isValid() ? Value(Storage(std::in_place_index<4>, v)) : Value(); }
 
 bool Value::isNumber() const
 {
@@ -69,10 +66,7 @@ long long Value::toInteger() const
     }
 }
 
-QDateTime Value::toDateTime() const
-{
-    return type() == Type::DateTime ? std::get<4>(storage_) : QDateTime();
-}
+QDateTime Value::toDateTime() const { return type() == Type::DateTime ? std::get<4>(storage_) : QDateTime(); }
 
 bool Value::toBool() const
 {

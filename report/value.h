@@ -15,7 +15,7 @@ class Value {
 public:
     enum class Type { Null, Integer, Float, Decimal, DateTime, String, Bool };
 
-    Value() = default;  // null
+    Value() = default; // null
     static Value integer(long long v) { return Value(Storage(std::in_place_index<1>, v)); }
     static Value floating(double v) { return Value(Storage(std::in_place_index<2>, v)); }
     static Value decimal(const Decimal& v) { return Value(Storage(std::in_place_index<3>, v)); }
@@ -36,7 +36,7 @@ public:
     // std::invalid_argument for any other string.
     Decimal toDecimal() const;
     double toDouble() const;
-    long long toInteger() const;  // decimals and floats truncated
+    long long toInteger() const; // decimals and floats truncated
     QDateTime toDateTime() const;
     bool toBool() const;
     // The value's own text with the default locale's decimal separator and

@@ -35,10 +35,8 @@ QString formatValue(const Value& value, const DisplayFormat& format, const Numbe
         if (auto d = decimalOf(value))
             return format.formatNumber(*d, symbols);
         return plainText(value, symbols);
-    case Value::Type::DateTime:
-        return format.formatDateTime(value.toDateTime());
-    default:
-        return plainText(value, symbols);
+    case Value::Type::DateTime: return format.formatDateTime(value.toDateTime());
+    default: return plainText(value, symbols);
     }
 }
 

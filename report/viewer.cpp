@@ -19,12 +19,9 @@ namespace korva::report {
 
 namespace {
 
-constexpr int kScrollStep = 20;  // pixels per arrow press
+constexpr int kScrollStep = 20; // pixels per arrow press
 
-QString number(int n)
-{
-    return QLocale().toString(n);
-}
+QString number(int n) { return QLocale().toString(n); }
 
 } // namespace
 
@@ -96,7 +93,7 @@ void ReportViewer::afterSlice()
     if (wanted_ > 0 && wanted_ <= count)
         showPage(std::exchange(wanted_, 0));
     else if (done && wanted_ != 0) {
-        wanted_ = 0;  // the last page, or a number past the end
+        wanted_ = 0; // the last page, or a number past the end
         showPage(count);
     }
     updateStatus();
@@ -136,10 +133,7 @@ void ReportViewer::showPage(int page)
     emit pageChanged();
 }
 
-void ReportViewer::firstPage()
-{
-    gotoPage(1);
-}
+void ReportViewer::firstPage() { gotoPage(1); }
 
 void ReportViewer::priorPage()
 {
@@ -225,15 +219,12 @@ double ReportViewer::pixelsPerMm() const
     return logicalDpiX() / 25.4 * percent_ / 100.0;
 }
 
-int ReportViewer::zoomPercentage() const
-{
-    return int(std::lround(pixelsPerMm() * 25.4 / logicalDpiX() * 100.0));
-}
+int ReportViewer::zoomPercentage() const { return int(std::lround(pixelsPerMm() * 25.4 / logicalDpiX() * 100.0)); }
 
 PageSetup ReportViewer::paper() const
 {
     if (document_)
-        return document_->pageSetup();  // the paper the pages were made on
+        return document_->pageSetup(); // the paper the pages were made on
     return report_ ? report_->pageSetup() : PageSetup{};
 }
 

@@ -24,7 +24,7 @@ class ReportViewer : public QAbstractScrollArea {
 public:
     enum class Zoom { PageWidth, WholePage, Percentage };
 
-    static constexpr int kGap = 30;  // pixels around the page
+    static constexpr int kGap = 30; // pixels around the page
 
     explicit ReportViewer(QWidget* parent = nullptr);
     ~ReportViewer() override;
@@ -100,7 +100,7 @@ private:
     std::function<void(const std::exception&)> errorHandler_;
     std::chrono::milliseconds slice_{40};
     int page_ = 0;
-    int wanted_ = 0;  // a page asked for before it was made; -1 the last
+    int wanted_ = 0; // a page asked for before it was made; -1 the last
     Zoom zoom_ = Zoom::PageWidth;
     int percent_ = 100;
     QString status_;

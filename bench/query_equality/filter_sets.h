@@ -11,13 +11,13 @@
 #include <vector>
 
 struct KeyList {
-    int key;                    // 2 companies, 4 price tables, 5 product lines
+    int key; // 2 companies, 4 price tables, 5 product lines
     std::vector<double> values;
 };
 
 struct FilterSet {
     QString name;
-    int currentCompany = 1;     // pkg_korva.set_empresa
+    int currentCompany = 1; // pkg_korva.set_empresa
     korva::ReportFilters filters;
     std::vector<KeyList> lists; // their flags are set in filters
 };

@@ -36,10 +36,14 @@ struct Options {
     QString referenceSql;
     QDate from{2026, 10, 1};
     QDate to{2026, 10, 31};
-    QStringList queries{QStringLiteral("Q_Relatorio"),           QStringLiteral("Q_RelatorioSintetico"),
-                        QStringLiteral("Q_RelatorioSinteticoCliente"), QStringLiteral("Q_Devolucoes"),
-                        QStringLiteral("Q_DevolucaoSintetico"),  QStringLiteral("Q_DevolucaoSinteticoCliente"),
-                        QStringLiteral("Q_Total"),               QStringLiteral("Q_ResumoFaturamento"),
+    QStringList queries{QStringLiteral("Q_Relatorio"),
+                        QStringLiteral("Q_RelatorioSintetico"),
+                        QStringLiteral("Q_RelatorioSinteticoCliente"),
+                        QStringLiteral("Q_Devolucoes"),
+                        QStringLiteral("Q_DevolucaoSintetico"),
+                        QStringLiteral("Q_DevolucaoSinteticoCliente"),
+                        QStringLiteral("Q_Total"),
+                        QStringLiteral("Q_ResumoFaturamento"),
                         QStringLiteral("Q_RelatorioSomenteResumo")};
 };
 
@@ -85,8 +89,9 @@ QStringList referenceSql(const QString& dir, const QString& name)
     const std::optional<QString> text = read(dir + QLatin1Char('/') + name + QStringLiteral(".sql"));
     if (!text)
         throw std::runtime_error("no " + name.toStdString() + ".sql in " + dir.toStdString());
-    const korva::SqlAssembler assembler(
-        [&](const QString& fragment) { return read(dir + QStringLiteral("/fragmentos/") + fragment + QStringLiteral(".sql")); });
+    const korva::SqlAssembler assembler([&](const QString& fragment) {
+        return read(dir + QStringLiteral("/fragmentos/") + fragment + QStringLiteral(".sql"));
+    });
     return assembler.assemble(*text).split(QLatin1Char('\n'));
 }
 

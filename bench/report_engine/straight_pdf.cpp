@@ -212,9 +212,6 @@ private:
 
 } // namespace
 
-int drawStraightPdf(long long rows, const QString& path)
-{
-    return StraightStatement(path).run(rows);
-}
+int drawStraightPdf(long long rows, const QString& path) { return StraightStatement(path).run(rows); }
 
 } // namespace bench

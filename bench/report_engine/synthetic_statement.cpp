@@ -60,7 +60,10 @@ const std::vector<HeaderText>& headerTexts()
 
 SyntheticRows::SyntheticRows(long long rows) : rows_(rows)
 {
-    names_ << "DATA_FATURAMENTO" << "CODIGO_REPRESENTANTE" << "NOME_REPRESENTANTE" << "USUARIO";
+    names_ << "DATA_FATURAMENTO"
+           << "CODIGO_REPRESENTANTE"
+           << "NOME_REPRESENTANTE"
+           << "USUARIO";
     for (const Column& c : columns())
         names_ << QString::fromLatin1(c.field);
 }
@@ -78,15 +81,13 @@ QString SyntheticRows::dateText(long long row)
     return QDate(2024, 1, 1).addDays(row / (kRowsPerAgent * kAgentsPerDate)).toString("dd/MM/yyyy");
 }
 
-long long SyntheticRows::agent(long long row)
-{
-    return 100 + (row / kRowsPerAgent) % kAgentsPerDate;
-}
+long long SyntheticRows::agent(long long row) { return 100 + (row / kRowsPerAgent) % kAgentsPerDate; }
 
 QString SyntheticRows::description(long long row)
 {
-    static const char* const names[] = {"PICANHA BOVINA RESFRIADA EMBALADA A VACUO", "ALCATRA", "COSTELA SUINA CONGELADA",
-                                        "LINGUICA TOSCANA", "FRALDINHA BOVINA RESFRIADA PECA"};
+    static const char* const names[] = {"PICANHA BOVINA RESFRIADA EMBALADA A VACUO", "ALCATRA",
+                                        "COSTELA SUINA CONGELADA", "LINGUICA TOSCANA",
+                                        "FRALDINHA BOVINA RESFRIADA PECA"};
     return QString::fromLatin1(names[row % 5]);
 }
 
@@ -166,8 +167,8 @@ void addTotals(Band& band, const QString& caption, double top)
     band.addLabel({10, top, 44, 3.5}, caption, Font::arial(7).bolded(), Align::Right);
     for (const Column& c : columns())
         if (c.summed)
-            band.addCalc({c.left, top + 0.5, c.width, 3}, Aggregate::Sum, QString::fromLatin1(c.field),
-                         Font::arial(5), Align::Right, numberFormat(c.decimals));
+            band.addCalc({c.left, top + 0.5, c.width, 3}, Aggregate::Sum, QString::fromLatin1(c.field), Font::arial(5),
+                         Align::Right, numberFormat(c.decimals));
 }
 
 } // namespace

@@ -19,8 +19,8 @@ struct Column {
     const char* field;
     double left;
     double width;
-    int decimals;    // -1: text, no number format
-    bool summed;     // has an agent and date total
+    int decimals; // -1: text, no number format
+    bool summed;  // has an agent and date total
 };
 
 const std::vector<Column>& columns();
@@ -51,7 +51,11 @@ public:
     explicit SyntheticRows(long long rows);
 
     void first() override { row_ = 0; }
-    void next() override { if (row_ < rows_) ++row_; }
+    void next() override
+    {
+        if (row_ < rows_)
+            ++row_;
+    }
     bool eof() const override { return row_ >= rows_; }
     int fieldIndex(QStringView name) const override;
     korva::report::Value valueAt(int field) const override;
@@ -63,7 +67,7 @@ public:
     static QString dateText(long long row);
     static long long agent(long long row);
     static QString description(long long row);
-    static long long units(long long row, int column);  // the number of a cell, in 1/10^decimals
+    static long long units(long long row, int column); // the number of a cell, in 1/10^decimals
 
 private:
     long long rows_;

@@ -87,10 +87,7 @@ Options parse(const QStringList& args)
     return o;
 }
 
-double msSince(const QElapsedTimer& clock)
-{
-    return double(clock.nsecsElapsed()) / 1e6;
-}
+double msSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
 QString loadAverage()
 {
@@ -107,12 +104,12 @@ double median(std::vector<double> values)
 }
 
 struct RunTimes {
-    double runQueries = 0;   // Q_Relatorio and Q_DevolucoesPorData, as the run opens them
-    double allQueries = 0;   // and the totals, straight
-    double firstPage = 0;    // the run's start to page 1 in the viewer
-    double lastPage = 0;     // to the last page
-    double pdf = 0;          // the run's queries and the PDF through the layout
-    double straight = 0;     // the same pages drawn straight
+    double runQueries = 0; // Q_Relatorio and Q_DevolucoesPorData, as the run opens them
+    double allQueries = 0; // and the totals, straight
+    double firstPage = 0;  // the run's start to page 1 in the viewer
+    double lastPage = 0;   // to the last page
+    double pdf = 0;        // the run's queries and the PDF through the layout
+    double straight = 0;   // the same pages drawn straight
     int pages = 0;
 };
 
@@ -139,10 +136,8 @@ public:
     // what its printing end writes into the layouts.
     void run()
     {
-        const korva::RunFeedback feedback{[](const korva::RunNotice& notice) {
-                                              throw std::runtime_error(notice.text.toStdString());
-                                          },
-                                          {}};
+        const korva::RunFeedback feedback{
+            [](const korva::RunNotice& notice) { throw std::runtime_error(notice.text.toStdString()); }, {}};
         if (!korva::runStatement(queries_, request_, state_, feedback))
             throw std::runtime_error("the run found nothing to print");
         layouts_->writeCaptions(state_.listas.EmpresasCabecalho, state_.listas.LinhaProdutoCabecalho,

@@ -45,8 +45,9 @@ void drawStraight(const Document& document, const QString& path)
                     painter.setFont(*f);
                     current = item.style;
                 }
-                const int h = style.align == Align::Right ? Qt::AlignRight
-                              : style.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+                const int h = style.align == Align::Right    ? Qt::AlignRight
+                              : style.align == Align::Center ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
                 painter.drawText(px(rect), h | Qt::AlignTop | Qt::TextDontClip, page->text(item));
                 break;
             }

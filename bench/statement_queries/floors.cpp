@@ -17,7 +17,7 @@ const QStringList kPeriodItems{
 
 struct Grain {
     const char* statement;
-    const char* keys;  // the statement's group keys, as expressions of the item
+    const char* keys; // the statement's group keys, as expressions of the item
 };
 
 // Every item of the period, grouped by the statement's keys: the company and
@@ -30,8 +30,7 @@ const Grain kGrains[] = {
      "rvf.codigo_representante, rvf.razao_social_representante, rvf.codigo_produto, rvf.descricao_produto, "
      "rvf.codigo_unidade_medida, concat(rvf.codigo_cliente, ' - ', rvf.nome_fantasia_cliente), "
      "rvf.numero_nota_fiscal, rvf.serie_nota_fiscal, rvf.codigo_indice"},
-    {"Q_RelatorioSintetico",
-     "rvf.codigo_produto, rvf.descricao_produto, rvf.codigo_unidade_medida, rvf.codigo_indice"},
+    {"Q_RelatorioSintetico", "rvf.codigo_produto, rvf.descricao_produto, rvf.codigo_unidade_medida, rvf.codigo_indice"},
     {"Q_RelatorioSinteticoCliente",
      "concat(rvf.codigo_cliente, ' - ', rvf.nome_fantasia_cliente), rvf.codigo_produto, rvf.descricao_produto, "
      "rvf.codigo_unidade_medida, rvf.codigo_indice"},

@@ -258,9 +258,9 @@ private:
 };
 
 struct SizeResult {
-    std::map<QString, double> statementRatio;  // against grain + read-back
-    std::map<QString, double> msPerItem;       // each statement's time per item of the period
-    double sinteticoCost = 0;                  // Q_RelatorioSintetico against grain + read-back + cost scan
+    std::map<QString, double> statementRatio; // against grain + read-back
+    std::map<QString, double> msPerItem;      // each statement's time per item of the period
+    double sinteticoCost = 0;                 // Q_RelatorioSintetico against grain + read-back + cost scan
     double returnsMonth = 0;
     double statementsMsPerItem = 0;
     double costFunction = 0;
@@ -407,8 +407,8 @@ int main(int argc, char** argv)
                     " linearity_cliente=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
                     last.statementRatio.at(QStringLiteral("Q_Relatorio")),
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")), last.sinteticoCost,
-                    last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth,
-                    linearity, linearityOf("Q_Relatorio"), linearityOf("Q_RelatorioSintetico"),
+                    last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth, linearity,
+                    linearityOf("Q_Relatorio"), linearityOf("Q_RelatorioSintetico"),
                     linearityOf("Q_RelatorioSinteticoCliente"), last.costFunction, last.clientMemory,
                     last.eventLoopWait);
         return 0;

@@ -65,12 +65,15 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildCurrencyPanels()
     rgMoeda->setGeometry(103, 3, 140, 46);
     edtFiltrarMoeda = codeEdit(panel_2, QStringLiteral("edtFiltrarMoeda"), kCurrencyEditX, 3, 50);
     btnFiltrarMoeda = lookupButton(panel_2, QStringLiteral("btnFiltrarMoeda"), kCurrencyEditX + 52, 3);
-    txtFiltrarMoeda = nameLabel(panel_2, QStringLiteral("txtFiltrarMoeda"), QStringLiteral("< Todas >"), kCurrencyEditX + 78, 3, 142);
+    txtFiltrarMoeda =
+        nameLabel(panel_2, QStringLiteral("txtFiltrarMoeda"), QStringLiteral("< Todas >"), kCurrencyEditX + 78, 3, 142);
     edtConverterPara = codeEdit(panel_2, QStringLiteral("edtConverterPara"), kCurrencyEditX, 27, 50);
     btnConverterPara = lookupButton(panel_2, QStringLiteral("btnConverterPara"), kCurrencyEditX + 52, 27);
-    txtConverterPara = nameLabel(panel_2, QStringLiteral("txtConverterPara"), QStringLiteral("< Todas >"), kCurrencyEditX + 78, 27, 142);
+    txtConverterPara = nameLabel(panel_2, QStringLiteral("txtConverterPara"), QStringLiteral("< Todas >"),
+                                 kCurrencyEditX + 78, 27, 142);
 
-    rgConverterPara = new RadioGroup({QStringLiteral("Cotação do dia"), QStringLiteral("Utilizar Cotação no valor")}, 1, panel_2B);
+    rgConverterPara =
+        new RadioGroup({QStringLiteral("Cotação do dia"), QStringLiteral("Utilizar Cotação no valor")}, 1, panel_2B);
     rgConverterPara->setObjectName(QStringLiteral("rgConverterPara"));
     rgConverterPara->setGeometry(103, 2, 180, 46);
     edtDataCotacao = new DateEdit(panel_2B);
@@ -85,7 +88,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildCurrencyPanels()
 void TF_RDemonstrativoResultadoVendaFaturamento::setCurrencyEditActive(TNumEdit* edit, QToolButton* button, bool active)
 {
     edit->setReadOnly(!active);
-    edit->setFocusPolicy(active ? Qt::StrongFocus : Qt::ClickFocus);  // out of the tab order
+    edit->setFocusPolicy(active ? Qt::StrongFocus : Qt::ClickFocus); // out of the tab order
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, active ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
     edit->setPalette(palette);
@@ -97,7 +100,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::rgMoedaPropertiesChange()
     // Without a configured national currency the code stays 0 and the run asks for one.
     const double nacional = nationalCurrency();
     const bool converte = rgMoeda->itemIndex() == 1;
-    panel_2B->setVisible(converte);  // the window's layout grows or shrinks by it
+    panel_2B->setVisible(converte); // the window's layout grows or shrinks by it
     // The inactive mode's code is emptied; the active one starts on the
     // national currency, checked at once.
     TNumEdit* off = converte ? edtFiltrarMoeda : edtConverterPara;
@@ -130,13 +133,13 @@ void TF_RDemonstrativoResultadoVendaFaturamento::btnConverterParaClick()
 ExitVerdict TF_RDemonstrativoResultadoVendaFaturamento::edtFiltrarMoedaExit()
 {
     return checkCurrency(edtFiltrarMoeda, txtFiltrarMoeda) == CurrencyCode::Missing ? ExitVerdict::Stay
-                                                                                      : ExitVerdict::Leave;
+                                                                                    : ExitVerdict::Leave;
 }
 
 ExitVerdict TF_RDemonstrativoResultadoVendaFaturamento::edtConverterParaExit()
 {
     const CurrencyCode code = checkCurrency(edtConverterPara, txtConverterPara);
-    if (code == CurrencyCode::Found)  // today's quote, ready to be changed
+    if (code == CurrencyCode::Found) // today's quote, ready to be changed
         edtValorCotacao->setValue(quoteOfDay(edtConverterPara->value(), DataHoraServidor().date()));
     return code == CurrencyCode::Missing ? ExitVerdict::Stay : ExitVerdict::Leave;
 }

@@ -31,23 +31,35 @@ struct CodeCheck {
     Strictness strictness;
 };
 
-constexpr CodeCheck kAgente{"korva_fin.representante", "razao_social", "codigo_representante", kTodos,
-                        u"O agente informado não foi encontrado!", Strictness::Lenient};
-constexpr CodeCheck kCliente{"korva_fin.cliente", "nome_fantazia", "codigo_cliente", kTodos,
-                         u"O cliente informado não foi encontrado!", Strictness::Lenient};
-constexpr CodeCheck kPedido{"korva_ven.pedido", "sequencial_pedido", "sequencial_pedido", kTodos,
-                        u"O pedido informado não foi encontrado!", Strictness::Lenient};
-constexpr CodeCheck kProduto{"korva_ven.produto", "descricao", "codigo_produto", kTodos,
-                         u"O produto informado não foi encontrado!", Strictness::Lenient};
-constexpr CodeCheck kAlmoxarifado{"korva_mat.almoxarifado", "nome", "codigo_almoxarifado", QLatin1String(),
-                              u"O almoxarifrado de custo informado não foi encontrado!",
-                              Strictness::Lenient};
-constexpr CodeCheck kRegiao{"KORVA_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", kTodas,
-                        u"Região de Venda não Encontrada!", Strictness::Strict};
-constexpr CodeCheck kCategoria{"KORVA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", kTodas,
-                           u"Categoria Pedido não Encontrada!", Strictness::Strict};
-constexpr CodeCheck kTipoCliente{"KORVA_FIN.TIPO_CLIENTE", "DESCRICAO", "CODIGO_TIPO_CLIENTE", kTodos,
-                             u"Tipo de Cliente não Encontrado!", Strictness::Strict};
+constexpr CodeCheck kAgente{"korva_fin.representante",
+                            "razao_social",
+                            "codigo_representante",
+                            kTodos,
+                            u"O agente informado não foi encontrado!",
+                            Strictness::Lenient};
+constexpr CodeCheck kCliente{
+    "korva_fin.cliente", "nome_fantazia", "codigo_cliente", kTodos, u"O cliente informado não foi encontrado!",
+    Strictness::Lenient};
+constexpr CodeCheck kPedido{
+    "korva_ven.pedido", "sequencial_pedido", "sequencial_pedido", kTodos, u"O pedido informado não foi encontrado!",
+    Strictness::Lenient};
+constexpr CodeCheck kProduto{
+    "korva_ven.produto", "descricao", "codigo_produto", kTodos, u"O produto informado não foi encontrado!",
+    Strictness::Lenient};
+constexpr CodeCheck kAlmoxarifado{"korva_mat.almoxarifado",
+                                  "nome",
+                                  "codigo_almoxarifado",
+                                  QLatin1String(),
+                                  u"O almoxarifrado de custo informado não foi encontrado!",
+                                  Strictness::Lenient};
+constexpr CodeCheck kRegiao{"KORVA_FIN.REGIAO_VENDA",           "NOME",
+                            "SEQUENCIAL_REGIAO_VENDA",          kTodas,
+                            u"Região de Venda não Encontrada!", Strictness::Strict};
+constexpr CodeCheck kCategoria{"KORVA_VEN.CATEGORIA_PEDIDO",        "DESCRICAO",
+                               "SEQUENCIAL_CATEGORIA_PEDIDO",       kTodas,
+                               u"Categoria Pedido não Encontrada!", Strictness::Strict};
+constexpr CodeCheck kTipoCliente{"KORVA_FIN.TIPO_CLIENTE",           "DESCRICAO",       "CODIGO_TIPO_CLIENTE", kTodos,
+                                 u"Tipo de Cliente não Encontrado!", Strictness::Strict};
 
 enum class CodeFound { Zero, Found, Missing };
 
@@ -132,7 +144,7 @@ ExitVerdict TF_RDemonstrativoResultadoVendaFaturamento::NumEdit8Exit()
 
 ExitVerdict TF_RDemonstrativoResultadoVendaFaturamento::dbeAlmoxarifadoExit()
 {
-    if (dbeAlmoxarifado->value() == 0) {  // required
+    if (dbeAlmoxarifado->value() == 0) { // required
         mensagem(MessageKind::Warning, QStringLiteral("Informe o Almoxarifado de Custo!"), QStringLiteral("Atenção"));
         lblAlmoxarifado->clear();
         return ExitVerdict::Stay;

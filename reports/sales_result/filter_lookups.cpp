@@ -18,7 +18,7 @@ namespace korva {
 bool TF_RDemonstrativoResultadoVendaFaturamento::focusField(QWidget* field)
 {
     field->setFocus(Qt::OtherFocusReason);
-    return focusWidget() == field;  // the field that had the focus may refuse to let it go
+    return focusWidget() == field; // the field that had the focus may refuse to let it go
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::afterPick(QWidget* field)
@@ -28,7 +28,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::afterPick(QWidget* field)
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::lookupCode(TNumEdit* edit, const LookupStatement& s,
-                                                             const std::function<void()>& onPick)
+                                                            const std::function<void()>& onPick)
 {
     if (!focusField(edit))
         return;
@@ -116,7 +116,10 @@ void TF_RDemonstrativoResultadoVendaFaturamento::b_CategoriaPedidoClick()
     lookupCode(edtCategoriaPedido, orderCategoryLookup());
 }
 
-void TF_RDemonstrativoResultadoVendaFaturamento::b_TipoPedidoClick() { lookupCode(edtTipoCliente, customerTypeLookup()); }
+void TF_RDemonstrativoResultadoVendaFaturamento::b_TipoPedidoClick()
+{
+    lookupCode(edtTipoCliente, customerTypeLookup());
+}
 
 void TF_RDemonstrativoResultadoVendaFaturamento::Btn_TabelaPrecoClick()
 {

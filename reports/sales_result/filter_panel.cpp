@@ -53,16 +53,16 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildFilterPanel()
     const QString todos = QStringLiteral("<Todos>");
     const QString todas = QStringLiteral("<Todas>");
 
-    listRow(QStringLiteral("Empresa"), dbeEmpresa, QStringLiteral("dbeEmpresa"), 45, B_Empresa, QStringLiteral("B_Empresa"),
-            lblEmpresa, QStringLiteral("lblEmpresa"), todos);
-    codeRow(QStringLiteral("Agente"), dbeAgente, QStringLiteral("dbeAgente"), B_Agente, QStringLiteral("B_Agente"), lblAgente,
-            QStringLiteral("lblAgente"), todos);
-    codeRow(QStringLiteral("Matriz"), edtMatriz, QStringLiteral("edtMatriz"), btnMatriz, QStringLiteral("btnMatriz"), txtMatriz,
-            QStringLiteral("txtMatriz"), todos, 358, true);
+    listRow(QStringLiteral("Empresa"), dbeEmpresa, QStringLiteral("dbeEmpresa"), 45, B_Empresa,
+            QStringLiteral("B_Empresa"), lblEmpresa, QStringLiteral("lblEmpresa"), todos);
+    codeRow(QStringLiteral("Agente"), dbeAgente, QStringLiteral("dbeAgente"), B_Agente, QStringLiteral("B_Agente"),
+            lblAgente, QStringLiteral("lblAgente"), todos);
+    codeRow(QStringLiteral("Matriz"), edtMatriz, QStringLiteral("edtMatriz"), btnMatriz, QStringLiteral("btnMatriz"),
+            txtMatriz, QStringLiteral("txtMatriz"), todos, 358, true);
     codeRow(QStringLiteral("Cliente"), dbeCliente, QStringLiteral("dbeCliente"), B_Cliente, QStringLiteral("B_Cliente"),
             lblCliente, QStringLiteral("lblCliente"), todos);
-    codeRow(QStringLiteral("Pedido"), dbePedido, QStringLiteral("dbePedido"), B_Pedido, QStringLiteral("B_Pedido"), Label13,
-            QStringLiteral("Label13"), todos);
+    codeRow(QStringLiteral("Pedido"), dbePedido, QStringLiteral("dbePedido"), B_Pedido, QStringLiteral("B_Pedido"),
+            Label13, QStringLiteral("Label13"), todos);
     listRow(QStringLiteral("Linha Produto"), dbeMemoLinhaProdutos, QStringLiteral("dbeMemoLinhaProdutos"), 53, B_Linha,
             QStringLiteral("B_Linha"), lblLinha, QStringLiteral("lblLinha"), todos);
     codeRow(QStringLiteral("Produto"), dbeProduto, QStringLiteral("dbeProduto"), B_Produto, QStringLiteral("B_Produto"),
@@ -71,8 +71,9 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildFilterPanel()
             QStringLiteral("B_Almoxarifado"), lblAlmoxarifado, QStringLiteral("lblAlmoxarifado"), QString());
     codeRow(QStringLiteral("Região Venda"), edtRegiaoVendas, QStringLiteral("edtRegiaoVendas"), B_RegiaoVendas,
             QStringLiteral("B_RegiaoVendas"), lblRegiaoVendas, QStringLiteral("lblRegiaoVendas"), todas, 296);
-    codeRow(QStringLiteral("Categoria Pedido"), edtCategoriaPedido, QStringLiteral("edtCategoriaPedido"), b_CategoriaPedido,
-            QStringLiteral("b_CategoriaPedido"), lblCategoriaPedido, QStringLiteral("lblCategoriaPedido"), todas, 296);
+    codeRow(QStringLiteral("Categoria Pedido"), edtCategoriaPedido, QStringLiteral("edtCategoriaPedido"),
+            b_CategoriaPedido, QStringLiteral("b_CategoriaPedido"), lblCategoriaPedido,
+            QStringLiteral("lblCategoriaPedido"), todas, 296);
     codeRow(QStringLiteral("Tipo Cliente"), edtTipoCliente, QStringLiteral("edtTipoCliente"), b_TipoPedido,
             QStringLiteral("b_TipoPedido"), lblTipoCliente, QStringLiteral("lblTipoCliente"), todos, 296);
 

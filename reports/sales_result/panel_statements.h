@@ -14,9 +14,9 @@ namespace korva {
 
 struct LookupStatement {
     QString sql;
-    int resultField = 1;      // 1-based column returned
-    int defaultField = 1;     // 1-based column searched first
-    int defaultOperator = 1;  // 1 "Iniciado", 3 "Contendo"
+    int resultField = 1;     // 1-based column returned
+    int defaultField = 1;    // 1-based column searched first
+    int defaultOperator = 1; // 1 "Iniciado", 3 "Contendo"
     LookupParams params;
 };
 

@@ -82,11 +82,12 @@ TF_RDemonstrativoResultadoVendaFaturamento::TF_RDemonstrativoResultadoVendaFatur
     connectLookups();
     installExitChecks();
 
-    QWidget* order[] = {dbeEmpresa, dbeAgente, edtMatriz, dbeCliente, dbePedido, dbeMemoLinhaProdutos, dbeProduto,
-                        dbeAlmoxarifado, edtRegiaoVendas, edtCategoriaPedido, edtTipoCliente, cxDataInicial, cxDataFinal,
-                        dbeTabelaPreco, ckbQuebraMotivoDevolucao, CkBExibiTabelaPreco, rgMoeda->item(0), edtFiltrarMoeda,
-                        edtConverterPara, rgConverterPara->item(0), edtDataCotacao, edtValorCotacao, rdjVendas->item(0),
-                        rdgTipoRel->item(0)};
+    QWidget* order[] = {
+        dbeEmpresa,           dbeAgente,        edtMatriz,          dbeCliente,         dbePedido,
+        dbeMemoLinhaProdutos, dbeProduto,       dbeAlmoxarifado,    edtRegiaoVendas,    edtCategoriaPedido,
+        edtTipoCliente,       cxDataInicial,    cxDataFinal,        dbeTabelaPreco,     ckbQuebraMotivoDevolucao,
+        CkBExibiTabelaPreco,  rgMoeda->item(0), edtFiltrarMoeda,    edtConverterPara,   rgConverterPara->item(0),
+        edtDataCotacao,       edtValorCotacao,  rdjVendas->item(0), rdgTipoRel->item(0)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -104,9 +105,9 @@ TF_RDemonstrativoResultadoVendaFaturamento::~TF_RDemonstrativoResultadoVendaFatu
 void TF_RDemonstrativoResultadoVendaFaturamento::buildOptionPanels()
 {
     QLabel* categoria = captionLabel(Panel_3, QStringLiteral("Categoria"), 8, 3);
-    rdjVendas = new RadioGroup({QStringLiteral("Somente Vendas"), QStringLiteral("Transferências"),
-                                QStringLiteral("Vendas e Transferências")},
-                               3, Panel_3);
+    rdjVendas = new RadioGroup(
+        {QStringLiteral("Somente Vendas"), QStringLiteral("Transferências"), QStringLiteral("Vendas e Transferências")},
+        3, Panel_3);
     rdjVendas->setObjectName(QStringLiteral("rdjVendas"));
     rdjVendas->setGeometry(103, 3, 560, kEditHeight);
     categoria->setBuddy(rdjVendas);
@@ -139,13 +140,23 @@ void TF_RDemonstrativoResultadoVendaFaturamento::connectLookups()
         {btnConverterPara, &TF_RDemonstrativoResultadoVendaFaturamento::btnConverterParaClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 
     const std::pair<QWidget*, QToolButton*> keys[] = {
-        {dbeEmpresa, B_Empresa}, {dbeAgente, B_Agente}, {edtMatriz, btnMatriz}, {dbeCliente, B_Cliente},
-        {dbePedido, B_Pedido}, {dbeMemoLinhaProdutos, B_Linha}, {dbeProduto, B_Produto},
-        {dbeAlmoxarifado, B_Almoxarifado}, {edtRegiaoVendas, B_RegiaoVendas}, {edtCategoriaPedido, b_CategoriaPedido},
-        {edtTipoCliente, b_TipoPedido}, {dbeTabelaPreco, Btn_TabelaPreco}, {edtFiltrarMoeda, btnFiltrarMoeda},
+        {dbeEmpresa, B_Empresa},
+        {dbeAgente, B_Agente},
+        {edtMatriz, btnMatriz},
+        {dbeCliente, B_Cliente},
+        {dbePedido, B_Pedido},
+        {dbeMemoLinhaProdutos, B_Linha},
+        {dbeProduto, B_Produto},
+        {dbeAlmoxarifado, B_Almoxarifado},
+        {edtRegiaoVendas, B_RegiaoVendas},
+        {edtCategoriaPedido, b_CategoriaPedido},
+        {edtTipoCliente, b_TipoPedido},
+        {dbeTabelaPreco, Btn_TabelaPreco},
+        {edtFiltrarMoeda, btnFiltrarMoeda},
         {edtConverterPara, btnConverterPara},
     };
     for (const auto& [control, button] : keys)
@@ -174,7 +185,10 @@ void TF_RDemonstrativoResultadoVendaFaturamento::installExitChecks()
         exitChecks_[field] = new ExitCheck(field, [this, check] { return (this->*check)(); });
 }
 
-ExitCheck* TF_RDemonstrativoResultadoVendaFaturamento::exitCheckOf(QWidget* field) const { return exitChecks_.at(field); }
+ExitCheck* TF_RDemonstrativoResultadoVendaFaturamento::exitCheckOf(QWidget* field) const
+{
+    return exitChecks_.at(field);
+}
 
 const TranslationTable& TF_RDemonstrativoResultadoVendaFaturamento::translations() const
 {

@@ -42,11 +42,11 @@ public:
     const TranslationTable& translations() const override;
 
     // Panels, top to bottom under the toolbar.
-    QFrame* Panel_1;   // the filter rows
-    QFrame* panel_2;   // currency filter
-    QFrame* panel_2B;  // currency conversion, shown in conversion mode only
-    QFrame* Panel_3;   // "Categoria"
-    QFrame* Panel_4;   // "Opção"
+    QFrame* Panel_1;  // the filter rows
+    QFrame* panel_2;  // currency filter
+    QFrame* panel_2B; // currency conversion, shown in conversion mode only
+    QFrame* Panel_3;  // "Categoria"
+    QFrame* Panel_4;  // "Opção"
 
     // Filter rows, in tab order: entry control, lookup button, name label.
     QPlainTextEdit* dbeEmpresa;
@@ -107,10 +107,10 @@ public:
     RadioGroup* rdgTipoRel;
 
     // Filter state beside the controls.
-    QString nomenclaturaRegistroExterior;  // the registration number's name ("CNPJ")
-    QString cnpjMatriz;                    // the chosen head office's; empty: none
-    QString vLinhaProdutos;                // listed product lines, "10, 20"
-    double vSequencialTipoCliente = 0;     // the typed customer type's sequence
+    QString nomenclaturaRegistroExterior; // the registration number's name ("CNPJ")
+    QString cnpjMatriz;                   // the chosen head office's; empty: none
+    QString vLinhaProdutos;               // listed product lines, "10, 20"
+    double vSequencialTipoCliente = 0;    // the typed customer type's sequence
 
     // What the last run left: filters, flags and captions (EmpresasCabecalho,
     // Empresa, ...), and what to print when it found rows.
@@ -197,7 +197,7 @@ private:
 
     StatementQueries queries_;
     RunState run_;
-    StatementPrint print_;  // what the layouts read while they print
+    StatementPrint print_; // what the layouts read while they print
     std::unique_ptr<StatementLayouts> layouts_;
     std::map<QWidget*, ExitCheck*> exitChecks_;
     bool opened_ = false;

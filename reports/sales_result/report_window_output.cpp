@@ -73,7 +73,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::exportSheet(QWidget* over, Stat
     dialog.setObjectName(QStringLiteral("SaveDialogPlanilha"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the export asks
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // the export asks
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     layout.fillHeader();

@@ -20,7 +20,7 @@ DateEntry dateEntry(const DateEdit* edit)
 {
     if (edit->isEmptyMask())
         return DateEntry::empty();
-    return DateEntry::of(edit->date());  // the editor's own validation
+    return DateEntry::of(edit->date()); // the editor's own validation
 }
 
 MessageKind messageKind(NoticeKind kind)

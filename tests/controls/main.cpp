@@ -47,8 +47,8 @@ int main(int argc, char** argv)
     const QStringList names = namedFunctions(argc, argv, tests);
     int failed = 0;
     for (QObject* test : tests) {
-        const bool named = std::any_of(names.cbegin(), names.cend(),
-                                       [test](const QString& name) { return hasFunction(*test, name); });
+        const bool named =
+            std::any_of(names.cbegin(), names.cend(), [test](const QString& name) { return hasFunction(*test, name); });
         if (names.isEmpty() || named)
             failed += QTest::qExec(test, argc, argv);
     }

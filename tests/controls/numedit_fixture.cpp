@@ -8,9 +8,7 @@
 #include <QVBoxLayout>
 
 NumEditWindow::NumEditWindow()
-    : edit(new korva::TNumEdit(&window))
-    , next(new QLineEdit(&window))
-    , last(new korva::TNumEdit(&window))
+    : edit(new korva::TNumEdit(&window)), next(new QLineEdit(&window)), last(new korva::TNumEdit(&window))
 {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(edit);
@@ -55,15 +53,9 @@ bool NumEditWindow::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-BeepCounter::BeepCounter()
-    : m_start(korva::beepCount())
-{
-}
+BeepCounter::BeepCounter() : m_start(korva::beepCount()) {}
 
-int BeepCounter::count() const
-{
-    return int(korva::beepCount() - m_start);
-}
+int BeepCounter::count() const { return int(korva::beepCount() - m_start); }
 
 void verifyNoWindowLeftOpen()
 {

@@ -38,16 +38,22 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QDate>("date");  // invalid: no date
+        QTest::addColumn<QDate>("date"); // invalid: no date
         QTest::addColumn<bool>("valid");
 
-        QTest::newRow("a day") << "15032026" << "15/03/2026" << QDate(2026, 3, 15) << true;
-        QTest::newRow("29 February of a leap year") << "29022028" << "29/02/2028" << QDate(2028, 2, 29) << true;
+        QTest::newRow("a day") << "15032026"
+                               << "15/03/2026" << QDate(2026, 3, 15) << true;
+        QTest::newRow("29 February of a leap year") << "29022028"
+                                                    << "29/02/2028" << QDate(2028, 2, 29) << true;
         // Kept as typed, never moved to another day.
-        QTest::newRow("31 February") << "31022026" << "31/02/2026" << QDate() << false;
-        QTest::newRow("month 13") << "01132026" << "01/13/2026" << QDate() << false;
-        QTest::newRow("typed halfway") << "0303" << "03/03/    " << QDate() << false;
-        QTest::newRow("letters are not taken") << "ab1503x2026" << "15/03/2026" << QDate(2026, 3, 15) << true;
+        QTest::newRow("31 February") << "31022026"
+                                     << "31/02/2026" << QDate() << false;
+        QTest::newRow("month 13") << "01132026"
+                                  << "01/13/2026" << QDate() << false;
+        QTest::newRow("typed halfway") << "0303"
+                                       << "03/03/    " << QDate() << false;
+        QTest::newRow("letters are not taken") << "ab1503x2026"
+                                               << "15/03/2026" << QDate(2026, 3, 15) << true;
     }
     void typing()
     {

@@ -27,8 +27,8 @@ Ink findInk(const QImage& image, QColor background)
         bool inked = false;
         for (int y = 4; y < image.height() - 4; ++y) {
             const QColor pixel = image.pixelColor(x, y);
-            const int distance = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
-                + qAbs(pixel.blue() - background.blue());
+            const int distance = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green()) +
+                                 qAbs(pixel.blue() - background.blue());
             if (distance < 200)
                 continue;
             inked = true;
@@ -49,10 +49,7 @@ Ink findInk(const QImage& image, QColor background)
 
 } // namespace
 
-void NumEditDisplayTest::cleanup()
-{
-    verifyNoWindowLeftOpen();
-}
+void NumEditDisplayTest::cleanup() { verifyNoWindowLeftOpen(); }
 
 void NumEditDisplayTest::freshControl()
 {
@@ -114,14 +111,11 @@ void NumEditDisplayTest::settersRewriteTheText_data()
     QTest::addColumn<std::function<void(TNumEdit&)>>("change");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("value in edit form") << std::function([](TNumEdit& e) { e.setValue(1234567.891); })
-                                        << "1234567,89";
-    QTest::newRow("value rounds half away from zero") << std::function([](TNumEdit& e) { e.setValue(-0.125); })
-                                                      << "-0,13";
-    QTest::newRow("fewer places round the value") << std::function([](TNumEdit& e) { e.setDecimals(0); })
-                                                  << "1235";
-    QTest::newRow("more places pad with zeros") << std::function([](TNumEdit& e) { e.setDecimals(3); })
-                                                << "1234,500";
+    QTest::newRow("value in edit form") << std::function([](TNumEdit& e) { e.setValue(1234567.891); }) << "1234567,89";
+    QTest::newRow("value rounds half away from zero")
+        << std::function([](TNumEdit& e) { e.setValue(-0.125); }) << "-0,13";
+    QTest::newRow("fewer places round the value") << std::function([](TNumEdit& e) { e.setDecimals(0); }) << "1235";
+    QTest::newRow("more places pad with zeros") << std::function([](TNumEdit& e) { e.setDecimals(3); }) << "1234,500";
 }
 
 void NumEditDisplayTest::settersRewriteTheText()

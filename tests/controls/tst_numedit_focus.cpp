@@ -37,10 +37,7 @@ void runModalDialog(QWidget* parent)
 
 Q_DECLARE_METATYPE(Leave)
 
-void NumEditFocusTest::cleanup()
-{
-    verifyNoWindowLeftOpen();
-}
+void NumEditFocusTest::cleanup() { verifyNoWindowLeftOpen(); }
 
 void NumEditFocusTest::enteringRewritesAndSelectsAll()
 {
@@ -86,7 +83,8 @@ void NumEditFocusTest::rangeCheckOnLeaving_data()
 
     QTest::newRow("above the range, by Tab") << 1.0 << 10.0 << "11" << true << Leave::Tab << false << 0;
     QTest::newRow("above the range, by click") << 1.0 << 10.0 << "11" << true << Leave::Click << false << 0;
-    QTest::newRow("below the range, nobody listening: beep") << 1.0 << 10.0 << "0,5" << false << Leave::Tab << false << 1;
+    QTest::newRow("below the range, nobody listening: beep")
+        << 1.0 << 10.0 << "0,5" << false << Leave::Tab << false << 1;
     QTest::newRow("upper bound is inside") << 1.0 << 10.0 << "10" << true << Leave::Tab << true << 0;
     QTest::newRow("lower bound is inside") << 1.0 << 10.0 << "1" << true << Leave::Click << true << 0;
     QTest::newRow("negative range") << -5.0 << -1.0 << "-3" << true << Leave::Tab << true << 0;

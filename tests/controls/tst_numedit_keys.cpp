@@ -26,10 +26,7 @@ protected:
 
 } // namespace
 
-void NumEditKeysTest::cleanup()
-{
-    verifyNoWindowLeftOpen();
-}
+void NumEditKeysTest::cleanup() { verifyNoWindowLeftOpen(); }
 
 void NumEditKeysTest::typing_data()
 {
@@ -43,43 +40,59 @@ void NumEditKeysTest::typing_data()
     QTest::addColumn<int>("beeps");
 
     // Separator
-    QTest::newRow("dot is typed as the locale's comma") << 2 << "12" << 2 << 0 << "." << "12," << 3 << 0;
-    QTest::newRow("separator refused without decimals") << 0 << "12" << 2 << 0 << ".," << "12" << 2 << 2;
-    QTest::newRow("separator keeps at most the decimal places after it")
-        << 2 << "12345" << 2 << 0 << "," << "12,34" << 3 << 0;
-    QTest::newRow("separator near the end keeps every digit") << 2 << "123" << 1 << 0 << "," << "1,23" << 2 << 0;
-    QTest::newRow("second separator jumps past the first") << 2 << "12,3" << 1 << 0 << "," << "12,3" << 3 << 0;
-    QTest::newRow("separator replaces a whole selection") << 2 << "12,34" << 0 << allSelected << "," << "," << 1 << 0;
+    QTest::newRow("dot is typed as the locale's comma") << 2 << "12" << 2 << 0 << "."
+                                                        << "12," << 3 << 0;
+    QTest::newRow("separator refused without decimals") << 0 << "12" << 2 << 0 << ".,"
+                                                        << "12" << 2 << 2;
+    QTest::newRow("separator keeps at most the decimal places after it") << 2 << "12345" << 2 << 0 << ","
+                                                                         << "12,34" << 3 << 0;
+    QTest::newRow("separator near the end keeps every digit") << 2 << "123" << 1 << 0 << ","
+                                                              << "1,23" << 2 << 0;
+    QTest::newRow("second separator jumps past the first") << 2 << "12,3" << 1 << 0 << ","
+                                                           << "12,3" << 3 << 0;
+    QTest::newRow("separator replaces a whole selection") << 2 << "12,34" << 0 << allSelected << ","
+                                                          << "," << 1 << 0;
 
     // Full decimal places
-    QTest::newRow("full decimals, caret at the end: digit refused")
-        << 2 << "12,34" << 5 << 0 << "5" << "12,34" << 5 << 1;
-    QTest::newRow("full decimals, caret inside: last digit pushed out")
-        << 2 << "12,34" << 4 << 0 << "9" << "12,39" << 5 << 0;
-    QTest::newRow("full decimals, caret after the separator") << 2 << "12,34" << 3 << 0 << "98" << "12,98" << 5 << 0;
-    QTest::newRow("full decimals do not limit the integer part")
-        << 2 << "12,34" << 1 << 0 << "9" << "192,34" << 2 << 0;
-    QTest::newRow("backspace at the end of full decimals") << 2 << "12,34" << 5 << 0 << "\b" << "12,3" << 4 << 0;
+    QTest::newRow("full decimals, caret at the end: digit refused") << 2 << "12,34" << 5 << 0 << "5"
+                                                                    << "12,34" << 5 << 1;
+    QTest::newRow("full decimals, caret inside: last digit pushed out") << 2 << "12,34" << 4 << 0 << "9"
+                                                                        << "12,39" << 5 << 0;
+    QTest::newRow("full decimals, caret after the separator") << 2 << "12,34" << 3 << 0 << "98"
+                                                              << "12,98" << 5 << 0;
+    QTest::newRow("full decimals do not limit the integer part") << 2 << "12,34" << 1 << 0 << "9"
+                                                                 << "192,34" << 2 << 0;
+    QTest::newRow("backspace at the end of full decimals") << 2 << "12,34" << 5 << 0 << "\b"
+                                                           << "12,3" << 4 << 0;
     // Backspace must delete one character only, never push a digit out too.
-    QTest::newRow("backspace inside full decimals") << 2 << "12,34" << 4 << 0 << "\b" << "12,4" << 3 << 0;
-    QTest::newRow("a number typed from scratch stops at two places")
-        << 2 << "" << 0 << 0 << "1234,567" << "1234,56" << 7 << 1;
+    QTest::newRow("backspace inside full decimals") << 2 << "12,34" << 4 << 0 << "\b"
+                                                    << "12,4" << 3 << 0;
+    QTest::newRow("a number typed from scratch stops at two places") << 2 << "" << 0 << 0 << "1234,567"
+                                                                     << "1234,56" << 7 << 1;
 
     // Minus
-    QTest::newRow("minus makes 150 negative, caret before the same digit")
-        << 0 << "150" << 1 << 0 << "-" << "-150" << 2 << 0;
-    QTest::newRow("minus twice gives 150 back") << 0 << "150" << 1 << 0 << "--" << "150" << 1 << 0;
-    QTest::newRow("minus leaves 0 alone") << 0 << "0" << 1 << 0 << "-" << "0" << 1 << 0;
-    QTest::newRow("minus with the caret before the sign") << 0 << "-150" << 0 << 0 << "-" << "150" << 0 << 0;
-    QTest::newRow("minus toggles even with part of the text selected")
-        << 2 << "150,00" << 1 << 2 << "-" << "-150,00" << 2 << 0;
-    QTest::newRow("minus replaces a whole selection") << 0 << "150" << 0 << allSelected << "-5" << "-5" << 2 << 0;
-    QTest::newRow("digit in front of the minus refused") << 0 << "-150" << 0 << 0 << "7" << "-150" << 0 << 1;
-    QTest::newRow("digit over a selected minus accepted") << 0 << "-150" << 0 << 1 << "7" << "7150" << 1 << 0;
+    QTest::newRow("minus makes 150 negative, caret before the same digit") << 0 << "150" << 1 << 0 << "-"
+                                                                           << "-150" << 2 << 0;
+    QTest::newRow("minus twice gives 150 back") << 0 << "150" << 1 << 0 << "--"
+                                                << "150" << 1 << 0;
+    QTest::newRow("minus leaves 0 alone") << 0 << "0" << 1 << 0 << "-"
+                                          << "0" << 1 << 0;
+    QTest::newRow("minus with the caret before the sign") << 0 << "-150" << 0 << 0 << "-"
+                                                          << "150" << 0 << 0;
+    QTest::newRow("minus toggles even with part of the text selected") << 2 << "150,00" << 1 << 2 << "-"
+                                                                       << "-150,00" << 2 << 0;
+    QTest::newRow("minus replaces a whole selection") << 0 << "150" << 0 << allSelected << "-5"
+                                                      << "-5" << 2 << 0;
+    QTest::newRow("digit in front of the minus refused") << 0 << "-150" << 0 << 0 << "7"
+                                                         << "-150" << 0 << 1;
+    QTest::newRow("digit over a selected minus accepted") << 0 << "-150" << 0 << 1 << "7"
+                                                          << "7150" << 1 << 0;
 
     // Filter
-    QTest::newRow("letters and spaces refused") << 2 << "12" << 2 << 0 << "a b+" << "12" << 2 << 4;
-    QTest::newRow("digits replace a whole selection") << 2 << "12,34" << 0 << allSelected << "7" << "7" << 1 << 0;
+    QTest::newRow("letters and spaces refused") << 2 << "12" << 2 << 0 << "a b+"
+                                                << "12" << 2 << 4;
+    QTest::newRow("digits replace a whole selection") << 2 << "12,34" << 0 << allSelected << "7"
+                                                      << "7" << 1 << 0;
 }
 
 void NumEditKeysTest::typing()

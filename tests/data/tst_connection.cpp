@@ -25,7 +25,8 @@ TEST(Connection, AFailedOpeningSaysWhereWithoutThePassword)
     } rows[] = {
         {"connection string",
          [] { return korva::Connection::open(QStringLiteral("host=/nonexistent dbname=erp_x password=segredo")); }},
-        {"server, login and password", [] {
+        {"server, login and password",
+         [] {
              return korva::Connection::open(QStringLiteral("host=/nonexistent dbname=erp_x"), QStringLiteral("ana"),
                                             QStringLiteral("segredo"));
          }},
@@ -75,7 +76,7 @@ TEST(Connection, AConnectionStringLibpqCannotParseIsToldWithoutItsContents)
             }
         }
     }
-    EXPECT_EQ(korva::describeServer(QStringLiteral("erp")), QStringLiteral("dbname=erp"));  // a database name
+    EXPECT_EQ(korva::describeServer(QStringLiteral("erp")), QStringLiteral("dbname=erp")); // a database name
 }
 
 TEST(Connection, OwnsItsConnectionUntilMovedOrClosed)
@@ -90,7 +91,7 @@ TEST(Connection, OwnsItsConnectionUntilMovedOrClosed)
     second.close();
     EXPECT_FALSE(second);
     EXPECT_EQ(korva::describeServer(QStringLiteral("host=/tmp port=5433 dbname=erp user=ana password=x")),
-              QStringLiteral("dbname=erp host=/tmp port=5433"));  // libpq's keyword order
+              QStringLiteral("dbname=erp host=/tmp port=5433")); // libpq's keyword order
 }
 
 TEST(Session, PreparationSetsDateStyleCompanyAndOnRequestTheRole)
@@ -103,12 +104,13 @@ TEST(Session, PreparationSetsDateStyleCompanyAndOnRequestTheRole)
     set.execSql();
 
     prepareSession(db, {std::nullopt, 3});
-    EXPECT_EQ(sessionState(db), (QStringList{QStringLiteral("korva"), QStringLiteral("3"), QStringLiteral("ISO, DMY")}));
+    EXPECT_EQ(sessionState(db),
+              (QStringList{QStringLiteral("korva"), QStringLiteral("3"), QStringLiteral("ISO, DMY")}));
     setCurrentCompany(db, 2);
     EXPECT_EQ(sessionState(db).at(1), QStringLiteral("2"));
 
     EXPECT_THROW(prepareSession(db, {QStringLiteral("ERRADA"), 1}), DatabaseError);
-    EXPECT_EQ(sessionState(db).at(0), QStringLiteral("korva"));  // a refused role changes nothing
+    EXPECT_EQ(sessionState(db).at(0), QStringLiteral("korva")); // a refused role changes nothing
     prepareSession(db, {QString::fromStdString(korva::test::rolePassword()), 1});
     EXPECT_EQ(sessionState(db).at(0), QStringLiteral("korva_user"));
     db.detach();

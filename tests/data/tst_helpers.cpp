@@ -5,7 +5,6 @@
 #include "tests/data/data_fixture.h"
 #include "tests/support/png_bytes.h"
 
-
 using namespace korva;
 using korva::test::AttachedDataBase;
 using korva::test::Connection;
@@ -43,7 +42,8 @@ TEST_F(HelperTest, BuscaCampoNullForNoRowAndErrorsPassOn)
                             QStringLiteral("codigo_almoxarifado"), QString(), Variant::fromInt(1)),
                  DatabaseError);
     EXPECT_THROW(BuscaCampo(QStringLiteral("korva_mat.almoxarifado"), QStringLiteral("nome"),
-                            QStringLiteral("codigo_almoxarifado"), QString(), Variant::fromString(QStringLiteral("abc"))),
+                            QStringLiteral("codigo_almoxarifado"), QString(),
+                            Variant::fromString(QStringLiteral("abc"))),
                  DatabaseError);
 }
 
@@ -66,7 +66,7 @@ TEST_F(HelperTest, InsereClausulaInChoosesTheColumnByTheWholeTag)
     struct Row {
         const char* reason;
         Variant value;
-        const char* column;  // nullptr: refused
+        const char* column; // nullptr: refused
         const char* stored;
     };
     const Row rows[] = {
@@ -76,8 +76,10 @@ TEST_F(HelperTest, InsereClausulaInChoosesTheColumnByTheWholeTag)
         {"double", Variant::fromDouble(1234.5678), "numero", "1234.5678"},
         {"currency", Variant::fromCurrency(123456789), "numero", "12345.6789"},
         {"byte", Variant::fromInt(200, Variant::Byte), "numero", "200"},
-        {"date-time", Variant::fromDateTime(QDateTime(QDate(2026, 3, 15), QTime(10, 30))), "data", "2026-03-15 10:30:00"},
-        {"date at midnight", Variant::fromDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0))), "data", "2026-12-01 00:00:00"},
+        {"date-time", Variant::fromDateTime(QDateTime(QDate(2026, 3, 15), QTime(10, 30))), "data",
+         "2026-03-15 10:30:00"},
+        {"date at midnight", Variant::fromDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0))), "data",
+         "2026-12-01 00:00:00"},
         {"8-bit string", Variant::fromString(QStringLiteral("abc"), Variant::String), "caracter", "abc"},
         {"Unicode string", Variant::fromString(QStringLiteral("Açougue"), Variant::UString), "caracter", "Açougue"},
         {"empty", Variant(), nullptr, nullptr},
@@ -107,9 +109,9 @@ TEST_F(HelperTest, InsereClausulaInChoosesTheColumnByTheWholeTag)
         }
         InsereClausulaIn(7, r.value);
         // clausula_in is private to the session: the host connection is the module's.
-        const auto stored = host().rows(
-            "select numero::text, to_char(data, 'YYYY-MM-DD HH24:MI:SS'), caracter from korva.clausula_in "
-            "where chave = 7");
+        const auto stored =
+            host().rows("select numero::text, to_char(data, 'YYYY-MM-DD HH24:MI:SS'), caracter from korva.clausula_in "
+                        "where chave = 7");
         ASSERT_EQ(stored.size(), 1u);
         const std::string column = r.column;
         const std::size_t index = column == "numero" ? 0 : column == "data" ? 1 : 2;
@@ -153,7 +155,8 @@ TEST_F(HelperTest, SessionParametersInOrderWithThePrefixOnlyAtTheStart)
           ('*BDE*CAMINHO*BDE*', 'c:\dados', 3);
     )sql");
     EXPECT_EQ(ParametrosSessaoBDE(), QStringLiteral("LANGUAGE=2\nSERVER NAME=dbname=erp\nCAMINHO=c:\\dados\n"));
-    EXPECT_EQ(host().rows("select name from korva.korva_session"), (std::vector<std::vector<std::string>>{{"X*BDE*OUTRO"}}));
+    EXPECT_EQ(host().rows("select name from korva.korva_session"),
+              (std::vector<std::vector<std::string>>{{"X*BDE*OUTRO"}}));
     EXPECT_EQ(ParametrosSessaoBDE(), QString());
 }
 
@@ -170,7 +173,7 @@ TEST_F(HelperTest, LogotipoOfTheCurrentCompanyOrNothing)
     // for them (ImageItem::setImageData).
     setCurrentCompany(dataBase(), 2);
     EXPECT_EQ(LogotipoEmpresa(), QByteArray("não é imagem"));
-    setCurrentCompany(dataBase(), 3);  // no such company
+    setCurrentCompany(dataBase(), 3); // no such company
     EXPECT_FALSE(LogotipoEmpresa().has_value());
     host().exec("UPDATE korva_fis.empresa SET logotipo = NULL");
 }

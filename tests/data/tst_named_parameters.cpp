@@ -13,7 +13,10 @@ struct Case {
 
 const Case kCases[] = {
     {"one name binds every occurrence", "a = :x or :x is null", "a = $1 or $1 is null", {"x"}},
-    {"names match without regard to case", "a = :Chave and b = :CHAVE and c = :chave", "a = $1 and b = $1 and c = $1", {"Chave"}},
+    {"names match without regard to case",
+     "a = :Chave and b = :CHAVE and c = :chave",
+     "a = $1 and b = $1 and c = $1",
+     {"Chave"}},
     {"numbers in first-use order", "f(:b, :a, :b)", "f($1, $2, $1)", {"b", "a"}},
     {"a cast is no parameter", "select :v::numeric, x::text", "select $1::numeric, x::text", {"v"}},
     {"quoted text is left alone", "select ':no', 'it''s :no' , :yes", "select ':no', 'it''s :no' , $1", {"yes"}},

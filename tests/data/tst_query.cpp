@@ -20,7 +20,8 @@ TEST_F(QueryTest, OneNameBindsEveryOccurrenceWithItsType)
     q.paramByName(QStringLiteral("i")).setAsInteger(7);
     q.open();
     ASSERT_EQ(q.recordCount(), 1u);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("MAIS")).asDecimalText(), QStringLiteral("1.1"));  // exact, not 1.1000000000000001
+    EXPECT_EQ(q.fieldByName(QStringLiteral("MAIS")).asDecimalText(),
+              QStringLiteral("1.1")); // exact, not 1.1000000000000001
     EXPECT_EQ(q.fieldByName(QStringLiteral("vezes")).asDecimalText(), QStringLiteral("0.2"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("numeric"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("amanha")).asDateTime(), calendarDateTime(QDate(2026, 3, 1)));
@@ -55,7 +56,7 @@ TEST_F(QueryTest, DecimalArraysReachTheServerAsNumericArrays)
     EXPECT_EQ(q.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("numeric[]"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("n")).asInteger(), 2);
     EXPECT_EQ(q.fieldByName(QStringLiteral("segundo")).asDecimalText(), QStringLiteral("1234.56"));
-    EXPECT_EQ(q.fieldByName(QStringLiteral("vazio")).asInteger(), 0);  // the empty array, not NULL
+    EXPECT_EQ(q.fieldByName(QStringLiteral("vazio")).asInteger(), 0); // the empty array, not NULL
     EXPECT_EQ(q.fieldByName(QStringLiteral("tem_sete")).asString(), QStringLiteral("True"));
     // An element that is no number never reaches the array's text.
     for (const char* bad : {"12,5", "1}", "1,2", ""})
@@ -88,7 +89,8 @@ TEST_F(QueryTest, ServerErrorsCarryMessageStateAndStatement)
 TEST_F(QueryTest, RowsNavigationAndFieldsByNameWithoutCase)
 {
     Query q;
-    q.setSql(QStringLiteral("select g \"Código\", 'v' || g valor, null::text nada, g codigo from generate_series(1, 3) g"));
+    q.setSql(
+        QStringLiteral("select g \"Código\", 'v' || g valor, null::text nada, g codigo from generate_series(1, 3) g"));
     q.open();
     EXPECT_EQ(q.recordCount(), 3u);
     EXPECT_EQ(q.fieldNames(), (QStringList{QStringLiteral("Código"), QStringLiteral("valor"), QStringLiteral("nada"),
@@ -141,7 +143,7 @@ TEST_F(QueryTest, AFieldReadAMillionTimesMakesNoSystemCall)
     qint64 days = 0;
     const auto readAll = [&](int reads) {
         for (int i = 0; i < reads; ++i) {
-            q.moveTo(static_cast<std::size_t>(i % 10));  // a new row each time: every read parses
+            q.moveTo(static_cast<std::size_t>(i % 10)); // a new row each time: every read parses
             days += q.fieldByName(QStringLiteral("quando")).asDateTime().date().day();
         }
     };
@@ -193,7 +195,7 @@ TEST_F(QueryTest, ALostAttachedConnectionIsToldAndLeftToItsOwner)
             }
         }
         EXPECT_EQ(db.handle(), owner.get());
-        EXPECT_EQ(PQstatus(owner.get()), CONNECTION_BAD);  // not reset: it is its owner's
+        EXPECT_EQ(PQstatus(owner.get()), CONNECTION_BAD); // not reset: it is its owner's
         db.detach();
     }
 }

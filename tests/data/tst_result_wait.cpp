@@ -41,7 +41,7 @@ TEST_F(ResultWaitTest, RowsAreTheSameAndTheLoopRunsWhileTheyCome)
     Query slow;
     slow.setSql(QStringLiteral("SELECT pg_sleep(0.3), 1"));
     slow.open();
-    EXPECT_GT(ticks, 5);  // the timer kept firing while the server slept
+    EXPECT_GT(ticks, 5); // the timer kept firing while the server slept
 
     Query waited;
     waited.setSql(QString::fromLatin1(kManyRows));
@@ -87,7 +87,7 @@ TEST_F(ResultWaitTest, ErrorsOfTheServerStillArriveWhole)
         q.open();
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError& e) {
-        EXPECT_EQ(e.sqlState(), QLatin1String("22012"));  // division by zero
+        EXPECT_EQ(e.sqlState(), QLatin1String("22012")); // division by zero
     }
     EXPECT_FALSE(q.active());
 }

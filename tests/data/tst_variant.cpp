@@ -23,7 +23,8 @@ TEST(Variant, TextForPeopleUsesTheLocaleAndForTheServerAPoint)
         {"double shortest form", Variant::fromDouble(0.1), "0,1", "0.1"},
         {"currency keeps four decimals at most", Variant::fromCurrency(-12345678), "-1234,5678", "-1234.5678"},
         {"currency drops trailing zeros", Variant::fromCurrency(125000), "12,5", "12.5"},
-        {"exact decimal drops trailing zeros for people", Variant::fromDecimal(QStringLiteral("30.50")), "30,5", "30.50"},
+        {"exact decimal drops trailing zeros for people", Variant::fromDecimal(QStringLiteral("30.50")), "30,5",
+         "30.50"},
         {"double beyond the exponent form", Variant::fromDouble(1e20), "100000000000000000000", "1e+20"},
         {"date at midnight has no time", Variant::fromDateTime(midnight), "15/03/2026", "2026-03-15 00:00:00"},
         {"date with time", Variant::fromDateTime(noon), "15/03/2026 12:30:05", "2026-03-15 12:30:05"},
@@ -42,11 +43,12 @@ TEST(Variant, ConversionsAndTheirFailures)
     EXPECT_DOUBLE_EQ(Variant::fromString(QStringLiteral("12,5")).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(Variant::fromDecimal(QStringLiteral("1234.56")).toDouble(), 1234.56);
     EXPECT_EQ(Variant::fromDecimal(QStringLiteral("7")).toInt(), 7);
-    EXPECT_EQ(Variant::fromDouble(2.5).toInt(), 2);  // half to even, as the host platform rounds
+    EXPECT_EQ(Variant::fromDouble(2.5).toInt(), 2); // half to even, as the host platform rounds
     EXPECT_THROW((void)Variant::null().toDouble(), std::invalid_argument);
     EXPECT_THROW((void)Variant::fromString(QStringLiteral("abc")).toInt(), std::invalid_argument);
     EXPECT_TRUE(Variant::fromString(QStringLiteral("1")).toBool());
-    EXPECT_EQ(Variant::fromString(QStringLiteral("15/03/2026")).toDateTime(), korva::calendarDateTime(QDate(2026, 3, 15)));
+    EXPECT_EQ(Variant::fromString(QStringLiteral("15/03/2026")).toDateTime(),
+              korva::calendarDateTime(QDate(2026, 3, 15)));
 }
 
 TEST(Variant, TagsSurviveAndFlagsMakeANewTag)
@@ -63,7 +65,7 @@ TEST(DateText, DayCountsAndTheServersForms)
     EXPECT_EQ(korva::daysToDateTime(46096.5), calendarDateTime(QDate(2026, 3, 15), QTime(12, 0)));
     const struct {
         const char* text;
-        QDateTime read;  // invalid: refused
+        QDateTime read; // invalid: refused
     } rows[] = {
         {"2026-03-15 10:30:00", calendarDateTime(QDate(2026, 3, 15), QTime(10, 30))},
         {"2026-03-15 10:30:00.25", calendarDateTime(QDate(2026, 3, 15), QTime(10, 30, 0, 250))},

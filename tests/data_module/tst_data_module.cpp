@@ -78,7 +78,7 @@ TEST_F(OwnConnection, AnAttachedConnectionRunsNoConnectStatements)
     EXPECT_EQ(sessionState(dm.Database1).at(0), QStringLiteral("korva"));
     EXPECT_THROW(dm.Database1.setParams({}), DatabaseError);
     dm.Database1.close();
-    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's connection is never closed here
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK); // the host's connection is never closed here
 }
 
 TEST_F(OwnConnection, WrongRolePasswordKeepsNoConnection)
@@ -140,23 +140,40 @@ TEST_F(OwnConnection, NoPasswordInAnyMessageAndNoFileOthersMayRead)
     qputenv("KORVA_SETTINGS", QFile::encodeName(file));
     const struct {
         const char* reason;
-        const char* server;  // in the file
+        const char* server; // in the file
         QFile::Permissions permissions;
-        const char* environment;  // KORVA_SERVER_NAME, when set
+        const char* environment; // KORVA_SERVER_NAME, when set
         QStringList told;
     } rows[] = {
-        {"malformed keyword string", "host=/x password=S3CRET garbage", QFile::ReadOwner | QFile::WriteOwner, nullptr,
+        {"malformed keyword string",
+         "host=/x password=S3CRET garbage",
+         QFile::ReadOwner | QFile::WriteOwner,
+         nullptr,
          {"cadeia de conexão inválida", file, "\"server\""}},
-        {"unterminated quote", "host=/x password='S3CRET", QFile::ReadOwner | QFile::WriteOwner, nullptr,
+        {"unterminated quote",
+         "host=/x password='S3CRET",
+         QFile::ReadOwner | QFile::WriteOwner,
+         nullptr,
          {"cadeia de conexão inválida", file}},
-        {"broken URI", "postgresql://ana:S3%CRET@/erp?host=/x", QFile::ReadOwner | QFile::WriteOwner, nullptr,
+        {"broken URI",
+         "postgresql://ana:S3%CRET@/erp?host=/x",
+         QFile::ReadOwner | QFile::WriteOwner,
+         nullptr,
          {"cadeia de conexão inválida", file}},
-        {"the variable's value", "dbname=erp", QFile::ReadOwner | QFile::WriteOwner,
-         "host=/x password=S3CRET garbage", {"cadeia de conexão inválida", "KORVA_SERVER_NAME"}},
-        {"a file the group may read", "host=/x dbname=erp password=S3CRET",
-         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup, nullptr, {file, "0640", "chmod 600"}},
-        {"a file everybody may read", "host=/x dbname=erp password=S3CRET",
-         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, nullptr,
+        {"the variable's value",
+         "dbname=erp",
+         QFile::ReadOwner | QFile::WriteOwner,
+         "host=/x password=S3CRET garbage",
+         {"cadeia de conexão inválida", "KORVA_SERVER_NAME"}},
+        {"a file the group may read",
+         "host=/x dbname=erp password=S3CRET",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup,
+         nullptr,
+         {file, "0640", "chmod 600"}},
+        {"a file everybody may read",
+         "host=/x dbname=erp password=S3CRET",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+         nullptr,
          {file, "0644", "chmod 600"}},
     };
     for (const auto& r : rows) {

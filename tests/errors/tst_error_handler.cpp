@@ -43,7 +43,7 @@ private slots:
             shown = static_cast<TF_Erro&>(d).Memo1->toPlainText();
             d.accept();
         });
-        guarded([] { throw SilentAbort(); });  // dropped before the handler
+        guarded([] { throw SilentAbort(); }); // dropped before the handler
         guarded([] { throw DatabaseError(QStringLiteral("ERROR:  division by zero"), QStringLiteral("22012")); });
         QVERIFY(driver.ran());
         QCOMPARE(shown, QStringLiteral("Divisão por zero no cálculo. Verifique os valores informados."));

@@ -20,9 +20,11 @@ TEST(ErrorTexts, MemoLines)
         {"null message: empty memo", QString(), QStringList()},
         {"one line", QStringLiteral("Registro já cadastrado."), {QStringLiteral("Registro já cadastrado.")}},
         {"a final break adds no line", QStringLiteral("linha\n"), {QStringLiteral("linha")}},
-        {"every kind of break ends a line", QStringLiteral("um\r\ndois\ntrês\rquatro"),
+        {"every kind of break ends a line",
+         QStringLiteral("um\r\ndois\ntrês\rquatro"),
          {QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três"), QStringLiteral("quatro")}},
-        {"an empty line inside stays", QStringLiteral("um\n\ntrês"),
+        {"an empty line inside stays",
+         QStringLiteral("um\n\ntrês"),
          {QStringLiteral("um"), QString(), QStringLiteral("três")}},
     };
     for (const auto& r : rows) {
@@ -61,8 +63,9 @@ TEST(ErrorTexts, TechnicalMessages)
 {
     const QString message = QStringLiteral("ERROR:  division by zero");
     // A database error: message, SQLSTATE and statement.
-    EXPECT_EQ(technicalMessage(DatabaseError(message, QStringLiteral("22012"), QStringLiteral("select 1 /\r\n       0"))),
-              QStringLiteral("ERROR:  division by zero\nSQLSTATE: 22012\nInstrução SQL:\nselect 1 /\n       0"));
+    EXPECT_EQ(
+        technicalMessage(DatabaseError(message, QStringLiteral("22012"), QStringLiteral("select 1 /\r\n       0"))),
+        QStringLiteral("ERROR:  division by zero\nSQLSTATE: 22012\nInstrução SQL:\nselect 1 /\n       0"));
     // Any other error: its message.
     EXPECT_EQ(technicalMessage(std::runtime_error(message.toStdString())), message);
 }

@@ -81,19 +81,24 @@ private slots:
 
     void translateShowsTheServersMessage_data()
     {
-        QTest::addColumn<QString>("failing");  // a statement, or empty for an error outside the database
+        QTest::addColumn<QString>("failing"); // a statement, or empty for an error outside the database
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("sqlState");
         QTest::newRow("application error of a stored routine")
             << "DO $$ BEGIN RAISE EXCEPTION 'KORVA-20001: Cliente bloqueado para faturamento.'; END $$"
-            << "Cliente bloqueado para faturamento." << "P0001";
-        QTest::newRow("division by zero")
-            << "select 1/0" << "Divisão por zero no cálculo. Verifique os valores informados." << "22012";
+            << "Cliente bloqueado para faturamento."
+            << "P0001";
+        QTest::newRow("division by zero") << "select 1/0"
+                                          << "Divisão por zero no cálculo. Verifique os valores informados."
+                                          << "22012";
         // Only the exact marker takes the accounting road.
         QTest::newRow("marker in lower case: an ordinary error")
             << "DO $$ BEGIN RAISE EXCEPTION 'KORVA-20900: ctb_online pendente'; END $$"
-            << "ctb_online pendente" << "P0001";
-        QTest::newRow("error outside the database") << "" << "Arquivo de layout ausente" << "";
+            << "ctb_online pendente"
+            << "P0001";
+        QTest::newRow("error outside the database") << ""
+                                                    << "Arquivo de layout ausente"
+                                                    << "";
     }
     void translateShowsTheServersMessage()
     {
@@ -114,7 +119,8 @@ private slots:
             QCOMPARE(shown.technical, memo);
         } else {
             QVERIFY2(shown.technical.contains(QStringLiteral("\nSQLSTATE: ") + sqlState), qPrintable(shown.technical));
-            QVERIFY2(shown.technical.endsWith(QStringLiteral("Instrução SQL:\n") + failing), qPrintable(shown.technical));
+            QVERIFY2(shown.technical.endsWith(QStringLiteral("Instrução SQL:\n") + failing),
+                     qPrintable(shown.technical));
         }
     }
 
@@ -174,7 +180,8 @@ private slots:
             QList<int> widths;
             QString total, firstDate, empresa, periodo, title;
         } list;
-        ModalDriver errorDialog(QStringLiteral("F_Erro"), [](QDialog& d) { d.reject(); }, 2000);
+        ModalDriver errorDialog(
+            QStringLiteral("F_Erro"), [](QDialog& d) { d.reject(); }, 2000);
         ModalDriver window(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"), [&](QDialog& d) {
             auto& w = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(d);
             list.rows = w.cxGrid1->model()->rowCount();
@@ -201,8 +208,7 @@ private slots:
             const QString today = scalar("select to_char(localtimestamp, 'DD/MM/YYYY')");
             QCOMPARE(list.title, QStringLiteral("Inconsistências Contábeis"));
             QCOMPARE(list.rows, pending);
-            QCOMPARE(list.captions,
-                     (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
+            QCOMPARE(list.captions, (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
             QCOMPARE(list.widths.mid(0, 5), (QList<int>{76, 74, 69, 126, 146}));
             QCOMPARE(list.total, total);
             // Ordered by date: the oldest inconsistency first.
@@ -213,7 +219,8 @@ private slots:
         }
         // Recorded for the window, then cleared on the server.
         QCOMPARE(scalar("select count(*) from korva_fis.inconsistencia_contabilizacao"), QStringLiteral("0"));
-        QCOMPARE(scalar("select count(*) from pkg_inconsistencia_contabil.inconsistencia_pendente"), QStringLiteral("0"));
+        QCOMPARE(scalar("select count(*) from pkg_inconsistencia_contabil.inconsistencia_pendente"),
+                 QStringLiteral("0"));
     }
 
     void printButtonHandsTheListToItsPrinter()
@@ -280,8 +287,7 @@ private slots:
         QTest::addColumn<bool>("lookupFails");
         QTest::addColumn<QString>("sqlState");
         QTest::addColumn<QString>("message");
-        QTest::newRow("the lookup function is missing")
-            << true << QString() << QStringLiteral("falha original");
+        QTest::newRow("the lookup function is missing") << true << QString() << QStringLiteral("falha original");
         QTest::newRow("a broken connection, shown without a lookup")
             << false << QStringLiteral("08006")
             << QStringLiteral("A conexão com o banco de dados foi perdida: server closed the connection "

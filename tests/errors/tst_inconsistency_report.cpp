@@ -26,7 +26,7 @@ const char* kSetup = R"sql(
     INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, uf) VALUES (1, 'Frigorifico Uniao Ltda', 'SP');
 )sql";
 
-constexpr double kTolerance = 0.011;  // display lists keep hundredths of a millimetre
+constexpr double kTolerance = 0.011; // display lists keep hundredths of a millimetre
 constexpr double kMargin = 6.35;
 constexpr double kBodyTop = kMargin + 38.1;
 constexpr double kFooterTop = 297 - 19.05 - 5.027;
@@ -54,8 +54,8 @@ protected:
     static void SetUpTestSuite()
     {
         db_ = std::make_unique<AttachedDatabase>("inconsistency_report", kSetup);
-        const QString today = QString::fromStdString(
-            db_->host().scalar("select to_char(localtimestamp, 'DD/MM/YYYY')").value_or(""));
+        const QString today =
+            QString::fromStdString(db_->host().scalar("select to_char(localtimestamp, 'DD/MM/YYYY')").value_or(""));
         period_ = today + QStringLiteral(" a ") + today;
     }
     static void TearDownTestSuite() { db_.reset(); }
@@ -67,13 +67,13 @@ protected:
 
     static void addRows()
     {
-        db_->host().exec(
-            "INSERT INTO korva_fis.inconsistencia_contabilizacao "
-            "(codigo_empresa, data, chave, especie, documento, descricao_erro) VALUES "
-            "(1, '2026-03-02', 101, 'NF-e', 'DOC101', 'Conta contábil não informada'), "
-            "(12, '2026-03-03', 98765, 'Nota Fiscal de Devolução Complementar', 'DOC202', '" +
-            kLongDescription.toStdString() + "'), "
-            "(1, '2026-03-04', 7, 'CT-e', 'DOC303', 'Centro de custo inativo')");
+        db_->host().exec("INSERT INTO korva_fis.inconsistencia_contabilizacao "
+                         "(codigo_empresa, data, chave, especie, documento, descricao_erro) VALUES "
+                         "(1, '2026-03-02', 101, 'NF-e', 'DOC101', 'Conta contábil não informada'), "
+                         "(12, '2026-03-03', 98765, 'Nota Fiscal de Devolução Complementar', 'DOC202', '" +
+                         kLongDescription.toStdString() +
+                         "'), "
+                         "(1, '2026-03-04', 7, 'CT-e', 'DOC303', 'Centro de custo inativo')");
     }
 
     static std::unique_ptr<AttachedDatabase> db_;
@@ -163,8 +163,8 @@ TEST_F(InconsistencyReportTest, DetailLinesAndALongDescription)
         double left, width;
         Align align;
     } first[] = {
-        {"1", 0.529, 11.113, Align::Right},     {"02/03/2026", 13.229, 16.933, Align::Left},
-        {"101", 30.956, 17.463, Align::Right},  {"NF-e", 49.213, 35.983, Align::Left},
+        {"1", 0.529, 11.113, Align::Right},      {"02/03/2026", 13.229, 16.933, Align::Left},
+        {"101", 30.956, 17.463, Align::Right},   {"NF-e", 49.213, 35.983, Align::Left},
         {"DOC101", 86.519, 20.638, Align::Left}, {"Conta contábil não informada", 107.95, 85.461, Align::Left},
     };
     for (const auto& e : first) {
@@ -217,9 +217,8 @@ TEST_F(InconsistencyReportTest, LongListRunsOnTheNextPage)
     ASSERT_EQ(companies.size(), std::size_t(2));
     ASSERT_EQ(companies[1].page, 2);
     const auto page2 = find(*doc, "2");
-    ASSERT_TRUE(std::any_of(page2.begin(), page2.end(), [](const PlacedText& t) {
-        return t.page == 2 && near(t.rect.right(), 210 - kMargin);
-    }));
+    ASSERT_TRUE(std::any_of(page2.begin(), page2.end(),
+                            [](const PlacedText& t) { return t.page == 2 && near(t.rect.right(), 210 - kMargin); }));
     // The page ends above the footer; page 2 goes on under its header.
     const int perPage = int((kFooterTop - kBodyTop) / 3.704);
     const auto next = findOne(*doc, QStringLiteral("Item %1").arg(perPage + 1));
@@ -236,8 +235,8 @@ TEST_F(InconsistencyReportTest, PdfLeftInTheBuildTree)
     const QString path = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("inconsistencias.pdf"));
     exportPdf(list.Relatorio, path);
     const QString text = pdfText(path).simplified();
-    for (const QString& expected : {kTitle, QStringLiteral("Empresa: FRIGORIFICO UNIAO LTDA"),
-                                    QStringLiteral("Período: ") + period_, QStringLiteral("DOC101"),
-                                    QStringLiteral("Korva - Sistemas Corporativos - RB"), QStringLiteral("Pag.: 1")})
+    for (const QString& expected :
+         {kTitle, QStringLiteral("Empresa: FRIGORIFICO UNIAO LTDA"), QStringLiteral("Período: ") + period_,
+          QStringLiteral("DOC101"), QStringLiteral("Korva - Sistemas Corporativos - RB"), QStringLiteral("Pag.: 1")})
         ASSERT_TRUE(text.contains(expected)) << qPrintable(expected + QStringLiteral(" in ") + text);
 }

@@ -30,7 +30,7 @@ private slots:
         int pages = -1;
         report::setPrintDialog([&](QPrinter&, int lastPage, QWidget*) {
             pages = lastPage;
-            return false;  // cancelled: nothing reaches a printer
+            return false; // cancelled: nothing reaches a printer
         });
         MessageLog messages;
         {

@@ -50,9 +50,9 @@ select * from (values
 const QString kConcluida = QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?");
 const QString kErroArquivo =
     QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
-const QString kSobrescrever = QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?");
+const QString kSobrescrever =
+    QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?");
 const QString kExportado = QStringLiteral("Relatório exportado com sucesso");
-
 
 // Stands for the desktop's spreadsheet program: records what it was asked
 // to open, and starts or not.
@@ -77,8 +77,8 @@ bool isText(const XlsxCell& cell) { return cell.type == u"s" || cell.type == u"i
 struct ExpectedCell {
     const char* ref;
     bool text;
-    QString value;   // a number compares by value
-    QString format;  // the cell's number format, empty for General
+    QString value;  // a number compares by value
+    QString format; // the cell's number format, empty for General
 };
 
 // The sheet holds exactly these cells.
@@ -101,10 +101,7 @@ double serial(const QDate& day) { return double(QDate(1899, 12, 30).daysTo(day))
 
 // What a sheet stores for a width in characters: the spreadsheet adds the
 // cell padding (5 pixels on 7-pixel digits) and keeps 1/256ths.
-double storedWidth(double characters)
-{
-    return std::floor((std::floor(characters * 7 + 0.5) + 5) / 7 * 256) / 256;
-}
+double storedWidth(double characters) { return std::floor((std::floor(characters * 7 + 0.5) + 5) / 7 * 256) / 256; }
 
 QByteArray contents(const QString& path)
 {
@@ -157,15 +154,24 @@ private slots:
         const QString dateFormat = QStringLiteral("dd/mm/yyyy");
         const QString dateTimeFormat = QStringLiteral("dd/mm/yyyy hh:mm:ss");
         const std::vector<ExpectedCell> expected{
-            {"A1", true, "codigo", {}}, {"B1", true, "valor", {}}, {"C1", true, "data", {}},
-            {"D1", true, "momento", {}}, {"E1", true, "descricao", {}}, {"F1", true, "ativo", {}},
-            {"A2", false, "1", {}}, {"B2", false, "1234.56", {}},
+            {"A1", true, "codigo", {}},
+            {"B1", true, "valor", {}},
+            {"C1", true, "data", {}},
+            {"D1", true, "momento", {}},
+            {"E1", true, "descricao", {}},
+            {"F1", true, "ativo", {}},
+            {"A2", false, "1", {}},
+            {"B2", false, "1234.56", {}},
             {"C2", false, QString::number(serial(QDate(2024, 3, 5))), dateFormat},
             {"D2", false, QString::number(serial(QDate(2024, 3, 5)) + 0.4375, 'g', 17), dateTimeFormat},
-            {"E2", true, "Picanha", {}}, {"F2", true, "True", {}},
+            {"E2", true, "Picanha", {}},
+            {"F2", true, "True", {}},
             // NULL: numbers and dates 0 (a date still formatted as one), texts empty.
-            {"A3", false, "2", {}}, {"B3", false, "0", {}}, {"C3", false, "0", dateFormat},
-            {"D3", false, "0", dateFormat}, {"F3", true, "False", {}},
+            {"A3", false, "2", {}},
+            {"B3", false, "0", {}},
+            {"C3", false, "0", dateFormat},
+            {"D3", false, "0", dateFormat},
+            {"F3", true, "False", {}},
         };
         compareCells(cells, expected);
         QVERIFY2(!cells.count(QStringLiteral("E3")), "a NULL text leaves its cell empty");
@@ -193,8 +199,8 @@ private slots:
             QCOMPARE(answers.texts(), QStringList{kConcluida});
         } else {
             QCOMPARE(answers.texts(), (QStringList{kConcluida, "Não foi possível iniciar o Microsoft Excel ou o "
-                                                              "OpenOffice.\nVerifique se algum destes softwares "
-                                                              "estão instalado!"}));
+                                                               "OpenOffice.\nVerifique se algum destes softwares "
+                                                               "estão instalado!"}));
             QCOMPARE(answers.messages().back().title, QStringLiteral(".:: Advertência ::."));
             QCOMPARE(answers.messages().back().kind, MessageKind::Warning);
         }
@@ -413,11 +419,18 @@ private slots:
         QCOMPARE(book.sheetNames(), QStringList{"Sheet1"});
         const auto cells = book.cells(0);
         const std::vector<ExpectedCell> expected{
-            {"A1", true, "texto_numero", {}}, {"B1", true, "texto_data", {}},
-            {"C1", true, "descricao_do_produto", {}}, {"D1", true, "codigo", {}}, {"E1", true, "valor", {}},
-            {"A2", false, "12.5", {}}, {"B2", false, QString::number(serial(QDate(2024, 3, 5))), "dd/mm/yyyy"},
-            {"C2", true, "Picanha maturada", {}}, {"D2", false, "7", {}}, {"E2", false, "1234.5", {}},
-            {"A3", true, "1.234,5", {}}, {"B3", true, "5/3/2024 10:30", {}},
+            {"A1", true, "texto_numero", {}},
+            {"B1", true, "texto_data", {}},
+            {"C1", true, "descricao_do_produto", {}},
+            {"D1", true, "codigo", {}},
+            {"E1", true, "valor", {}},
+            {"A2", false, "12.5", {}},
+            {"B2", false, QString::number(serial(QDate(2024, 3, 5))), "dd/mm/yyyy"},
+            {"C2", true, "Picanha maturada", {}},
+            {"D2", false, "7", {}},
+            {"E2", false, "1234.5", {}},
+            {"A3", true, "1.234,5", {}},
+            {"B3", true, "5/3/2024 10:30", {}},
         };
         // NULLs write nothing; the sixth field is beyond the five asked for.
         compareCells(cells, expected);

@@ -40,24 +40,23 @@ QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CellFromText,
-    ::testing::Values(
-        TextCase{"integer", "1234", SheetCell::ofNumber(1234)},
-        TextCase{"decimal comma", "1234,56", SheetCell::ofNumber(1234.56)},
-        TextCase{"negative", "-0,5", SheetCell::ofNumber(-0.5)},
-        TextCase{"blanks around a number", " 42 ", SheetCell::ofNumber(42)},
-        // A code with leading zeros is a number to this rule, as it was to the spreadsheet program.
-        TextCase{"leading zeros", "00123", SheetCell::ofNumber(123)},
-        // Grouping is not part of a number's text here: 1.234,56 stays text.
-        TextCase{"grouped thousands", "1.234,56", SheetCell::ofText("1.234,56")},
-        TextCase{"decimal point of another locale", "12.5", SheetCell::ofText("12.5")},
-        TextCase{"short date", "05/03/2024", SheetCell::ofDate(day(2024, 3, 5))},
-        TextCase{"date without leading zeros", "5/3/2024", SheetCell::ofDate(day(2024, 3, 5))},
-        TextCase{"no such day", "31/02/2024", SheetCell::ofText("31/02/2024")},
-        TextCase{"date with a time", "05/03/2024 10:30:00", SheetCell::ofText("05/03/2024 10:30:00")},
-        TextCase{"two-digit year", "05/03/24", SheetCell::ofText("05/03/24")},
-        TextCase{"not a number", "NaN", SheetCell::ofText("NaN")},
-        TextCase{"plain text", "Picanha maturada", SheetCell::ofText("Picanha maturada")},
-        TextCase{"empty", "", SheetCell::ofText("")}),
+    ::testing::Values(TextCase{"integer", "1234", SheetCell::ofNumber(1234)},
+                      TextCase{"decimal comma", "1234,56", SheetCell::ofNumber(1234.56)},
+                      TextCase{"negative", "-0,5", SheetCell::ofNumber(-0.5)},
+                      TextCase{"blanks around a number", " 42 ", SheetCell::ofNumber(42)},
+                      // A code with leading zeros is a number to this rule, as it was to the spreadsheet program.
+                      TextCase{"leading zeros", "00123", SheetCell::ofNumber(123)},
+                      // Grouping is not part of a number's text here: 1.234,56 stays text.
+                      TextCase{"grouped thousands", "1.234,56", SheetCell::ofText("1.234,56")},
+                      TextCase{"decimal point of another locale", "12.5", SheetCell::ofText("12.5")},
+                      TextCase{"short date", "05/03/2024", SheetCell::ofDate(day(2024, 3, 5))},
+                      TextCase{"date without leading zeros", "5/3/2024", SheetCell::ofDate(day(2024, 3, 5))},
+                      TextCase{"no such day", "31/02/2024", SheetCell::ofText("31/02/2024")},
+                      TextCase{"date with a time", "05/03/2024 10:30:00", SheetCell::ofText("05/03/2024 10:30:00")},
+                      TextCase{"two-digit year", "05/03/24", SheetCell::ofText("05/03/24")},
+                      TextCase{"not a number", "NaN", SheetCell::ofText("NaN")},
+                      TextCase{"plain text", "Picanha maturada", SheetCell::ofText("Picanha maturada")},
+                      TextCase{"empty", "", SheetCell::ofText("")}),
     [](const ::testing::TestParamInfo<TextCase>& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -69,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ColumnWidths, GrowWithLongerHeadingsAndValues)
 {
     ColumnWidths widths(4);
-    widths.noteHeading(0, "codigo");                 // 6 chars: fits the default 8.43
-    widths.noteHeading(1, "descricao");              // 9 chars: 9 + 3
+    widths.noteHeading(0, "codigo");    // 6 chars: fits the default 8.43
+    widths.noteHeading(1, "descricao"); // 9 chars: 9 + 3
     widths.noteHeading(2, "data");
-    widths.noteHeading(3, "observacao_do_cliente");  // 21 + 3
-    widths.noteValue(0, "123456789");                // 9 > 8.43: 9 + 10
-    widths.noteValue(1, "Picanha");                  // shorter than 12: unchanged
-    widths.noteValue(1, "Picanha maturada");         // 16 > 12: 16 + 10
-    widths.noteValue(1, "Alcatra com maminha");      // 19 < 26: unchanged
-    widths.noteValue(2, "05/03/2024");               // 10 > 8.43: 20
-    widths.noteValue(3, QString(300, u'x'));         // 310, more than a column takes
+    widths.noteHeading(3, "observacao_do_cliente"); // 21 + 3
+    widths.noteValue(0, "123456789");               // 9 > 8.43: 9 + 10
+    widths.noteValue(1, "Picanha");                 // shorter than 12: unchanged
+    widths.noteValue(1, "Picanha maturada");        // 16 > 12: 16 + 10
+    widths.noteValue(1, "Alcatra com maminha");     // 19 < 26: unchanged
+    widths.noteValue(2, "05/03/2024");              // 10 > 8.43: 20
+    widths.noteValue(3, QString(300, u'x'));        // 310, more than a column takes
     EXPECT_DOUBLE_EQ(widths.width(0), 19);
     EXPECT_DOUBLE_EQ(widths.width(1), 26);
     EXPECT_DOUBLE_EQ(widths.width(2), 20);
@@ -143,7 +142,7 @@ TEST(XlsxWorkbook, WritesNumbersAndWidthsWithAPointUnderABrazilianCLocale)
         sheet.write(0, 0, SheetCell::ofNumber(9474.382, QStringLiteral("#,##0.000")));
         sheet.write(0, 1, SheetCell::ofNumber(-0.5));
         sheet.write(1, 0, SheetCell::ofDate(QDateTime(QDate(2026, 3, 1), QTime(12, 0))));
-        sheet.write(2, 0, SheetCell::ofText(QStringLiteral("texto")));  // flushes the row before it
+        sheet.write(2, 0, SheetCell::ofText(QStringLiteral("texto"))); // flushes the row before it
         sheet.setColumnWidth(0, 12.5);
         book.save();
     }
@@ -157,5 +156,5 @@ TEST(XlsxWorkbook, WritesNumbersAndWidthsWithAPointUnderABrazilianCLocale)
     EXPECT_EQ(cells.at(QStringLiteral("A1")).numberFormat, QStringLiteral("#,##0.000"));
     EXPECT_EQ(cells.at(QStringLiteral("B1")).value, QStringLiteral("-0.5"));
     EXPECT_EQ(cells.at(QStringLiteral("A2")).value, QStringLiteral("46082.5"));
-    EXPECT_EQ(file.columnWidths(0).at(1), 3401.0 / 256);  // 12.5 with the cell padding, in 1/256ths
+    EXPECT_EQ(file.columnWidths(0).at(1), 3401.0 / 256); // 12.5 with the cell padding, in 1/256ths
 }

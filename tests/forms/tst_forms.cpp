@@ -56,8 +56,7 @@ struct Fields {
     }
 };
 
-template <class Base>
-class FieldsWindow : public Base {
+template <class Base> class FieldsWindow : public Base {
 public:
     FieldsWindow()
     {
@@ -217,8 +216,7 @@ private slots:
     {
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QStringList>("handled");
-        QTest::newRow("validation already told the user: silent abort")
-            << true << QStringList();
+        QTest::newRow("validation already told the user: silent abort") << true << QStringList();
         QTest::newRow("database error reaches the exception handler")
             << false << QStringList{QStringLiteral("ERROR:  relation \"x\" does not exist")};
     }
@@ -287,13 +285,15 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("switchBeforeShowing");
-        QTest::addColumn<QStringList>("texts");  // title, captions Visualiza Imprime Sair, hints Visualiza Imprime Sair
-        const QStringList spanish{"Reporte", "&Ver", "&Imprime", "&Salir", "Vea el informe en video",
-                                  "Imprimir el informe", "Cierre la ventana"};
-        const QStringList english{"Report", "&View", "&Print", "E&xit", "View the report on video",
+        QTest::addColumn<QStringList>("texts"); // title, captions Visualiza Imprime Sair, hints Visualiza Imprime Sair
+        const QStringList spanish{
+            "Reporte",          "&Ver", "&Imprime", "&Salir", "Vea el informe en video", "Imprimir el informe",
+            "Cierre la ventana"};
+        const QStringList english{"Report",           "&View",           "&Print", "E&xit", "View the report on video",
                                   "Print the report", "Close the window"};
-        const QStringList portuguese{"Relatorio", "&Visualiza", "&Imprime", "&Sair", "Exibir o relatório em vídeo",
-                                     "Imprimir o relatório", "Fechar a janela"};
+        const QStringList portuguese{
+            "Relatorio",      "&Visualiza", "&Imprime", "&Sair", "Exibir o relatório em vídeo", "Imprimir o relatório",
+            "Fechar a janela"};
         QTest::newRow("Spanish while the window is open") << 2 << false << spanish;
         QTest::newRow("English while the window is open") << 3 << false << english;
         QTest::newRow("Spanish chosen before the window opens") << 2 << true << spanish;
@@ -314,9 +314,8 @@ private slots:
             dispatcher.setActiveLanguage(language == 1 ? 3 : 1);
             dispatcher.setActiveLanguage(language);
         }
-        const QStringList seen{w.windowTitle(),        w.B_Visualiza->text(), w.B_Imprime->text(),
-                               w.B_Sair->text(),       w.B_Visualiza->toolTip(), w.B_Imprime->toolTip(),
-                               w.B_Sair->toolTip()};
+        const QStringList seen{w.windowTitle(),          w.B_Visualiza->text(),  w.B_Imprime->text(), w.B_Sair->text(),
+                               w.B_Visualiza->toolTip(), w.B_Imprime->toolTip(), w.B_Sair->toolTip()};
         QCOMPARE(seen, texts);
     }
 
@@ -324,7 +323,7 @@ private slots:
     // module's hidden application window (which would put it at the corner).
     void windowsOpenCentredOnTheScreen_data()
     {
-        QTest::addColumn<int>("kind");  // 0 report, 1 single, 2 consult
+        QTest::addColumn<int>("kind"); // 0 report, 1 single, 2 consult
         QTest::addColumn<bool>("hiddenParent");
         QTest::newRow("report window, no parent") << 0 << false;
         QTest::newRow("report window over a hidden application window") << 0 << true;
@@ -353,8 +352,12 @@ private slots:
         QVERIFY2(std::abs(frame.center().x() - area.center().x()) <= 1 &&
                      std::abs(frame.center().y() - area.center().y()) <= 1,
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                                .arg(area.width()).arg(area.height())));
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(area.width())
+                                .arg(area.height())));
         // Shown again after a hide, it stays where the user left it.
         window->move(area.topLeft() + QPoint(10, 20));
         window->hide();
@@ -378,7 +381,8 @@ private slots:
             captions << lookIn->text();
         }
         QCOMPARE(captions.at(2), QStringLiteral("Look in:"));
-        QVERIFY2(captions.at(0) != captions.at(2) && captions.at(1) != captions.at(2) && captions.at(0) != captions.at(1),
+        QVERIFY2(captions.at(0) != captions.at(2) && captions.at(1) != captions.at(2) &&
+                     captions.at(0) != captions.at(1),
                  qPrintable(captions.join(u'|')));
     }
 
@@ -403,7 +407,7 @@ private slots:
         QTest::mouseClick(w.B_Localiza, Qt::LeftButton);
         QCOMPARE(exits.count(), 1);
         QCOMPARE(code->hasFocus(), exitKeepsFocus);
-        if (!exitKeepsFocus)  // nothing a person can see took the focus
+        if (!exitKeepsFocus) // nothing a person can see took the focus
             QVERIFY(!w.fields.edtPrimeiro->hasFocus() && !w.fields.edtUltimo->hasFocus());
     }
 
@@ -420,7 +424,7 @@ private slots:
         w.Preview(w.B_Visualiza, sample.report);
         QVERIFY(driver.ran());
         QVERIFY(!driver.leftOpen());
-        QVERIFY(seen.isNull());  // released when the preview ended
+        QVERIFY(seen.isNull()); // released when the preview ended
     }
 
 private:

@@ -41,7 +41,8 @@ TEST(KorvaHost, DrawsTheReportWindowOnARealDatabase)
     const korva::test::TestDatabase db("korva_host");
     const QString picture = QDir(QString::fromStdString(korva::test::outputDir())).filePath("korva_host.png");
     QFile::remove(picture);
-    const auto r = korvaHost({"--db", QString::fromStdString(db.moduleConninfo()), "--language", "3", "--screenshot", picture});
+    const auto r =
+        korvaHost({"--db", QString::fromStdString(db.moduleConninfo()), "--language", "3", "--screenshot", picture});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QImage image(picture);
     ASSERT_FALSE(image.isNull()) << "no picture at " << picture.toStdString();

@@ -26,12 +26,12 @@ TEST(Functions, currencyQuoteIsTheLatestOnOrBeforeTheDay)
         const char* call;
         Opt quote;
     } cases[] = {
-        {"korva_fin.valor_indice(2, '02/03/2026')", "5.00"},           // that day
-        {"korva_fin.valor_indice(2, '04/03/2026')", "5.10"},           // no quote: the day before
-        {"korva_fin.valor_indice(2, '06/03/2026 10:00:00')", "5.20"},  // time ignored
+        {"korva_fin.valor_indice(2, '02/03/2026')", "5.00"},          // that day
+        {"korva_fin.valor_indice(2, '04/03/2026')", "5.10"},          // no quote: the day before
+        {"korva_fin.valor_indice(2, '06/03/2026 10:00:00')", "5.20"}, // time ignored
         {"korva_fin.valor_indice(2, '31/12/2030')", "5.20"},
-        {"korva_fin.valor_indice(2, '01/03/2026')", std::nullopt},     // before the first quote
-        {"korva_fin.valor_indice(9, '02/03/2026')", std::nullopt},     // unknown currency
+        {"korva_fin.valor_indice(2, '01/03/2026')", std::nullopt}, // before the first quote
+        {"korva_fin.valor_indice(9, '02/03/2026')", std::nullopt}, // unknown currency
         {"korva_fin.valor_indice(2, '')", std::nullopt},
         {"korva_fin.valor_indice(3, timestamp '2026-03-04 23:59:59')", "0.0008"},
         {"korva_fin.valor_indice(1, '15/03/2026')", "1"},
@@ -46,20 +46,20 @@ TEST(Functions, conversionFactorFollowsTheDocumentedRule)
 {
     Connection c(hostDatabase().conninfo());
     const struct {
-        const char* args;  // de, para, data, valor
+        const char* args; // de, para, data, valor
         Opt factor;
     } cases[] = {
         {"2, 2, NULL, NULL", "1"},
         {"3, 3, '2026-01-01', 7", "1"},
         {"2, 1, '2026-03-03 12:00', NULL", "5.10"},
         {"1, 2, '2026-03-03', NULL", "1 / 5.10"},
-        {"3, 2, '2026-03-04', NULL", "0.0008 / 5.10"},    // both from earlier days
+        {"3, 2, '2026-03-04', NULL", "0.0008 / 5.10"}, // both from earlier days
         {"2, 3, '2026-03-05 18:00', NULL", "5.10 / 0.0010"},
-        {"1, 2, '2026-03-03', 4", "0.25"},                 // typed rate is the target's quote
-        {"2, 1, NULL, 2", "5.20 / 2"},                     // no date: latest quote of the source
+        {"1, 2, '2026-03-03', 4", "0.25"}, // typed rate is the target's quote
+        {"2, 1, NULL, 2", "5.20 / 2"},     // no date: latest quote of the source
         {"2, 1, '2026-03-03', 2", "5.10 / 2"},
         {"2, 1, NULL, NULL", "5.20"},
-        {"2, 1, '2026-03-01', NULL", std::nullopt},        // no quote yet
+        {"2, 1, '2026-03-01', NULL", std::nullopt}, // no quote yet
         {"9, 1, '2026-03-03', NULL", std::nullopt},
     };
     for (const auto& k : cases)
@@ -75,7 +75,7 @@ TEST(Functions, averageCostIsTheLatestOnOrBeforeTheDate)
 {
     Connection c(hostDatabase().conninfo());
     const struct {
-        const char* args;  // product, date, company, warehouse, weight
+        const char* args; // product, date, company, warehouse, weight
         Opt cost;
     } cases[] = {
         {"10, '2026-02-28 23:59:59', 1, 1, 5", std::nullopt},
@@ -83,8 +83,8 @@ TEST(Functions, averageCostIsTheLatestOnOrBeforeTheDate)
         {"10, '2026-03-14 23:59:59', 1, 1, NULL", "10.5"},
         {"10, '2026-03-15 08:00:00', 1, 1, 5", "11.0"},
         {"10, '2027-01-01', 1, 1, 5", "11.0"},
-        {"10, '2026-03-20', 2, 1, 5", "20.0"},   // another company
-        {"10, '2026-03-20', 1, 2, 5", "99.0"},   // another warehouse
+        {"10, '2026-03-20', 2, 1, 5", "20.0"}, // another company
+        {"10, '2026-03-20', 1, 2, 5", "99.0"}, // another warehouse
         {"10, '2026-03-20', 3, 1, 5", std::nullopt},
         {"11, '2026-03-20', 1, 1, 5", std::nullopt},
     };
@@ -114,7 +114,8 @@ TEST(Functions, errorTextsForTheUser)
         {"ERROR:  invalid input syntax for type numeric: \"1,5\"", "Valor informado inválido."},
         {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally",
          "A conexão com o banco de dados foi perdida. Feche a janela e entre novamente no sistema."},
-        {"ERROR:  relation \"korva.nada\" does not exist\nLINE 1: select * from korva.nada", "relation \"korva.nada\" does not exist"},
+        {"ERROR:  relation \"korva.nada\" does not exist\nLINE 1: select * from korva.nada",
+         "relation \"korva.nada\" does not exist"},
         {"Tipo de dado inválido!", "Tipo de dado inválido!"},
     };
     for (const auto& k : cases)
@@ -153,7 +154,8 @@ TEST(Functions, accountingInconsistenciesAreRecordedListedAndCleared)
     EXPECT_EQ(rows[1][4], "1001");
     EXPECT_TRUE(other.rows(list).empty()) << "another session sees the list";
 
-    c.exec("CALL pkg_inconsistencia_contabil.zera_inconsistencia(); DELETE FROM korva_fis.inconsistencia_contabilizacao;");
+    c.exec(
+        "CALL pkg_inconsistencia_contabil.zera_inconsistencia(); DELETE FROM korva_fis.inconsistencia_contabilizacao;");
     EXPECT_TRUE(c.rows(list).empty());
     EXPECT_NO_THROW(c.exec("SELECT pkg_inconsistencia_contabil.verifica_contabilizacao()"));
 }

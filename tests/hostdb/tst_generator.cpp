@@ -62,18 +62,17 @@ TEST_F(GeneratorTest, sameSeedGivesSameDataAnotherSeedOtherData)
         TestDatabase again("gen_b");
         generate(again, 7);
         EXPECT_EQ(checksum(again), a);
-        generate(again, 8);  // replaces the rows
+        generate(again, 8); // replaces the rows
         EXPECT_NE(checksum(again), a);
     }
-    EXPECT_EQ(first->connect().scalar("SELECT count(*) FROM korva_ven.v_relacao_faturamento"),
-              std::to_string(kItems));
+    EXPECT_EQ(first->connect().scalar("SELECT count(*) FROM korva_ven.v_relacao_faturamento"), std::to_string(kItems));
 }
 
 TEST_F(GeneratorTest, demoDataHoldsEveryKindOfRecord)
 {
     const struct {
         const char* what;
-        const char* sql;  // true when present
+        const char* sql; // true when present
     } checks[] = {
         {"several companies, one in country 5860 with the guarani",
          "SELECT count(*) >= 4 AND EXISTS (SELECT 1 FROM korva.config_empresa WHERE codigo_pais_empresa = 5860 "
@@ -93,9 +92,8 @@ TEST_F(GeneratorTest, demoDataHoldsEveryKindOfRecord)
         {"agents, regions, customer types",
          "SELECT (SELECT count(*) FROM korva_fin.representante) > 10 AND (SELECT count(*) FROM korva_fin.regiao_venda) > 3 "
          "AND (SELECT count(*) FROM korva_fin.tipo_cliente) > 3"},
-        {"head offices with branches",
-         "SELECT EXISTS (SELECT cgc_matriz FROM korva_fin.cliente GROUP BY cgc_matriz "
-         "HAVING count(*) > 1 AND count(*) FILTER (WHERE cgc = cgc_matriz) = 1)"},
+        {"head offices with branches", "SELECT EXISTS (SELECT cgc_matriz FROM korva_fin.cliente GROUP BY cgc_matriz "
+                                       "HAVING count(*) > 1 AND count(*) FILTER (WHERE cgc = cgc_matriz) = 1)"},
         {"price tables, one cancelled, used by items",
          "SELECT count(*) FILTER (WHERE cancelado = 1) = 1 AND count(*) > 3 FROM korva_ven.tabela_preco "
          "WHERE sequencial_tabela_preco IN (SELECT sequencial_tabela_preco FROM korva_ven.item_nota_saida)"},

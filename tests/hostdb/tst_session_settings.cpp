@@ -15,7 +15,7 @@ TEST(SessionSettings, currentCompanyIsOnePerSessionAndDefaultsToOne)
     Connection b(hostDatabase().conninfo());
     EXPECT_EQ(a.scalar("select pkg_korva.get_empresa() empresa from dual"), "1");
 
-    a.rows("CALL pkg_korva.set_empresa($1)", {"3"});  // untyped, as the module binds it
+    a.rows("CALL pkg_korva.set_empresa($1)", {"3"}); // untyped, as the module binds it
     EXPECT_EQ(a.scalar("SELECT pkg_korva.get_empresa()"), "3");
     EXPECT_EQ(b.scalar("SELECT pkg_korva.get_empresa()"), "1");
 
@@ -31,7 +31,7 @@ TEST(SessionSettings, configurationFollowsTheCurrentCompany)
         const char* empresa;
         Rows config;
     } cases[] = {
-        {"1", {{"1058", "1", "CNPJ"}}},  // no row of its own: the general row 0
+        {"1", {{"1058", "1", "CNPJ"}}}, // no row of its own: the general row 0
         {"3", {{"5860", "3", "RUC"}}},
         {"2", {{"1058", "1", "CNPJ"}}},
     };
@@ -47,7 +47,7 @@ TEST(SessionSettings, configurationFollowsTheCurrentCompany)
 TEST(SessionSettings, rightRolePasswordEnablesKorvaUserForTheSession)
 {
     Connection c(hostDatabase().conninfo());
-    c.exec("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 1)");  // made before the switch
+    c.exec("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, 1)"); // made before the switch
     c.rows("CALL korva.habilitar_papel_korva_user($1)", {korva::test::rolePassword()});
     EXPECT_EQ(c.rows("SELECT current_user, session_user"), (Rows{{"korva_user", "korva"}}));
 
@@ -69,17 +69,29 @@ TEST(SessionSettings, rightRolePasswordEnablesKorvaUserForTheSession)
     };
     for (const char* sql : allowed)
         EXPECT_NO_THROW(c.exec(sql)) << sql;
-    for (const char* table :
-         {"korva_fis.empresa", "korva_fin.cliente", "korva_ven.entidade", "korva_fin.representante",
-          "korva_fin.regiao_venda", "korva_fin.tipo_cliente", "korva_fin.indice", "korva_mat.almoxarifado",
-          "korva_ven.produto", "korva_ven.linha", "korva_ven.pedido", "korva_ven.item_pedido",
-          "korva_ven.categoria_pedido", "korva_ven.tabela_preco", "korva_ven.motivo_devolucao_venda",
-          "korva_fin.titulo_receber", "korva_fin.relacionamento_titulo_receber", "korva.empresas_permitidas",
-          "korva.korva_session", "korva_rh.funcionario"})
+    for (const char* table : {"korva_fis.empresa",
+                              "korva_fin.cliente",
+                              "korva_ven.entidade",
+                              "korva_fin.representante",
+                              "korva_fin.regiao_venda",
+                              "korva_fin.tipo_cliente",
+                              "korva_fin.indice",
+                              "korva_mat.almoxarifado",
+                              "korva_ven.produto",
+                              "korva_ven.linha",
+                              "korva_ven.pedido",
+                              "korva_ven.item_pedido",
+                              "korva_ven.categoria_pedido",
+                              "korva_ven.tabela_preco",
+                              "korva_ven.motivo_devolucao_venda",
+                              "korva_fin.titulo_receber",
+                              "korva_fin.relacionamento_titulo_receber",
+                              "korva.empresas_permitidas",
+                              "korva.korva_session",
+                              "korva_rh.funcionario"})
         EXPECT_NO_THROW(c.exec(std::string("SELECT count(*) FROM ") + table)) << table;
     EXPECT_EQ(c.scalar("SELECT numero FROM korva.clausula_in WHERE chave = 2"), "3");
-    EXPECT_NE(expectFailure(c, "SELECT * FROM korva_privado.senha_papel").find("permission denied"),
-              std::string::npos);
+    EXPECT_NE(expectFailure(c, "SELECT * FROM korva_privado.senha_papel").find("permission denied"), std::string::npos);
     // Nothing beyond it: the tables under the view and under the functions,
     // and the columns the host's view does not have.
     const char* refused[] = {

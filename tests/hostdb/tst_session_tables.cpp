@@ -14,16 +14,14 @@ namespace {
 struct SessionTable {
     const char* name;
     const char* tempTable;
-    const char* insert;  // $1 a distinguishing value
+    const char* insert; // $1 a distinguishing value
     const char* count;
     const char* clear;
 };
 
 const SessionTable kSessionTables[] = {
-    {"clausula_in", "sessao_clausula_in",
-     "INSERT INTO korva.clausula_in ( chave , numero ) VALUES ( 2 , $1 )",
-     "SELECT count(*) FROM korva.clausula_in WHERE chave = 2",
-     "DELETE FROM korva.clausula_in WHERE chave = 2"},
+    {"clausula_in", "sessao_clausula_in", "INSERT INTO korva.clausula_in ( chave , numero ) VALUES ( 2 , $1 )",
+     "SELECT count(*) FROM korva.clausula_in WHERE chave = 2", "DELETE FROM korva.clausula_in WHERE chave = 2"},
     {"korva_session", "sessao_korva_session",
      "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('*BDE*SERVER NAME', 'x', $1)",
      "select count(*) from korva.korva_session where name like '*BDE*%'",
@@ -36,9 +34,9 @@ int countOf(const Connection& c, const char* sql) { return std::stoi(c.scalar(sq
 
 int tempTablesNamed(const Connection& c, const char* name)
 {
-    return std::stoi(c.scalar("SELECT count(*) FROM pg_class WHERE relpersistence = 't' AND relname = $1",
-                              {std::string(name)})
-                         .value());
+    return std::stoi(
+        c.scalar("SELECT count(*) FROM pg_class WHERE relpersistence = 't' AND relname = $1", {std::string(name)})
+            .value());
 }
 
 } // namespace
@@ -50,7 +48,7 @@ TEST_P(SessionTableTest, sessionsNeverSeeOrDeleteEachOthersRows)
     Connection b(hostDatabase().conninfo());
 
     a->rows(t.insert, {"1"});
-    a->rows(t.insert, {"1"});  // duplicates are two rows, and both go on delete
+    a->rows(t.insert, {"1"}); // duplicates are two rows, and both go on delete
     b.rows(t.insert, {"2"});
     EXPECT_EQ(countOf(*a, t.count), 2);
     EXPECT_EQ(countOf(b, t.count), 1);
@@ -93,7 +91,7 @@ TEST(SessionTables, untypedTextLandsInTheColumnsType)
         {"numero", "12", "12"},
         {"numero", "12.5", "12.5"},
         {"data", "2026-03-15 10:30:00", "2026-03-15 10:30:00"},
-        {"data", "15/03/2026", "2026-03-15 00:00:00"},  // day first
+        {"data", "15/03/2026", "2026-03-15 00:00:00"}, // day first
         {"data", "15/03/2026 10:30:00", "2026-03-15 10:30:00"},
         {"caracter", "ABC 'x'", "ABC 'x'"},
     };

@@ -28,7 +28,7 @@ TEST(Language, TheDispatcherFallsBackToPortugueseAndAlwaysTellsTheWindows)
         dispatcher.setActiveLanguage(r.asked);
         EXPECT_EQ(dispatcher.activeLanguage(), r.active) << "asked " << r.asked;
     }
-    EXPECT_EQ(changes.size(), 6);  // a window made since the last switch follows too
+    EXPECT_EQ(changes.size(), 6); // a window made since the last switch follows too
     EXPECT_EQ(LanguageDispatcher::languageNames(),
               (QStringList{QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")}));
 }
@@ -54,18 +54,18 @@ TEST(Language, ATableSetsCaptionsAndHintsAndAnEmptyTextLeavesThem)
                QStringLiteral("z")});
 
     table.apply(&window, 3);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Título"));  // no English text: kept
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Título")); // no English text: kept
     EXPECT_EQ(button->text(), QStringLiteral("E&xit"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Close"));
     EXPECT_EQ(label->text(), QStringLiteral("Company"));
     table.apply(&window, 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Título ES"));
     EXPECT_EQ(button->text(), QStringLiteral("&Salir"));
-    EXPECT_EQ(button->toolTip(), QStringLiteral("Close"));  // no Spanish hint: kept
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Close")); // no Spanish hint: kept
 
     LanguageDispatcher dispatcher;
     table.follow(&window, dispatcher);
-    EXPECT_EQ(label->text(), QStringLiteral("Empresa"));  // the dispatcher's language at once
+    EXPECT_EQ(label->text(), QStringLiteral("Empresa")); // the dispatcher's language at once
     dispatcher.setActiveLanguage(3);
     EXPECT_EQ(label->text(), QStringLiteral("Company"));
 }
@@ -76,15 +76,16 @@ TEST(Language, TheLocalisationFileGivesItsSecondSection)
     QTemporaryDir dir;
     QFile ini(dir.filePath(QStringLiteral("traducaodevexpress.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Text));
-    ini.write("; comment\n[ENU]\nCancel=Cancel\n[PTB]\nCancel=Cancelar\nQLineEdit::&Copy=&Copiar\n&Copy=&Copiar tudo\n");
+    ini.write(
+        "; comment\n[ENU]\nCancel=Cancel\n[PTB]\nCancel=Cancelar\nQLineEdit::&Copy=&Copiar\n&Copy=&Copiar tudo\n");
     ini.close();
 
     IniTranslator translator;
     ASSERT_TRUE(translator.loadSection(ini.fileName(), 1));
     EXPECT_EQ(translator.translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
-    EXPECT_EQ(translator.translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));  // the context's own first
+    EXPECT_EQ(translator.translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar")); // the context's own first
     EXPECT_EQ(translator.translate("QTextEdit", "&Copy"), QStringLiteral("&Copiar tudo"));
     EXPECT_TRUE(translator.translate("QLineEdit", "&Paste").isEmpty());
-    EXPECT_FALSE(IniTranslator().loadSection(ini.fileName(), 2));  // no third section
+    EXPECT_FALSE(IniTranslator().loadSection(ini.fileName(), 2)); // no third section
     EXPECT_FALSE(IniTranslator().loadSection(dir.filePath(QStringLiteral("nenhum.ini")), 1));
 }

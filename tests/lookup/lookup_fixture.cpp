@@ -17,8 +17,8 @@ QString warehouseSql()
                           " order by \"Código\"");
 }
 
-void searchFor(QComboBox* column, QComboBox* op, QLineEdit* box, const QString& columnName,
-               const QString& operatorName, const QString& text)
+void searchFor(QComboBox* column, QComboBox* op, QLineEdit* box, const QString& columnName, const QString& operatorName,
+               const QString& text)
 {
     column->setCurrentIndex(column->findText(columnName));
     op->setCurrentIndex(op->findText(operatorName));
@@ -36,7 +36,7 @@ void typeText(QWidget* widget, const QString& text)
     for (const QChar c : text) {
         if (c.unicode() < 128)
             QTest::keyClick(widget, c.toLatin1());
-        else  // keys of an accented letter: the text they produce
+        else // keys of an accented letter: the text they produce
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }

@@ -18,8 +18,8 @@ extern const char* const kWarehouses;
 QString warehouseSql();
 
 // Chooses the column and operator by caption, types `text` and presses Enter.
-void searchFor(QComboBox* column, QComboBox* op, QLineEdit* box, const QString& columnName,
-               const QString& operatorName, const QString& text);
+void searchFor(QComboBox* column, QComboBox* op, QLineEdit* box, const QString& columnName, const QString& operatorName,
+               const QString& text);
 
 // Types `text` key by key, accented letters included.
 void typeText(QWidget* widget, const QString& text);

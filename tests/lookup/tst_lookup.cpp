@@ -27,10 +27,7 @@ QString warehouseSqlWithRowId()
                           " order by 1");
 }
 
-QRadioButton* radioNamed(SearchBar* bar, const QString& name)
-{
-    return bar->findChild<QRadioButton*>(name);
-}
+QRadioButton* radioNamed(SearchBar* bar, const QString& name) { return bar->findChild<QRadioButton*>(name); }
 
 } // namespace
 
@@ -90,7 +87,7 @@ private slots:
             barShown = dlg.Panel1->isVisible();
             buttonShown = dlg.B_Localiza->isVisible();
             commandEnabled = dlg.Localizar1->isEnabled();
-            QTest::keyClick(&d, Qt::Key_F3);  // nothing to search with
+            QTest::keyClick(&d, Qt::Key_F3); // nothing to search with
             d.reject();
         });
         dlg.Open(warehouseSql(), 1, 1, 1, pgSingle);
@@ -104,29 +101,46 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("caseOption");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("listed");  // rows left in the grid while the dialog stays open
-        QTest::addColumn<QString>("confirmed");   // code returned when one row confirmed at once
+        QTest::addColumn<QStringList>("listed"); // rows left in the grid while the dialog stays open
+        QTest::addColumn<QString>("confirmed");  // code returned when one row confirmed at once
         QTest::newRow("contains, upper case: accents and case of the rows ignored")
-            << "Descrição" << "Contendo" << "RadioMaiuscula" << "câmara"
-            << QStringList{"CÂMARA FRIA", "câmara de espera"} << "";
-        QTest::newRow("quote in the text: found, the one row confirmed at once")
-            << "Descrição" << "Contendo" << "RadioMaiuscula" << "d'água" << QStringList() << "3";
-        QTest::newRow("starts with, as typed") << "Descrição" << "Iniciado" << "RadioIdentico" << "EXP"
-                                               << QStringList() << "2";
-        QTest::newRow("as typed is case-sensitive: nothing found, the dialog stays")
-            << "Descrição" << "Iniciado" << "RadioIdentico" << "exp" << QStringList() << "";
-        QTest::newRow("ends with, lower case") << "Descrição" << "Finalizado" << "RadioMinuscula" << "CORTES"
-                                               << QStringList() << "6";
+            << "Descrição"
+            << "Contendo"
+            << "RadioMaiuscula"
+            << "câmara" << QStringList{"CÂMARA FRIA", "câmara de espera"} << "";
+        QTest::newRow("quote in the text: found, the one row confirmed at once") << "Descrição"
+                                                                                 << "Contendo"
+                                                                                 << "RadioMaiuscula"
+                                                                                 << "d'água" << QStringList() << "3";
+        QTest::newRow("starts with, as typed") << "Descrição"
+                                               << "Iniciado"
+                                               << "RadioIdentico"
+                                               << "EXP" << QStringList() << "2";
+        QTest::newRow("as typed is case-sensitive: nothing found, the dialog stays") << "Descrição"
+                                                                                     << "Iniciado"
+                                                                                     << "RadioIdentico"
+                                                                                     << "exp" << QStringList() << "";
+        QTest::newRow("ends with, lower case") << "Descrição"
+                                               << "Finalizado"
+                                               << "RadioMinuscula"
+                                               << "CORTES" << QStringList() << "6";
         // Compared as numbers, as the database reads the typed text for a number column.
         QTest::newRow("comparison as typed on a number column")
-            << "Código" << ">=" << "RadioIdentico" << "5" << QStringList{"câmara de espera", "SALA DE CORTES"} << "";
-        QTest::newRow("text match on a number column") << "Código" << "Contendo" << "RadioMinuscula" << "4"
-                                                        << QStringList() << "4";
-        QTest::newRow("empty text lists every row") << "Descrição" << "Contendo" << "RadioMaiuscula" << ""
-                                                    << QStringList{"CÂMARA FRIA", "EXPEDIÇÃO", "DEPÓSITO D'ÁGUA",
-                                                                   "ALMOXARIFADO ANTIGO", "câmara de espera",
-                                                                   "SALA DE CORTES"}
-                                                    << "";
+            << "Código"
+            << ">="
+            << "RadioIdentico"
+            << "5" << QStringList{"câmara de espera", "SALA DE CORTES"} << "";
+        QTest::newRow("text match on a number column") << "Código"
+                                                       << "Contendo"
+                                                       << "RadioMinuscula"
+                                                       << "4" << QStringList() << "4";
+        QTest::newRow("empty text lists every row")
+            << "Descrição"
+            << "Contendo"
+            << "RadioMaiuscula"
+            << "" << QStringList{"CÂMARA FRIA",         "EXPEDIÇÃO",        "DEPÓSITO D'ÁGUA",
+                                 "ALMOXARIFADO ANTIGO", "câmara de espera", "SALA DE CORTES"}
+            << "";
     }
     void search()
     {
@@ -185,8 +199,8 @@ private slots:
 
         QVERIFY(driver.ran());
         const QStringList head{"SELECT * FROM (", warehouseSql(), ") pesquisa", "/* Clausula WHERE */"};
-        const QStringList searched = head + QStringList{"WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa",
-                                                        "/* Clausula ORDER BY */"};
+        const QStringList searched =
+            head + QStringList{"WHERE Upper(\"Descrição\"::text) LIKE :korva_pesquisa", "/* Clausula ORDER BY */"};
         QCOMPARE(afterSearch, searched);
         QCOMPARE(afterClick, searched + QStringList{"ORDER BY \"Descrição\""});
         // The server sorts in its own collation; the grid follows it.
@@ -243,13 +257,19 @@ private slots:
     void confirmAndCancel_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("expected");  // empty: Null
-        QTest::newRow("Enter in the grid confirms the current row") << "enter" << "EXPEDIÇÃO";
-        QTest::newRow("double click confirms") << "double" << "EXPEDIÇÃO";
-        QTest::newRow("OK button") << "ok" << "EXPEDIÇÃO";
-        QTest::newRow("Esc cancels") << "esc" << "";
-        QTest::newRow("Cancela button") << "cancel" << "";
-        QTest::newRow("OK on an empty grid gives Null") << "empty" << "";
+        QTest::addColumn<QString>("expected"); // empty: Null
+        QTest::newRow("Enter in the grid confirms the current row") << "enter"
+                                                                    << "EXPEDIÇÃO";
+        QTest::newRow("double click confirms") << "double"
+                                               << "EXPEDIÇÃO";
+        QTest::newRow("OK button") << "ok"
+                                   << "EXPEDIÇÃO";
+        QTest::newRow("Esc cancels") << "esc"
+                                     << "";
+        QTest::newRow("Cancela button") << "cancel"
+                                        << "";
+        QTest::newRow("OK on an empty grid gives Null") << "empty"
+                                                        << "";
     }
     void confirmAndCancel()
     {

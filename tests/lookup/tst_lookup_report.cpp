@@ -101,9 +101,9 @@ private slots:
             seen.inactive = dlg.cxGrid1->model()->index(3, 2).data(Qt::ForegroundRole).value<QColor>();
             seen.active = dlg.cxGrid1->model()->index(2, 2).data(Qt::ForegroundRole).value<QColor>();
             QTest::mouseClick(dlg.chkInativos, Qt::LeftButton);
-            QTest::mouseClick(dlg.chkAtivos, Qt::LeftButton);  // neither: refused
+            QTest::mouseClick(dlg.chkAtivos, Qt::LeftButton); // neither: refused
             seen.afterRefusal = columnTexts(dlg.cxGrid1, 1);
-            QTest::mouseClick(dlg.chkInativos, Qt::LeftButton);  // inactive only: one row, confirmed
+            QTest::mouseClick(dlg.chkInativos, Qt::LeftButton); // inactive only: one row, confirmed
         });
         dlg.parametrosPesquisa.Sql = warehouseSql();
         const std::optional<QStringList> result = dlg.Open();
@@ -177,7 +177,7 @@ private slots:
             seen.titles = visibleTitles(dlg.cxGrid1);
             seen.checkColumn = !dlg.cxGrid1->isColumnHidden(0);
             seen.marksShown = dlg.pnlMultiplasSelecao->isVisible();
-            tick(dlg.cxGrid1, 4);  // rows 5 and 2, in any order
+            tick(dlg.cxGrid1, 4); // rows 5 and 2, in any order
             tick(dlg.cxGrid1, 1);
             seen.ticked = ticks(dlg);
             QTest::mouseClick(dlg.b_InverterSelecao, Qt::LeftButton);

@@ -23,5 +23,6 @@ TEST(Clocks, ToleranceIsAnEighthOfADayEitherWay)
         EXPECT_EQ(korva::clocksAgree(server, server.addSecs(r.localMinusServerSecs)), r.agree);
     }
     // Across midnight and a month end the day count still carries the date.
-    EXPECT_TRUE(korva::clocksAgree(QDateTime(QDate(2026, 11, 30), QTime(23, 0)), QDateTime(QDate(2026, 12, 1), QTime(1, 59))));
+    EXPECT_TRUE(
+        korva::clocksAgree(QDateTime(QDate(2026, 11, 30), QTime(23, 0)), QDateTime(QDate(2026, 12, 1), QTime(1, 59))));
 }

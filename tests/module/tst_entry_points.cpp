@@ -62,7 +62,7 @@ protected:
     QStringList runModal()
     {
         QStringList seen;
-        QTimer closer;  // dies with this call, so it never reaches a later one
+        QTimer closer; // dies with this call, so it never reaches a later one
         QObject::connect(&closer, &QTimer::timeout, [&seen] {
             for (QWidget* w : reportWindows())
                 if (w->isVisible()) {
@@ -88,7 +88,8 @@ TEST_F(EntryPoints, SessionRowsBecomeTheParameterListAndAreConsumed)
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 2);
     EXPECT_EQ(host_->rows("select name from korva.korva_session"),
               (std::vector<std::vector<std::string>>{{"OUTRO*BDE*X"}}));
-    EXPECT_EQ(runModal(), (QStringList{QStringLiteral("Demonstrativo de Resultado de Vendas"), QStringLiteral("&Ver")}));
+    EXPECT_EQ(runModal(),
+              (QStringList{QStringLiteral("Demonstrativo de Resultado de Vendas"), QStringLiteral("&Ver")}));
 
     // The rows were consumed: a second call leaves no parameters and Portuguese.
     syncDatabase(host_->get());
@@ -137,13 +138,14 @@ TEST_F(EntryPoints, ModalCallComparesTheClocks)
     syncDatabase(host_->get());
     setLocalClock([] { return QDateTime::currentDateTime().addSecs(-26 * 3600); });
     EXPECT_TRUE(runModal().isEmpty());
-    EXPECT_EQ(messages_->texts(), QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
+    EXPECT_EQ(messages_->texts(),
+              QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
 
     messages_->clear();
     setLocalClock([] { return QDateTime::currentDateTime().addSecs(2 * 3600 + 50 * 60); });
     EXPECT_EQ(runModal().size(), 2);
     EXPECT_TRUE(messages_->texts().isEmpty());
-    EXPECT_TRUE(reportWindows().empty());  // a modal window goes when it closes
+    EXPECT_TRUE(reportWindows().empty()); // a modal window goes when it closes
 }
 
 TEST_F(EntryPoints, ModelessWindowsStayAndNeedNoClockCheck)
@@ -156,7 +158,7 @@ TEST_F(EntryPoints, ModelessWindowsStayAndNeedNoClockCheck)
     EXPECT_NE(F_RDemonstrativoResultadoVendaFaturamento, first);
     EXPECT_EQ(reportWindows().size(), 2u);
     EXPECT_TRUE(messages_->texts().isEmpty());
-    first->close();  // hidden, not freed
+    first->close(); // hidden, not freed
     EXPECT_EQ(reportWindows().size(), 2u);
     // LibExit leaves them; unloading takes them with the application window.
     exitModule();
@@ -182,7 +184,7 @@ TEST_F(EntryPoints, CallsOutOfOrder)
     qputenv("KORVA_SERVER_NAME", QByteArray::fromStdString(database().conninfo()));
     qputenv("KORVA_USER_NAME", "korva");
     ModuleState::instance().release();
-    ModuleState::instance().load();  // the default parameters come from the settings at load
+    ModuleState::instance().load(); // the default parameters come from the settings at load
     EXPECT_EQ(runModal().size(), 2);
     EXPECT_FALSE(database1().isAttached());
     EXPECT_TRUE(database1().connected());
@@ -191,7 +193,7 @@ TEST_F(EntryPoints, CallsOutOfOrder)
 
     EXPECT_THROW(syncDatabase(nullptr), std::invalid_argument);
     exitModule();
-    exitModule();  // twice: nothing left to release
+    exitModule(); // twice: nothing left to release
     EXPECT_THROW(syncDatabase(host_->get()), std::logic_error);
     EXPECT_THROW(showReport(false), std::logic_error);
 }

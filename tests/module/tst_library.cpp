@@ -52,10 +52,10 @@ TEST(Library, LoadSyncShowAndExit)
     EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("B_Sair"))->text(), QStringLiteral("E&xit"));
 
     libExit();
-    EXPECT_NE(reportWindow(), nullptr);  // a modeless window lives until the library goes
+    EXPECT_NE(reportWindow(), nullptr); // a modeless window lives until the library goes
     EXPECT_EQ(dlclose(lib), 0);
     EXPECT_EQ(reportWindow(), nullptr);
-    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);  // the host's connection is still the host's
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK); // the host's connection is still the host's
 }
 
 // The dialogs are made while the library loads, when the objects of other

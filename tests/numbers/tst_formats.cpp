@@ -128,7 +128,8 @@ TEST(Formats, TheEditFormReadsBackAsTheValueItShows)
     const struct {
         double value;
         int decimals;
-    } cases[] = {{1234.5, 2}, {1234.0, 0}, {-1234567.891, 2}, {0.125, 2}, {-2.5, 0}, {999.999, 2}, {-0.001, 2}, {1e20, 0}};
+    } cases[] = {{1234.5, 2}, {1234.0, 0},  {-1234567.891, 2}, {0.125, 2},
+                 {-2.5, 0},   {999.999, 2}, {-0.001, 2},       {1e20, 0}};
     for (const auto& c : cases) {
         const QString edit = editForm(c.value, c.decimals, u',');
         EXPECT_EQ(editForm(parseNumericText(edit, u','), c.decimals, u','), edit) << edit.toStdString();
@@ -144,7 +145,7 @@ TEST(Formats, SymbolsFollowTheLocale)
     EXPECT_EQ(kUs.group, QStringLiteral(","));
     // Default-constructed: the server's form, whatever the locale.
     EXPECT_EQ(NumberSymbols{}.decimal, u'.');
-    EXPECT_EQ(NumberSymbols::of().decimal, u',');  // the test program's default locale
+    EXPECT_EQ(NumberSymbols::of().decimal, u','); // the test program's default locale
 }
 
 TEST(Formats, DoubleToSqlTextRefusesWhatIsNoNumber)

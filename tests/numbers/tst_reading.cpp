@@ -38,7 +38,7 @@ TEST(Reading, TheNumericEditReadsDigitsAndTheFirstSeparator)
         SCOPED_TRACE(r.reason);
         EXPECT_EQ(parseNumericText(r.text, u','), r.expected);
     }
-    EXPECT_EQ(parseNumericText(u"1,234.50", u'.'), 1234.5);  // a US decimal point
+    EXPECT_EQ(parseNumericText(u"1,234.50", u'.'), 1234.5); // a US decimal point
 }
 
 TEST(Reading, StoredTextReadsInTheLocaleFormElseTheServers)
@@ -47,8 +47,8 @@ TEST(Reading, StoredTextReadsInTheLocaleFormElseTheServers)
     const struct {
         const char* reason;
         const char* text;
-        std::optional<double> number;        // readNumber
-        std::optional<double> ungrouped;     // readLocaleNumber without grouping (spreadsheet cells)
+        std::optional<double> number;    // readNumber
+        std::optional<double> ungrouped; // readLocaleNumber without grouping (spreadsheet cells)
     } rows[] = {
         {"locale decimal", "12,5", 12.5, 12.5},
         {"blanks around", " 12,5 ", 12.5, 12.5},

@@ -48,7 +48,7 @@ private slots:
         preview_.reset();
         errors_.reset();
         sample_.reset();
-        const QStringList open = korva::test::visibleTopLevels();  // no dialog left open
+        const QStringList open = korva::test::visibleTopLevels(); // no dialog left open
         QVERIFY2(open.isEmpty(), qPrintable(open.join(u' ')));
     }
 
@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("pageBefore");
-        QTest::addColumn<int>("scrollBefore");  // in steps; -1: the bottom
+        QTest::addColumn<int>("scrollBefore"); // in steps; -1: the bottom
         QTest::addColumn<int>("pageAfter");
         QTest::addColumn<int>("scrollAfter");
         const int ctrl = Qt::ControlModifier;
@@ -173,7 +173,7 @@ private slots:
     {
         TF_Preview& preview = *preview_;
         QVERIFY(showAndGenerate());
-        preview.AdrockComboBox1->setCurrentIndex(8);  // 150%: wider than the window
+        preview.AdrockComboBox1->setCurrentIndex(8); // 150%: wider than the window
         emit preview.AdrockComboBox1->activated(8);
         QScrollBar* horizontal = preview.ppViewer1->horizontalScrollBar();
         QVERIFY(horizontal->maximum() > 0);

@@ -13,10 +13,9 @@ namespace korva::test {
 const TestDatabase& salesDatabase()
 {
     static const TestDatabase db("queries");
-    static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"),
-                                db.execFile("tests/queries/fixtures/maio.sql"),
-                                db.execFile("tests/queries/fixtures/julho.sql"),
-                                db.execFile("tests/queries/fixtures/setembro.sql"), true);
+    static const bool loaded =
+        (db.execFile("tests/queries/fixtures/vendas.sql"), db.execFile("tests/queries/fixtures/maio.sql"),
+         db.execFile("tests/queries/fixtures/julho.sql"), db.execFile("tests/queries/fixtures/setembro.sql"), true);
     (void)loaded;
     return db;
 }

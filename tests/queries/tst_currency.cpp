@@ -80,25 +80,57 @@ TEST_F(Moeda, filterKeepsOneCurrencyAndConversionCarriesEveryOneIntoTheTarget)
 {
     const struct {
         const char* caso;
-        int moeda;            // rgMoeda
-        int codigo;           // filter or target currency
-        int modo;             // rgConverterPara
-        const char* data;     // quote day
-        double valor;         // typed rate
+        int moeda;        // rgMoeda
+        int codigo;       // filter or target currency
+        int modo;         // rgConverterPara
+        const char* data; // quote day
+        double valor;     // typed rate
         Strings notas, cifras, vendaBruta, custoTotal;
     } cases[] = {
         {"filtra real", 0, 1, 0, "", 0, {"2002"}, {"R$"}, {"300.00"}, {"310.0000"}},
         {"filtra dólar", 0, 2, 0, "", 0, {"2001"}, {"US$"}, {"110.00"}, {"310.0000"}},
         // 110 x 5.00; the cost is carried too: 31 x 10 x 5.
-        {"converte na cotação do dia 13", 1, 1, 0, "13/03/2026", 0, {"2001", "2002"}, {"R$", "R$"},
-         {"550.00", "300.00"}, {"1550.0000", "310.0000"}},
-        {"converte na cotação do dia 25", 1, 1, 0, "25/03/2026", 0, {"2001", "2002"}, {"R$", "R$"},
-         {"605.00", "300.00"}, {"1705.0000", "310.0000"}},
+        {"converte na cotação do dia 13",
+         1,
+         1,
+         0,
+         "13/03/2026",
+         0,
+         {"2001", "2002"},
+         {"R$", "R$"},
+         {"550.00", "300.00"},
+         {"1550.0000", "310.0000"}},
+        {"converte na cotação do dia 25",
+         1,
+         1,
+         0,
+         "25/03/2026",
+         0,
+         {"2001", "2002"},
+         {"R$", "R$"},
+         {"605.00", "300.00"},
+         {"1705.0000", "310.0000"}},
         // A typed rate of 4 reais a dollar against its latest quote, 5.50: 110 x 1.375.
-        {"converte no valor 4", 1, 1, 1, "", 4, {"2001", "2002"}, {"R$", "R$"}, {"151.25", "300.00"},
+        {"converte no valor 4",
+         1,
+         1,
+         1,
+         "",
+         4,
+         {"2001", "2002"},
+         {"R$", "R$"},
+         {"151.25", "300.00"},
          {"426.2500", "310.0000"}},
         // Into dollars: 300 reais at 1 / 5.00.
-        {"converte para dólar", 1, 2, 0, "13/03/2026", 0, {"2001", "2002"}, {"US$", "US$"}, {"110.00", "60.00"},
+        {"converte para dólar",
+         1,
+         2,
+         0,
+         "13/03/2026",
+         0,
+         {"2001", "2002"},
+         {"US$", "US$"},
+         {"110.00", "60.00"},
          {"310.0000", "62.0000"}},
     };
     for (const auto& k : cases) {
@@ -149,7 +181,7 @@ TEST_F(Moeda, underConversionEveryRowTakesThePrecisionsOfTheTargetCurrency)
         const char* liquidaGeral;
         // Q_Devolucoes, rows in dollars then guaranis, and its totals
         Strings devolucaoBruta;
-        const char* devolucaoBrutaGeral;  // second form: rows as printed
+        const char* devolucaoBrutaGeral; // second form: rows as printed
         const char* devolucaoLiquidaGeral;
         // Q_Total
         const char* brutaD;
@@ -162,14 +194,42 @@ TEST_F(Moeda, underConversionEveryRowTakesThePrecisionsOfTheTargetCurrency)
         // commission 3437.5 -> 3438; the period 192275.75 -> 192276 and the
         // nets 122223 + 65381. The dollar return: 34443.75 -> 34444, its
         // commission 1718.75 -> 1719, its net 32724.75 -> 32725.
-        {"para guaranis", 3, {"123457", "68819"}, {"61729", "68819"}, {"1234", "3438"}, "192276", "4672", "187604",
-         {"34444", "61729"}, "96173", "93837", "96173", "2336.000", "93837", "96103", "93767"},
+        {"para guaranis",
+         3,
+         {"123457", "68819"},
+         {"61729", "68819"},
+         {"1234", "3438"},
+         "192276",
+         "4672",
+         "187604",
+         {"34444", "61729"},
+         "96173",
+         "93837",
+         "96173",
+         "2336.000",
+         "93837",
+         "96103",
+         "93767"},
         // All in dollars, cents and prices to 3 decimals: G$ 123457 is
         // 17.9573818... -> 17.96 (8.979 a kg), its commission 0.179; the
         // period 27.97, the nets 17.78 + 9.51. The guarani return: 8.98,
         // commission 0.090, net 8.889 in the totals.
-        {"para dólares", 2, {"17.96", "10.01"}, {"8.979", "10.010"}, {"0.179", "0.500"}, "27.97", "0.679", "27.29",
-         {"5.01", "8.98"}, "13.99", "13.65", "13.99", "0.340", "13.649", "13.98", "13.641"},
+        {"para dólares",
+         2,
+         {"17.96", "10.01"},
+         {"8.979", "10.010"},
+         {"0.179", "0.500"},
+         "27.97",
+         "0.679",
+         "27.29",
+         {"5.01", "8.98"},
+         "13.99",
+         "13.65",
+         "13.99",
+         "0.340",
+         "13.649",
+         "13.98",
+         "13.641"},
     };
     empresaAtual(250);
     for (const auto& k : cases) {

@@ -34,18 +34,34 @@ TEST_F(Detalhado, eachItemIsValuedAndTotalledByAgentDateAndPeriod)
         const char* column;
         const char* value;
     } linha1[] = {
-        {"QUANTIDADE", "2"},          {"PESO", "20.000"},        {"PESO_MEDIO", "10.00"},
-        {"PRECO", "53.65"},           {"VENDA_BRUTA", "1073.00"}, {"FRETE", "50.00"},
-        {"COMISSAO", "30.000"},       {"ICMS", "120.00"},        {"STIPI", "15.00"},
-        {"PIS_COFINS", "92.50"},      {"desconto", "20.00"},     {"despesas_acessorias", "8.00"},
-        {"CUSTO", "20.0000"},         {"CUSTO_TOTAL", "400.0000"}, {"VENDA_LIQUIDA", "737.50"},
-        {"total_venda_liquida", "737.50"}, {"venda_liquida1", "36.875"},  // 737.50 / 20 kg
-        {"APURACAO", "337.50"},       {"RESULTADO_LIQUIDO", "337.50"},
-        {"prazo_medio", "21"},        // titles of 14 and 28 days
+        {"QUANTIDADE", "2"},
+        {"PESO", "20.000"},
+        {"PESO_MEDIO", "10.00"},
+        {"PRECO", "53.65"},
+        {"VENDA_BRUTA", "1073.00"},
+        {"FRETE", "50.00"},
+        {"COMISSAO", "30.000"},
+        {"ICMS", "120.00"},
+        {"STIPI", "15.00"},
+        {"PIS_COFINS", "92.50"},
+        {"desconto", "20.00"},
+        {"despesas_acessorias", "8.00"},
+        {"CUSTO", "20.0000"},
+        {"CUSTO_TOTAL", "400.0000"},
+        {"VENDA_LIQUIDA", "737.50"},
+        {"total_venda_liquida", "737.50"},
+        {"venda_liquida1", "36.875"}, // 737.50 / 20 kg
+        {"APURACAO", "337.50"},
+        {"RESULTADO_LIQUIDO", "337.50"},
+        {"prazo_medio", "21"}, // titles of 14 and 28 days
         // 53.65 - 50.00 (freight, not per unit) - 1.50 - 6.00 - 4.63 - 1.00
         {"VENDA_GERAL_AGENTE", "-9.48"},
-        {"codigo_pais_empresa", "1058"}, {"moeda_nacional", "1"}, {"codigo_indice", "1"},
-        {"numero_tabela", "<null>"},  {"cifra_conversao", "R$"}, {"USUARIO", ""},
+        {"codigo_pais_empresa", "1058"},
+        {"moeda_nacional", "1"},
+        {"codigo_indice", "1"},
+        {"numero_tabela", "<null>"},
+        {"cifra_conversao", "R$"},
+        {"USUARIO", ""},
     };
     for (const auto& k : linha1) {
         if (std::string(k.column) == "USUARIO")
@@ -64,12 +80,12 @@ TEST_F(Detalhado, eachItemIsValuedAndTotalledByAgentDateAndPeriod)
     EXPECT_EQ(coluna(q, "VENDA_BRUTA_GERAL_DATA"), (Strings{"1173.00", "1173.00"}));
     EXPECT_EQ(coluna(q, "total_venda_liquida_geral"), (Strings{"837.50", "837.50"}));
     EXPECT_EQ(coluna(q, "APURACAO_GERAL"), (Strings{"387.50", "387.50"}));
-    EXPECT_EQ(coluna(q, "PESO_MEDIO_GERAL_DATA"), (Strings{"2.08", "2.08"}));  // 25 / 12
+    EXPECT_EQ(coluna(q, "PESO_MEDIO_GERAL_DATA"), (Strings{"2.08", "2.08"})); // 25 / 12
     // Window prices divide by the row's own kind of divisor: weight for the
     // kilogram row (1173 / 25 kg), units for the unit row (1173 / 12).
     EXPECT_EQ(coluna(q, "PRECO_GERAL_DATA"), (Strings{"46.92", "97.75"}));
     EXPECT_EQ(coluna(q, "PRECO_GERAL_AGENTE"), (Strings{"53.65", "10.00"}));
-    EXPECT_EQ(coluna(q, "venda_liquida_data"), (Strings{"33.50", "69.79"}));  // 837.50 / 25, / 12
+    EXPECT_EQ(coluna(q, "venda_liquida_data"), (Strings{"33.50", "69.79"})); // 837.50 / 25, / 12
     EXPECT_EQ(coluna(q, "prazo_medio_geral_agente"), (Strings{"21", "<null>"}));
     EXPECT_NEAR(numero(q, 1, "CUSTO_GERAL"), 450.0 / 12, 1e-12);
     EXPECT_NEAR(numero(q, 0, "perc_margem"), (837.50 - 450) / 1173 * 100, 1e-12);
@@ -152,8 +168,8 @@ TEST_F(Detalhado, itemWithoutClientIsOnlyInTheDetailedStatement)
     korva::Query& q = abre("Q_Relatorio", f);
     EXPECT_EQ(coluna(q, "descricao_cliente"), Strings{" - "});
     EXPECT_EQ(coluna(q, "VENDA_BRUTA"), Strings{"250.00"});
-    for (const char* resumida : {"Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_ResumoFaturamento",
-                                 "Q_RelatorioSomenteResumo"})
+    for (const char* resumida :
+         {"Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_ResumoFaturamento", "Q_RelatorioSomenteResumo"})
         EXPECT_EQ(abre(resumida, f).recordCount(), 0u) << resumida;
 }
 

@@ -55,22 +55,27 @@ TEST_F(Filtros, eachFilterOfARunKeepsItsInvoices)
         std::function<void(korva::ReportFilters&)> ajusta;
         Strings notas;
     } cases[] = {
-        {"sem filtro", [](auto&) {},
+        {"sem filtro",
+         [](auto&) {},
          {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1010", "1011", "1012", "2002"}},
         {"agente 2", [](auto& f) { f.codigoRepresentante = 2; }, {"1002", "1003", "1011", "2002"}},
         {"cliente 100", [](auto& f) { f.codigoCliente = 100; }, {"1001", "1004"}},
         {"matriz do cliente 100, também a da filial 101",
-         [](auto& f) { f.cnpjMatriz = QStringLiteral("11111111000100"); }, {"1001", "1002", "1003", "1004"}},
+         [](auto& f) { f.cnpjMatriz = QStringLiteral("11111111000100"); },
+         {"1001", "1002", "1003", "1004"}},
         {"pedido 501", [](auto& f) { f.sequencialPedido = 501; }, {"1001"}},
         {"produto 101", [](auto& f) { f.codigoProduto = 101; }, {"1002", "1003", "1010", "2002"}},
         {"região 2", [](auto& f) { f.sequencialRegiaoVenda = 2; }, {"1002", "1003"}},
-        {"tipo de cliente de sequência 12", [](auto& f) { f.vSequencialTipoCliente = 12; },
+        {"tipo de cliente de sequência 12",
+         [](auto& f) { f.vSequencialTipoCliente = 12; },
          {"1005", "1006", "1007", "1011", "1012", "2002"}},
         {"categoria 2", [](auto& f) { f.categoriaPedido = 2; }, {"1004"}},
-        {"vendas e transferências", [](auto& f) { f.vendas = 2; },
+        {"vendas e transferências",
+         [](auto& f) { f.vendas = 2; },
          {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1009", "1010", "1011", "1012", "2002"}},
         {"transferências", [](auto& f) { f.vendas = 1; }, {"1009"}},
-        {"outro almoxarifado de custo", [](auto& f) { f.codigoAlmoxarifado = 2; },
+        {"outro almoxarifado de custo",
+         [](auto& f) { f.codigoAlmoxarifado = 2; },
          {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1010", "1011", "1012", "2002"}},
         {"almoxarifado que não existe", [](auto& f) { f.codigoAlmoxarifado = 9; }, {}},
         {"moeda sem notas", [](auto& f) { f.filtrarMoeda = 9; }, {}},
@@ -106,7 +111,7 @@ TEST_F(Filtros, companyListChecksEachLineAgainstTheCompaniesTheLoginSees)
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::CompanyNotFound);
     EXPECT_EQ(avisos[0].mensagem, "Empresa (4) não cadastrada!");
-    EXPECT_EQ(chave(2), Strings{"1"});  // the run stopped at the refused line
+    EXPECT_EQ(chave(2), Strings{"1"}); // the run stopped at the refused line
 
     ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("  "), listas, aviso));
     EXPECT_EQ(listas.Empresa, 0);
@@ -119,7 +124,7 @@ TEST_F(Filtros, productLinesNotOnFileAreReportedAndLeftOut)
     korva::KeyListFlags listas;
     korva::buildProductLineList(QStringLiteral("10\n99\n\n 20"), listas, aviso);
     EXPECT_EQ(listas.vFiltraLinhaProduto, 1);
-    EXPECT_EQ(chave(5), (Strings{"1"}));  // " 20" is no code on file either
+    EXPECT_EQ(chave(5), (Strings{"1"})); // " 20" is no code on file either
     ASSERT_EQ(avisos.size(), 2u);
     EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::InvalidProductLine);
     EXPECT_EQ(avisos[0].mensagem, "Campo Inválido: 99");
@@ -150,7 +155,7 @@ TEST_F(Filtros, priceTablesAreCheckedAndACancelledOneIsRefused)
     auto f = periodo("10/03/2026", "10/03/2026");
     f.TabelaPreco = 1;
     korva::Query& q = abre("Q_Relatorio", f);
-    EXPECT_EQ(coluna(q, "VENDA_BRUTA"), Strings{"180.00"});  // only the 002 item of 1007
+    EXPECT_EQ(coluna(q, "VENDA_BRUTA"), Strings{"180.00"}); // only the 002 item of 1007
 
     ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n002"), listas, aviso));
     EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "001 - 002");
@@ -177,7 +182,7 @@ TEST_F(Filtros, aListFlagOfZeroIgnoresTheRowsLeftInTheKeyList)
     for (const char* devolucao : {"Q_Devolucoes", "Q_ResumoFaturamento"}) {
         auto d = periodo("16/03/2026", "16/03/2026");
         EXPECT_GT(abre(devolucao, d).recordCount(), 1u) << devolucao;
-        d.vFiltraLinhaProduto = 1;  // AVES only
+        d.vFiltraLinhaProduto = 1; // AVES only
         EXPECT_EQ(abre(devolucao, d).recordCount(), 1u) << devolucao;
     }
 }
@@ -206,7 +211,7 @@ TEST_F(Filtros, captionsNameTheChosenFilters)
 
     korva::Query& p = consulta("Q_PermissaoUsuario");
     p.open();
-    EXPECT_EQ(coluna(p, "VISUALIZAR_REGIOES"), Strings{"1"});  // the login's employee only
+    EXPECT_EQ(coluna(p, "VISUALIZAR_REGIOES"), Strings{"1"}); // the login's employee only
 }
 
 // A company code prints as the number format '09' gives it below 100 (a sign
@@ -218,12 +223,9 @@ TEST_F(Filtros, companyCodesFrom100ArePrintedInFull)
         const char* linhas;
         const char* cabecalho;
     } cases[] = {
-        {"1", "( 01) ALFA CARNES LTDA"},
-        {"3", "( 03) GAMA PARAGUAY S.A."},
-        {"100", "(100) OMEGA FRIGORIFICO LTDA"},
-        {"250", "(250) SIGMA PARAGUAY S.A."},
-        {"999", "(999) ZETA ALIMENTOS LTDA"},
-        {"3\n100\n250", "3 - 100 - 250"},  // several: the codes as stored
+        {"1", "( 01) ALFA CARNES LTDA"},         {"3", "( 03) GAMA PARAGUAY S.A."},
+        {"100", "(100) OMEGA FRIGORIFICO LTDA"}, {"250", "(250) SIGMA PARAGUAY S.A."},
+        {"999", "(999) ZETA ALIMENTOS LTDA"},    {"3\n100\n250", "3 - 100 - 250"}, // several: the codes as stored
     };
     korva::Query& qEmpresa = consulta("Q_Empresa");
     for (const auto& k : cases) {
@@ -235,8 +237,9 @@ TEST_F(Filtros, companyCodesFrom100ArePrintedInFull)
 
     EXPECT_EQ(coluna(abre("Q_Relatorio", periodo("03/03/2026", "03/03/2026")), "EMPRESA"),
               (Strings{" 01 - ALFA CARNES LTDA", " 01 - ALFA CARNES LTDA"}));
-    EXPECT_EQ(coluna(abre("Q_Relatorio", periodo("04/05/2026", "04/05/2026")), "EMPRESA"),
-              (Strings{"100 - OMEGA FRIGORIFICO LTDA", "100 - OMEGA FRIGORIFICO LTDA", "100 - OMEGA FRIGORIFICO LTDA"}));
+    EXPECT_EQ(
+        coluna(abre("Q_Relatorio", periodo("04/05/2026", "04/05/2026")), "EMPRESA"),
+        (Strings{"100 - OMEGA FRIGORIFICO LTDA", "100 - OMEGA FRIGORIFICO LTDA", "100 - OMEGA FRIGORIFICO LTDA"}));
     auto guaranis = periodo("06/05/2026", "06/05/2026");
     guaranis.filtrarMoeda = 3;
     EXPECT_EQ(coluna(abre("Q_Relatorio", guaranis), "EMPRESA"), Strings{"250 - SIGMA PARAGUAY S.A."});

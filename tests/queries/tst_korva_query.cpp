@@ -12,8 +12,8 @@
 
 namespace {
 
-using korva::test::csvValue;
 using korva::test::csvRecords;
+using korva::test::csvValue;
 using korva::test::salesDatabase;
 
 using Resultado = korva::test::ProgramRun;
@@ -35,11 +35,33 @@ TEST(KorvaQuery, helpListsEveryOption)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0);
     const QString help = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* option : {"--db", "--empresa-atual", "--from", "--to", "--almoxarifado", "--agente", "--cliente",
-                               "--matriz", "--cnpj-matriz", "--pedido", "--produto", "--regiao", "--categoria",
-                               "--tipo-cliente", "--empresas", "--linhas", "--tabelas", "--vendas",
-                               "--sem-quebra-motivo", "--exibir-tabela-preco", "--moeda", "--converter-para",
-                               "--data-cotacao", "--valor-cotacao", "--codigo-empresa", "--numero-tabela", "--sql",
+    for (const char* option : {"--db",
+                               "--empresa-atual",
+                               "--from",
+                               "--to",
+                               "--almoxarifado",
+                               "--agente",
+                               "--cliente",
+                               "--matriz",
+                               "--cnpj-matriz",
+                               "--pedido",
+                               "--produto",
+                               "--regiao",
+                               "--categoria",
+                               "--tipo-cliente",
+                               "--empresas",
+                               "--linhas",
+                               "--tabelas",
+                               "--vendas",
+                               "--sem-quebra-motivo",
+                               "--exibir-tabela-preco",
+                               "--moeda",
+                               "--converter-para",
+                               "--data-cotacao",
+                               "--valor-cotacao",
+                               "--codigo-empresa",
+                               "--numero-tabela",
+                               "--sql",
                                "Q_Relatorio",
                                "Q_PermissaoUsuario"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
@@ -59,7 +81,7 @@ TEST(KorvaQuery, writesTheRowsAsCsvWithTheServersNumbers)
     EXPECT_EQ(t[0][8], "cifra_conversao");
     EXPECT_EQ(csvValue(t, 0, "VENDA_BRUTA"), "1073.00");
     EXPECT_EQ(csvValue(t, 0, "CUSTO_TOTAL"), "400.0000");
-    EXPECT_EQ(csvValue(t, 0, "numero_tabela"), "");  // NULL
+    EXPECT_EQ(csvValue(t, 0, "numero_tabela"), ""); // NULL
     EXPECT_EQ(csvValue(t, 1, "VENDA_LIQUIDA"), "100.00");
 }
 
@@ -97,11 +119,11 @@ TEST(KorvaQuery, fillsTheKeyListsAndTheCurrencyAsTheRunDoes)
     const Resultado linhas = korvaQuery(QStringList{"Q_Relatorio", "--linhas", "99,20"} + kMarco3);
     EXPECT_EQ(linhas.exitCode, 0);
     EXPECT_EQ(linhas.err.trimmed().toStdString(), "korva_query: aviso: Campo Inválido: 99");
-    EXPECT_EQ(csvRecords(linhas.out).size(), 2u);  // only the sausages of line 20
+    EXPECT_EQ(csvRecords(linhas.out).size(), 2u); // only the sausages of line 20
 
     // The session's company decides the precisions: guaranis in units.
-    const Resultado gama = korvaQuery({"Q_Relatorio", "--from", "12/03/2026", "--to", "12/03/2026", "--almoxarifado", "1",
-                                 "--empresa-atual", "3", "--moeda", "3"});
+    const Resultado gama = korvaQuery({"Q_Relatorio", "--from", "12/03/2026", "--to", "12/03/2026", "--almoxarifado",
+                                       "1", "--empresa-atual", "3", "--moeda", "3"});
     ASSERT_EQ(gama.exitCode, 0) << gama.err.toStdString();
     EXPECT_EQ(csvValue(csvRecords(gama.out), 0, "VENDA_LIQUIDA"), "97266");
 }
@@ -145,8 +167,9 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
          "korva_query: Período não informado corretamente!"},
         {{"Q_Relatorio", "--almoxarifado", "1", "--from", "04/03/2026", "--to", "03/03/2026"},
          "korva_query: Data Inicial não pode ser maior que Data Final!"},
-        {QStringList{"Q_Relatorio", "--moeda", "0"} + kMarco3, "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
-        {QStringList{"Q_Relatorio", "--moeda", "99"} + kMarco3,  // not on file
+        {QStringList{"Q_Relatorio", "--moeda", "0"} + kMarco3,
+         "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
+        {QStringList{"Q_Relatorio", "--moeda", "99"} + kMarco3, // not on file
          "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
         {QStringList{"Q_Relatorio", "--converter-para", "2", "--valor-cotacao", "0"} + kMarco3,
          "korva_query: ATENÇÃO! Valor da cotação não informado corretamente!"},
@@ -156,7 +179,7 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
         {QStringList{"Q_Relatorio", "--empresas", "1,4"} + kMarco3, "korva_query: Empresa (4) não cadastrada!"},
         {QStringList{"Q_Relatorio", "--tabelas", "003"} + kMarco3,
          "korva_query: Tabela de Preço ( 003 ) não cadastrada!"},
-        {QStringList{"Q_Relatorio", "--matriz", "101"} + kMarco3,  // a branch
+        {QStringList{"Q_Relatorio", "--matriz", "101"} + kMarco3, // a branch
          "korva_query: Este \"CNPJ\" não pertence a uma matriz!"},
     };
     for (const auto& k : cases) {
@@ -190,7 +213,7 @@ TEST(KorvaQuery, sqlPrintsTheAssembledStatementWithoutADatabase)
         ASSERT_EQ(r.exitCode, 0) << name << ": " << r.err.toStdString();
         const QString expected = korva::sqlOf(QLatin1String(name)).join(QLatin1Char('\n')) + QLatin1Char('\n');
         EXPECT_EQ(QString::fromUtf8(r.out), expected) << name;
-        EXPECT_FALSE(r.out.contains("{{")) << name;  // every fragment filled in
+        EXPECT_FALSE(r.out.contains("{{")) << name; // every fragment filled in
     }
     const Resultado unknown = korvaQuery({"--sql", "Q_Nenhuma"});
     EXPECT_EQ(unknown.exitCode, 2);
@@ -211,9 +234,10 @@ TEST(KorvaQuery, optionFormsAsLinuxProgramsHaveThem)
         {"--name=value", {"Q_Relatorio", "--from=03/03/2026", "--to=03/03/2026", "--almoxarifado=1"}},
         {"both forms mixed", {"--from", "03/03/2026", "Q_Relatorio", "--to=03/03/2026", "--almoxarifado", "1"}},
         {"dates as YYYY-MM-DD", {"Q_Relatorio", "--from", "2026-03-03", "--to=2026-03-03", "--almoxarifado", "1"}},
-        {"the query after --", {"--from", "03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1", "--", "Q_Relatorio"}},
-        {"a later value wins", {"Q_Relatorio", "--from", "01/01/2020", "--from=03/03/2026", "--to", "03/03/2026",
-                                "--almoxarifado", "1"}},
+        {"the query after --",
+         {"--from", "03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1", "--", "Q_Relatorio"}},
+        {"a later value wins",
+         {"Q_Relatorio", "--from", "01/01/2020", "--from=03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1"}},
     };
     for (const auto& k : same) {
         const Resultado r = korvaQuery(k.arguments);
@@ -225,15 +249,21 @@ TEST(KorvaQuery, optionFormsAsLinuxProgramsHaveThem)
         QStringList arguments;
         const char* message;
     } wrong[] = {
-        {"unknown, with its value joined", {"Q_Relatorio", "--ate=03/03/2026"}, "opção desconhecida: --ate (veja --help)"},
+        {"unknown, with its value joined",
+         {"Q_Relatorio", "--ate=03/03/2026"},
+         "opção desconhecida: --ate (veja --help)"},
         {"unknown short option", {"Q_Relatorio", "-x"}, "opção desconhecida: -x (veja --help)"},
-        {"missing value at the end", {"Q_Relatorio", "--almoxarifado", "1", "--from"}, "a opção --from precisa de um valor"},
+        {"missing value at the end",
+         {"Q_Relatorio", "--almoxarifado", "1", "--from"},
+         "a opção --from precisa de um valor"},
         {"a value given to a switch", {"Q_Relatorio", "--sql=sim"}, "a opção --sql não leva valor"},
         {"-- makes an option a word", {"Q_Relatorio", "--", "--from"}, "opção desconhecida: --from (veja --help)"},
         {"not a month", {"Q_Relatorio", "--mes", "2026-13"}, "--mes espera AAAA-MM, não \"2026-13\""},
-        {"two periods", {"Q_Relatorio", "--mes", "2026-03", "--from", "01/03/2026"},
+        {"two periods",
+         {"Q_Relatorio", "--mes", "2026-03", "--from", "01/03/2026"},
          "use --from/--to, --mes ou --mes-anterior, não mais de um"},
-        {"month and previous month", {"Q_Relatorio", "--mes", "2026-03", "--mes-anterior"},
+        {"month and previous month",
+         {"Q_Relatorio", "--mes", "2026-03", "--mes-anterior"},
          "use --from/--to, --mes ou --mes-anterior, não mais de um"},
     };
     for (const auto& k : wrong) {
@@ -271,16 +301,16 @@ TEST(KorvaQuery, monthShortcutsAreTheMonthsDates)
         const char* to;
     } months[] = {{"2026-01-10", "01/12/2025", "31/12/2025"}, {"2024-03-31", "01/02/2024", "29/02/2024"}};
     for (const auto& k : months) {
-        const auto shortcut = korva::test::runProgram(
-            QStringLiteral(KORVA_QUERY_PROGRAM),
-            QStringList{"Q_Relatorio", "--almoxarifado", "1", "--mes-anterior", "--to", "x"}, 120000,
-            {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
-        EXPECT_EQ(shortcut.exitCode, 2) << k.today;  // --to beside a month: refused
+        const auto shortcut =
+            korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
+                                    QStringList{"Q_Relatorio", "--almoxarifado", "1", "--mes-anterior", "--to", "x"},
+                                    120000, {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
+        EXPECT_EQ(shortcut.exitCode, 2) << k.today; // --to beside a month: refused
         const Resultado explicitDates = korvaQuery(filters + QStringList{"--from", k.from, "--to", k.to});
         const auto byMonth = korva::test::runProgram(
             QStringLiteral(KORVA_QUERY_PROGRAM),
-            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().moduleConninfo())}, 120000,
-            {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
+            filters + QStringList{"--mes-anterior", "--db", QString::fromStdString(salesDatabase().moduleConninfo())},
+            120000, {{QStringLiteral("KORVA_TODAY"), QLatin1String(k.today)}});
         EXPECT_EQ(byMonth.exitCode, explicitDates.exitCode) << k.today << ": " << byMonth.err.toStdString();
         EXPECT_EQ(byMonth.out, explicitDates.out) << k.today;
         EXPECT_EQ(byMonth.err, explicitDates.err) << k.today;
@@ -293,7 +323,8 @@ TEST(KorvaQuery, logTellsEveryStepAndNoSecret)
 {
     const QString log = QString::fromStdString(korva::test::outputDir()) + QStringLiteral("/korva_query.log");
     QFile::remove(log);
-    const QString db = QString::fromStdString(salesDatabase().moduleConninfo()) + QStringLiteral(" password=segredo-77");
+    const QString db =
+        QString::fromStdString(salesDatabase().moduleConninfo()) + QStringLiteral(" password=segredo-77");
     const auto r = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
                                            QStringList{"Q_Relatorio", "--log", log, "--db", db} + kMarco3);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -306,7 +337,8 @@ TEST(KorvaQuery, logTellsEveryStepAndNoSecret)
     const QRegularExpression stamp(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} korva_query\[\d+\]: )"));
     for (const QString& line : lines)
         EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("conectado: host=\\S+ port=\\d+ dbname=\\S+ user=korva"))))
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("conectado: host=\\S+ port=\\d+ dbname=\\S+ user=korva"))))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("consulta Q_Relatorio: 2 linhas em \\d+\\.\\d ms"))))
         << text.toStdString();
@@ -323,7 +355,6 @@ TEST(KorvaQuery, logTellsEveryStepAndNoSecret)
     EXPECT_TRUE(verbose.err.contains(QLatin1String("consulta Q_Relatorio: 2 linhas"))) << verbose.err.toStdString();
 }
 
-
 // On the hot standby the key lists are bound arrays (the standby refuses any
 // write): every query gives the primary's CSV, byte for byte, with the same
 // notices, and the same refusals.
@@ -336,12 +367,14 @@ TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
     const struct {
         const char* caso;
         QStringList arguments;
-        bool rows;  // false: refused
+        bool rows; // false: refused
     } cases[] = {
         {"detalhado, três listas", QStringList{"Q_Relatorio"} + marco + listas, true},
-        {"detalhado, empresas de 100 em diante", {"Q_Relatorio", "--from", "01/05/2026", "--to", "31/05/2026",
-                                                   "--almoxarifado", "1", "--empresas", "100,250"}, true},
-        {"por produto, uma tabela", QStringList{"Q_RelatorioSintetico", "--empresas", "1,2", "--tabelas", "002"} + marco, true},
+        {"detalhado, empresas de 100 em diante",
+         {"Q_Relatorio", "--from", "01/05/2026", "--to", "31/05/2026", "--almoxarifado", "1", "--empresas", "100,250"},
+         true},
+        {"por produto, uma tabela",
+         QStringList{"Q_RelatorioSintetico", "--empresas", "1,2", "--tabelas", "002"} + marco, true},
         {"por cliente, uma linha", QStringList{"Q_RelatorioSinteticoCliente", "--linhas", "20"} + marco, true},
         {"devoluções de cada data", QStringList{"Q_DevolucoesPorData"} + marco + listas, true},
         {"devoluções do período", QStringList{"Q_Devolucoes", "--empresas", "1"} + marco, true},
@@ -353,14 +386,16 @@ TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
         {"tabela fora do cadastro", QStringList{"Q_Relatorio", "--tabelas", "003"} + marco, false},
     };
     for (const auto& k : cases) {
-        const auto onPrimary = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), k.arguments + QStringList{"--db", primary});
-        const auto onStandby = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), k.arguments + QStringList{"--db", standby});
+        const auto onPrimary =
+            korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), k.arguments + QStringList{"--db", primary});
+        const auto onStandby =
+            korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM), k.arguments + QStringList{"--db", standby});
         EXPECT_EQ(onPrimary.exitCode, k.rows ? 0 : 1) << k.caso << ": " << onPrimary.err.toStdString();
         EXPECT_EQ(onStandby.exitCode, onPrimary.exitCode) << k.caso << ": " << onStandby.err.toStdString();
         EXPECT_EQ(onStandby.err.toStdString(), onPrimary.err.toStdString()) << k.caso;
         EXPECT_EQ(onStandby.out.toStdString(), onPrimary.out.toStdString()) << k.caso;
         if (k.rows) {
-            EXPECT_GT(csvRecords(onPrimary.out).size(), 1u) << k.caso;  // a header and rows
+            EXPECT_GT(csvRecords(onPrimary.out).size(), 1u) << k.caso; // a header and rows
         }
     }
 }

@@ -32,7 +32,8 @@ TEST_F(Devolucoes, returnsAreSplitByReasonAndBonusSalesTypedByTheirCategory)
     korva::Query& q = abre("Q_Devolucoes", dia16());
     EXPECT_EQ(coluna(q, "descricao_tipo"),
               (Strings{"BONIFICACAO COMERCIAL", "DEVOLUÇÃO", "DEVOLUÇÃO", "DEVOLUÇÃO", "DEVOLUÇÃO"}));
-    EXPECT_EQ(coluna(q, "MOTIVO_DEVOLUCAO_BO"), (Strings{"BONIFICACAO", "AVARIA", "AVARIA", "AVARIA", "QUEBRA DE PESO"}));
+    EXPECT_EQ(coluna(q, "MOTIVO_DEVOLUCAO_BO"),
+              (Strings{"BONIFICACAO", "AVARIA", "AVARIA", "AVARIA", "QUEBRA DE PESO"}));
     EXPECT_EQ(coluna(q, "CODIGO_PRODUTO"), (Strings{"100", "100", "101", "300", "100"}));
     // The reason that breaks by weight counts no units.
     EXPECT_EQ(coluna(q, "QUANTIDADE"), (Strings{"1", "1", "1", "0", "0"}));
@@ -48,7 +49,7 @@ TEST_F(Devolucoes, returnsAreSplitByReasonAndBonusSalesTypedByTheirCategory)
     // Totals of the list, in their first and second forms.
     EXPECT_EQ(valor(q, 0, "QUANTIDADE_GERAL"), "3.000");
     EXPECT_EQ(valor(q, 0, "PESO_GERAL"), "22.000");
-    EXPECT_EQ(valor(q, 0, "PESO_MEDIO_GERAL"), "3.400");  // mean of 4, 8, 5, 0, 0
+    EXPECT_EQ(valor(q, 0, "PESO_MEDIO_GERAL"), "3.400"); // mean of 4, 8, 5, 0, 0
     EXPECT_EQ(valor(q, 0, "VENDA_BRUTA_GERAL"), "940.00");
     EXPECT_EQ(valor(q, 0, "COMISSAO_GERAL"), "12.000");
     EXPECT_EQ(valor(q, 0, "total_venda_liquida_geral"), "843.00");
@@ -83,7 +84,7 @@ TEST_F(Devolucoes, summarisedListsKeepTheirOwnRoundingsAndClients)
     EXPECT_EQ(valor(s, 0, "total_venda_liquida_geral"), "833.000");
     EXPECT_EQ(valor(s, 0, "VENDA_BRUTA_GERAL"), "940.00");
     EXPECT_EQ(valor(s, 0, "BONIFICACAO"), "0");
-    EXPECT_EQ(valor(s, 1, "venda_liquida1"), "37.88");  // 303 / 8 kg, at cents
+    EXPECT_EQ(valor(s, 1, "venda_liquida1"), "37.88"); // 303 / 8 kg, at cents
 
     korva::Query& c = abre("Q_DevolucaoSinteticoCliente", dia16());
     EXPECT_EQ(coluna(c, "descricao_cliente"),
@@ -113,7 +114,7 @@ TEST_F(Devolucoes, totalsNetTheSalesOfTheDetailedStatement)
     EXPECT_EQ(valor(t, 0, "MARGEM_CONTIBUICAO_D"), "0");
     EXPECT_EQ(valor(t, 0, "MARGEM_CONTIBUICAO_L"), "387.5000");
     EXPECT_EQ(valor(t, 0, "PERC_MARGEM_CONTIBUICAO_D"), "0");
-    EXPECT_EQ(valor(t, 0, "PERC_MARGEM_CONTIBUICAO_L"), "33.03");  // 387.50 / 1173
+    EXPECT_EQ(valor(t, 0, "PERC_MARGEM_CONTIBUICAO_L"), "33.03"); // 387.50 / 1173
 
     // The 16th has returns and no sales: X_L = -X_D. Per item the gross
     // sale is net of the discount (390 for the first return) and the net
@@ -133,7 +134,7 @@ TEST_F(Devolucoes, totalsNetTheSalesOfTheDetailedStatement)
     EXPECT_EQ(valor(r, 0, "TOTAL_VENDA_LIQUIDA_GERAL_D"), "823.00");
     EXPECT_EQ(valor(r, 0, "CUSTO_TOTAL_GERAL_D"), "466.00");
     EXPECT_EQ(valor(r, 0, "MARGEM_CONTIBUICAO_D"), "357.00");
-    EXPECT_EQ(valor(r, 0, "PERC_MARGEM_CONTIBUICAO_D"), "38.39");  // 357 / 930
+    EXPECT_EQ(valor(r, 0, "PERC_MARGEM_CONTIBUICAO_D"), "38.39"); // 357 / 930
     EXPECT_EQ(valor(r, 0, "VENDA_BRUTA_GERAL_L"), "-930.00");
     EXPECT_EQ(valor(r, 0, "QUANTIDADE_GERAL_L"), "-5");
 }
@@ -193,16 +194,15 @@ TEST_F(Devolucoes, periodTotalsDeductOnlyTheReturnsOfTheChosenRegionCustomerType
     const struct {
         const char* caso;
         std::function<void(korva::ReportFilters&)> ajusta;
-        const char* peso;        // returns and bonus sales, in both lists
-        const char* vendaBruta;  // their gross sale net of discount (_D)
-        const char* liquida;     // their net sale (_D)
-        const char* vendaBrutaLiquida;  // the sales' gross less theirs (_L)
-        const char* liquidaLiquida;     // the sales' net less theirs (_L)
+        const char* peso;              // returns and bonus sales, in both lists
+        const char* vendaBruta;        // their gross sale net of discount (_D)
+        const char* liquida;           // their net sale (_D)
+        const char* vendaBrutaLiquida; // the sales' gross less theirs (_L)
+        const char* liquidaLiquida;    // the sales' net less theirs (_L)
     } cases[] = {
         {"sem filtro", [](auto&) {}, "31.000", "1540.00", "1515.00", "260.00", "285.00"},
         // Clients 100 and 102: sales 1200.00; 1 + 4 + 16 kg.
-        {"região 1", [](auto& f) { f.sequencialRegiaoVenda = 1; }, "21.000", "1050.00", "1050.00", "150.00",
-         "150.00"},
+        {"região 1", [](auto& f) { f.sequencialRegiaoVenda = 1; }, "21.000", "1050.00", "1050.00", "150.00", "150.00"},
         // Client 101: sales 600.00; 2 + 8 kg.
         {"região 2", [](auto& f) { f.sequencialRegiaoVenda = 2; }, "10.000", "490.00", "465.00", "110.00", "135.00"},
         // Clients 100 and 101: sales 1100.00; 1 + 2 + 8 + 16 kg.

@@ -62,7 +62,10 @@ protected:
         return *dia_;
     }
 
-    static QDate data(const char* ddmmyyyy) { return QDate::fromString(QLatin1String(ddmmyyyy), QStringLiteral("dd/MM/yyyy")); }
+    static QDate data(const char* ddmmyyyy)
+    {
+        return QDate::fromString(QLatin1String(ddmmyyyy), QStringLiteral("dd/MM/yyyy"));
+    }
 
 private:
     korva::Query* dia_ = nullptr;
@@ -96,7 +99,8 @@ const Caso kCasos[] = {
     {"filtering the dollar", [](korva::ReportFilters& f) { f.filtrarMoeda = 2; }},
     {"region 1", [](korva::ReportFilters& f) { f.sequencialRegiaoVenda = 1; }},
     {"client 100 and its captions", [](korva::ReportFilters& f) { f.codigoCliente = 100; }},
-    {"agent 2, sales and transfers", [](korva::ReportFilters& f) {
+    {"agent 2, sales and transfers",
+     [](korva::ReportFilters& f) {
          f.codigoRepresentante = 2;
          f.vendas = 2;
      }},
@@ -119,7 +123,7 @@ TEST_F(DevolucoesPorData, aCompanyListAndAProductLineListApplyAsInTheListOfADay)
     korva::ExcluiClausulaIn(2);
     korva::InsereClausulaIn(2, korva::Variant::fromInt(1));
     korva::ExcluiClausulaIn(5);
-    korva::InsereClausulaIn(5, korva::Variant::fromInt(1));  // BOVINOS: PICANHA and ALCATRA
+    korva::InsereClausulaIn(5, korva::Variant::fromInt(1)); // BOVINOS: PICANHA and ALCATRA
     auto f = periodo("01/03/2026", "31/07/2026");
     f.Empresa = 1;
     f.vFiltraLinhaProduto = 1;

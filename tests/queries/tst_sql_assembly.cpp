@@ -36,7 +36,7 @@ TEST(SqlAssembly, fragmentsAreIncludedWithTheirArgumentAndWithoutComments)
     EXPECT_EQ(a.assemble("-- a query\nSELECT {{soma:_geral}} FROM t"), "SELECT sum(x_geral) FROM t");
     // Continuation lines follow the column of the inclusion.
     EXPECT_EQ(a.assemble("  WITH q AS ({{bloco}})"), "  WITH q AS (SELECT sum(x_a),\n                    sum(x)\n"
-                                                       "               FROM t)");
+                                                     "               FROM t)");
     // An argument may name the argument of an inner inclusion.
     EXPECT_EQ(a.assemble("{{aninhado:_b}}"), "sum(x_b) + 1");
     // Text without inclusions is only stripped of comment lines and trailing blanks.
@@ -48,10 +48,10 @@ TEST(SqlAssembly, unknownMalformedOrCyclicFragmentsAreRefused)
 {
     const auto a = assemblerOf({{"a", "{{b}}"}, {"b", "x {{a}}"}, {"ok", "1"}});
     const char* const bad[] = {
-        "SELECT {{nenhum}}",    // unknown
-        "SELECT {{ok",          // not closed
-        "SELECT {{o k}}",       // not a name
-        "SELECT {{a}}",         // a includes b includes a
+        "SELECT {{nenhum}}", // unknown
+        "SELECT {{ok",       // not closed
+        "SELECT {{o k}}",    // not a name
+        "SELECT {{a}}",      // a includes b includes a
     };
     for (const char* text : bad)
         EXPECT_THROW((void)a.assemble(text), std::invalid_argument) << text;
@@ -59,12 +59,28 @@ TEST(SqlAssembly, unknownMalformedOrCyclicFragmentsAreRefused)
 
 TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
 {
-    const QStringList standard{
-        "p_codigo_representante", "codigo_cliente", "sequencial_pedido", "codigo_produto", "p_data_inicial",
-        "p_data_final", "cliente_matriz", "utiliza_quebra_motivo", "sequencial_linha", "codigo_almoxarifado",
-        "sequencial_regiao_venda", "categoria_saida", "sequencial_tipo_cliente", "vendas", "transferencia",
-        "empresa", "tabelapreco", "filtra_moeda", "codigo_moeda", "data_cotacao", "valor_cotacao",
-        "lista_tabela_preco"};
+    const QStringList standard{"p_codigo_representante",
+                               "codigo_cliente",
+                               "sequencial_pedido",
+                               "codigo_produto",
+                               "p_data_inicial",
+                               "p_data_final",
+                               "cliente_matriz",
+                               "utiliza_quebra_motivo",
+                               "sequencial_linha",
+                               "codigo_almoxarifado",
+                               "sequencial_regiao_venda",
+                               "categoria_saida",
+                               "sequencial_tipo_cliente",
+                               "vendas",
+                               "transferencia",
+                               "empresa",
+                               "tabelapreco",
+                               "filtra_moeda",
+                               "codigo_moeda",
+                               "data_cotacao",
+                               "valor_cotacao",
+                               "lista_tabela_preco"};
     ASSERT_EQ(korva::reportQueryNames().size(), 15);
     for (const QString& name : korva::reportQueryNames()) {
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
@@ -77,9 +93,9 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
         EXPECT_FALSE(sql.contains(QLatin1String("/*+"))) << name.toStdString();
     }
     // The statement queries reach every filter of a run.
-    for (const char* name : {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes",
-                             "Q_DevolucoesPorData", "Q_DevolucaoSintetico", "Q_DevolucaoSinteticoCliente", "Q_ResumoFaturamento",
-                             "Q_RelatorioSomenteResumo"}) {
+    for (const char* name :
+         {"Q_Relatorio", "Q_RelatorioSintetico", "Q_RelatorioSinteticoCliente", "Q_Devolucoes", "Q_DevolucoesPorData",
+          "Q_DevolucaoSintetico", "Q_DevolucaoSinteticoCliente", "Q_ResumoFaturamento", "Q_RelatorioSomenteResumo"}) {
         const QString sql = korva::sqlOf(QLatin1String(name)).join(QLatin1Char('\n')).toLower();
         for (const QString& p : standard)
             EXPECT_TRUE(sql.contains(QLatin1Char(':') + p.toLower())) << name << " lacks :" << p.toStdString();
@@ -108,7 +124,8 @@ TEST(SqlAssembly, theKeyListsCanBeBoundArraysInsteadOfTheTable)
         EXPECT_TRUE(korva::isSqlOf(korva::sqlOf(name), name)) << name.toStdString();
     }
     for (const char* name : {"Q_Relatorio", "Q_DevolucoesPorData", "Q_Total", "Q_RelatorioSomenteResumo"}) {
-        const QString sql = korva::sqlOf(QLatin1String(name), korva::KeyListSource::BoundArrays).join(QLatin1Char('\n'));
+        const QString sql =
+            korva::sqlOf(QLatin1String(name), korva::KeyListSource::BoundArrays).join(QLatin1Char('\n'));
         for (const char* key : {"2", "4", "5"})
             EXPECT_TRUE(sql.contains(bound.arg(QLatin1String(key)))) << name << " lacks key list " << key;
     }

@@ -33,17 +33,17 @@ TEST_F(Sintetico, oneRowPerProductWithThePeriodsTotals)
     EXPECT_EQ(coluna(q, "venda_liquida3"), (Strings{"887.50", "1100.00", "100.00"}));
     EXPECT_EQ(coluna(q, "CUSTO_TOTAL"), (Strings{"420.0000", "660.0000", "50.0000"}));
     EXPECT_EQ(coluna(q, "CUSTO"), (Strings{"20.0000", "30.0000", "5.0000"}));
-    EXPECT_EQ(coluna(q, "PRECO"), (Strings{"58.24", "50.00", "10.00"}));  // 1223 / 21 kg
+    EXPECT_EQ(coluna(q, "PRECO"), (Strings{"58.24", "50.00", "10.00"})); // 1223 / 21 kg
     EXPECT_EQ(coluna(q, "COMISSAO"), (Strings{"30.000", "0", "0"}));
     EXPECT_EQ(coluna(q, "prazo_medio"), (Strings{"21", "<null>", "<null>"}));
     EXPECT_EQ(coluna(q, "APURACAO"), (Strings{"467.50", "440.00", "50.00"}));
     // The whole report: 15 units, 48 kg, gross 2423.00, net 2087.50, cost 1130.
     EXPECT_EQ(valor(q, 0, "QUANTIDADE_GERAL"), "15");
     EXPECT_EQ(valor(q, 0, "PESO_MEDIO_GERAL"), "3.20");
-    EXPECT_EQ(coluna(q, "PRECO_GERAL"), (Strings{"50.48", "50.48", "161.53"}));  // 2423 / 48 kg, / 15 units
+    EXPECT_EQ(coluna(q, "PRECO_GERAL"), (Strings{"50.48", "50.48", "161.53"})); // 2423 / 48 kg, / 15 units
     EXPECT_EQ(valor(q, 0, "VENDA_BRUTA_GERAL"), "2423.00");
     EXPECT_EQ(valor(q, 0, "total_venda_liquida_geral"), "2087.50");
-    EXPECT_EQ(coluna(q, "venda_liquida_geral"), (Strings{"43.49", "43.49", "139.17"}));  // 2087.50 / 48, / 15
+    EXPECT_EQ(coluna(q, "venda_liquida_geral"), (Strings{"43.49", "43.49", "139.17"})); // 2087.50 / 48, / 15
     EXPECT_EQ(valor(q, 0, "APURACAO_GERAL"), "957.50");
     EXPECT_EQ(valor(q, 0, "prazo_medio_geral"), "21");
     EXPECT_NEAR(numero(q, 0, "PERC_APURACAO_GERAL"), 957.50 / 2423 * 100, 1e-12);
@@ -57,14 +57,14 @@ TEST_F(Sintetico, byClientEachRowCarriesItsClientsTotals)
     EXPECT_EQ(coluna(q, "descricao_cliente"), (Strings{"100 - A", "101 - A2", "102 - B"}));
     EXPECT_EQ(coluna(q, "VENDA_BRUTA_CLIENTE"), (Strings{"1223.00", "1100.00", "100.00"}));
     EXPECT_EQ(coluna(q, "PESO_CLIENTE"), (Strings{"21.000", "22.000", "5.000"}));
-    EXPECT_EQ(coluna(q, "COMISSAO_CLIENTE"), (Strings{"30.000", "0.000", "0.000"}));  // no guard: rounded zeros
+    EXPECT_EQ(coluna(q, "COMISSAO_CLIENTE"), (Strings{"30.000", "0.000", "0.000"})); // no guard: rounded zeros
     EXPECT_EQ(coluna(q, "total_venda_liquida_cliente"), (Strings{"887.50", "1100.00", "100.00"}));
     EXPECT_EQ(coluna(q, "APURACAO_CLIENTE"), (Strings{"467.50", "440.00", "50.00"}));
     EXPECT_EQ(coluna(q, "CUSTO_TOTAL_CLIENTE"), (Strings{"420.0000", "660.0000", "50.0000"}));
     EXPECT_EQ(coluna(q, "PRECO_CLIENTE"), (Strings{"58.24", "50.00", "10.00"}));
     EXPECT_EQ(coluna(q, "prazo_medio_geral_cliente"), (Strings{"21", "<null>", "<null>"}));
     EXPECT_EQ(valor(q, 0, "total_venda_liquida_geral"), "2087.50");
-    EXPECT_NEAR(numero(q, 0, "CUSTO_CLIENTE"), 20.0 / 21, 1e-12);  // the client's unit costs over its weight
+    EXPECT_NEAR(numero(q, 0, "CUSTO_CLIENTE"), 20.0 / 21, 1e-12); // the client's unit costs over its weight
     EXPECT_NEAR(numero(q, 0, "PERC_LIQUIDO_CLIENTE"), 467.50 / 1223 * 100, 1e-12);
     EXPECT_NEAR(numero(q, 0, "perc_liquida_cliente"), 887.50 / 2423 * 100, 1e-12);
     EXPECT_NEAR(numero(q, 1, "PERC_LIQUIDO_GERAL"), 957.50 / 2423 * 100, 1e-12);

@@ -12,15 +12,12 @@
 #include <vector>
 
 // Readable QStrings in GoogleTest messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korva::report::test {
 
 struct PlacedText {
-    int page;  // 1-based
+    int page; // 1-based
     QRectF rect;
     QString text;
     Style style;
@@ -33,7 +30,8 @@ inline std::vector<PlacedText> placedTexts(const Document& document)
         const auto page = document.page(i);
         for (const DisplayItem& item : page->items())
             if (item.kind == ItemKind::Text)
-                out.push_back({page->number(), Page::rectMm(item), QString(page->text(item)), document.style(item.style)});
+                out.push_back(
+                    {page->number(), Page::rectMm(item), QString(page->text(item)), document.style(item.style)});
     }
     return out;
 }

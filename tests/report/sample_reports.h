@@ -12,7 +12,7 @@ namespace korva::report::test {
 struct SampleReport {
     MemoryDataSource rows{{"LINHA"}};
     Report report{PageSetup::a4(Orientation::Portrait, Margins{10, 10, 10, 10})};
-    int starts = 0;  // times the report started printing (once per pass)
+    int starts = 0; // times the report started printing (once per pass)
 
     explicit SampleReport(int lines, int passes = 1)
     {

@@ -81,13 +81,15 @@ TEST(BandObserver, KeepsWhatThePagesKeepOfAGroupMovedToTheNextPage)
     Recorder seen;
     observeReport(f.report, seen);
 
-    QStringList expected{"", "A"};  // the report's title, empty here
+    QStringList expected{"", "A"}; // the report's title, empty here
     for (int i = 1; i <= 40; ++i)
         expected << QString::number(i);
-    expected << "Total: 40,00" << "B";
+    expected << "Total: 40,00"
+             << "B";
     for (int i = 41; i <= 50; ++i)
         expected << QString::number(i);
-    expected << "Total: 20,00" << "60,00";
+    expected << "Total: 20,00"
+             << "60,00";
     EXPECT_EQ(seen.kept, expected) << "the header and footer are not told, the first pass neither";
     EXPECT_EQ(seen.rollBacks, 1) << "group B did not fit under group A";
     EXPECT_EQ(seen.told, expected.size() + 12) << "B's header, its 10 lines and its footer were told twice";

@@ -26,10 +26,9 @@ namespace {
 
 QString folderFor(const QString& name)
 {
-    return emptiedFolder(QDir(QString::fromStdString(korva::test::outputDir())).filePath(QStringLiteral("saida_") + name));
+    return emptiedFolder(
+        QDir(QString::fromStdString(korva::test::outputDir())).filePath(QStringLiteral("saida_") + name));
 }
-
-
 
 // Hidden names but the filler of a full folder.
 QStringList hiddenIn(const QString& folder)
@@ -39,7 +38,6 @@ QStringList hiddenIn(const QString& folder)
     return names;
 }
 
-
 std::string errorText(int error) { return std::strerror(error); }
 
 TEST(OutputFile, CommitReplacesTheTargetWithTheCompleteFileAndItsRights)
@@ -48,14 +46,14 @@ TEST(OutputFile, CommitReplacesTheTargetWithTheCompleteFileAndItsRights)
     const QString target = folder + "/relatorio.pdf";
     ASSERT_TRUE(writeBytes(target, "old"));
     ::chmod(QFile::encodeName(target).constData(), 0640);
-    const QByteArray big(200000, 'b');  // past the buffer
+    const QByteArray big(200000, 'b'); // past the buffer
     {
         OutputFile file(target);
         EXPECT_EQ(QFileInfo(file.partPath()).fileName(), QStringLiteral(".relatorio.pdf.part-%1").arg(::getpid()));
         file.write("new ", 4);
         file.write(big.constData(), std::size_t(big.size()));
         EXPECT_EQ(file.device().write("end"), 3);
-        EXPECT_EQ(bytesOf(target), "old");  // nothing shows before the commit
+        EXPECT_EQ(bytesOf(target), "old"); // nothing shows before the commit
         file.commit();
     }
     EXPECT_EQ(bytesOf(target), "new " + big + "end");
@@ -72,7 +70,7 @@ TEST(OutputFile, AFileNeverCommittedLeavesTheOldOneAndNoPart)
     ASSERT_TRUE(writeBytes(target, "old"));
     {
         OutputFile file(target);
-        OutputFile second(target);  // two at once in one process: two part files
+        OutputFile second(target); // two at once in one process: two part files
         EXPECT_NE(file.partPath(), second.partPath());
         file.write("half", 4);
     }
@@ -91,14 +89,26 @@ TEST(OutputFile, AWriteThatDoesNotFitFailsWithTheSystemsReasonAndKeepsTheOldFile
         std::function<void(OutputFile&)> write;
     };
     const std::vector<Case> cases{
-        {"streamed, past the buffer", [&](OutputFile& f) { f.write(big.constData(), std::size_t(big.size())); f.commit(); }},
-        {"streamed, in the buffer until the commit", [&](OutputFile& f) { f.write(big.constData(), 10000); f.commit(); }},
-        {"through the device", [&](OutputFile& f) { f.device().write(big); f.commit(); }},
+        {"streamed, past the buffer",
+         [&](OutputFile& f) {
+             f.write(big.constData(), std::size_t(big.size()));
+             f.commit();
+         }},
+        {"streamed, in the buffer until the commit",
+         [&](OutputFile& f) {
+             f.write(big.constData(), 10000);
+             f.commit();
+         }},
+        {"through the device",
+         [&](OutputFile& f) {
+             f.device().write(big);
+             f.commit();
+         }},
     };
     for (const auto kind : {FullFolder::Kind::Tmpfs, FullFolder::Kind::SizeLimit}) {
         const FullFolder full(folderFor("cheio"), kind, {{"relatorio.pdf", old}});
         if (!full.ready())
-            continue;  // may not mount: the size limit stands for it
+            continue; // may not mount: the size limit stands for it
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.how) + (kind == FullFolder::Kind::Tmpfs ? ", tmpfs" : ", size limit"));
             const QString target = full.filePath("relatorio.pdf");
@@ -112,7 +122,8 @@ TEST(OutputFile, AWriteThatDoesNotFitFailsWithTheSystemsReasonAndKeepsTheOldFile
                     message = e.what();
                 }
             }
-            EXPECT_EQ(message, "Não foi possível gravar o arquivo " + target.toStdString() + ": " + errorText(full.error()));
+            EXPECT_EQ(message,
+                      "Não foi possível gravar o arquivo " + target.toStdString() + ": " + errorText(full.error()));
             EXPECT_EQ(bytesOf(target), old);
             EXPECT_EQ(hiddenIn(full.path()), QStringList());
         }
@@ -152,7 +163,8 @@ TEST(OutputFile, ATargetThatIsNoRegularFileIsRefused)
             OutputFile file(c.path);
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo " + c.path.toStdString() + ": " + c.reason);
+            EXPECT_EQ(std::string(e.what()),
+                      "Não foi possível gravar o arquivo " + c.path.toStdString() + ": " + c.reason);
         }
         EXPECT_THROW(OutputFile::checkTarget(c.path), std::runtime_error);
         struct stat st {};
@@ -171,9 +183,9 @@ TEST(OutputFile, PartFilesOfDeadRunsGoAndThoseOfLiveOnesStay)
     const QString folder = folderFor("restos");
     const QString dead = QString::number(deadPid());
     const QStringList gone{".x.pdf.part-" + dead, ".x.pdf.part-" + dead + "-2", ".x.pdf." + dead + "-0.part"};
-    const QStringList kept{".x.pdf.part-1",                  // a live process (init)
-                           ".y.pdf.part-" + dead,            // another target's
-                           ".x.pdf.part-" + dead + "-old"};  // not a part file
+    const QStringList kept{".x.pdf.part-1",                 // a live process (init)
+                           ".y.pdf.part-" + dead,           // another target's
+                           ".x.pdf.part-" + dead + "-old"}; // not a part file
     for (const QString& name : gone + kept)
         ASSERT_TRUE(writeBytes(folder + "/" + name, "left"));
     {
@@ -193,7 +205,8 @@ TEST(OutputFile, AFolderThatIsNotThereIsTheSystemsReason)
         OutputFile file("/nonexistent-folder/x.pdf");
         ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo /nonexistent-folder/x.pdf: " + errorText(ENOENT));
+        EXPECT_EQ(std::string(e.what()),
+                  "Não foi possível gravar o arquivo /nonexistent-folder/x.pdf: " + errorText(ENOENT));
     }
 }
 

@@ -15,7 +15,7 @@ using namespace korva::report::test;
 
 namespace {
 
-const QString kWide = QStringLiteral("1.139.147.810,23");  // about 20 mm at 7 pt
+const QString kWide = QStringLiteral("1.139.147.810,23"); // about 20 mm at 7 pt
 const QString kNeighbour = QStringLiteral("-260,00");
 
 // One detail line: the wide text in a 14 mm box at 40 mm (paper 50 mm), the
@@ -23,7 +23,7 @@ const QString kNeighbour = QStringLiteral("-260,00");
 struct Line {
     const char* reason;
     Align align;
-    QString left, right;  // what the neighbours print, right- and left-aligned
+    QString left, right; // what the neighbours print, right- and left-aligned
     bool shrinks;
 };
 

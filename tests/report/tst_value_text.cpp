@@ -36,8 +36,7 @@ TEST(ValueText, EachKindOfValueThroughItsFormatOrItsOwnText)
         {"no format: decimal with the locale's comma", "", dec("30.50"), "30,5"},
         {"no format: integer without grouping", "", Value::integer(123456), "123456"},
         {"no format: float to fifteen digits", "", Value::floating(0.1 + 0.2), "0,3"},
-        {"no format: date without time", "", Value::dateTime(QDateTime(QDate(2024, 1, 2), QTime(0, 0))),
-         "02/01/2024"},
+        {"no format: date without time", "", Value::dateTime(QDateTime(QDate(2024, 1, 2), QTime(0, 0))), "02/01/2024"},
         {"no format: date with time", "", Value::dateTime(when), "05/03/2024 14:07:09"},
         {"no format: Boolean", "", Value::boolean(true), "True"},
     };
@@ -45,7 +44,7 @@ TEST(ValueText, EachKindOfValueThroughItsFormatOrItsOwnText)
         SCOPED_TRACE(r.reason);
         EXPECT_EQ(formatValue(r.value, DisplayFormat(QString::fromUtf8(r.pattern)), brazil).toStdString(), r.expected);
     }
-    EXPECT_EQ(dec("12.50").toString(), QStringLiteral("12,5"));  // the default locale's own text
+    EXPECT_EQ(dec("12.50").toString(), QStringLiteral("12,5")); // the default locale's own text
 }
 
 TEST(ValueText, ADecimalValueRejectsWhatIsNoNumber)

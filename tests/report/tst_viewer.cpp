@@ -102,8 +102,8 @@ private slots:
         viewer.generate();
         QVERIFY(waitUntil([&] { return !viewer.isGenerating(); }));
         const std::function<void()> steps[] = {
-            [&] { viewer.nextPage(); },  [&] { viewer.lastPage(); },   [&] { viewer.nextPage(); },
-            [&] { viewer.priorPage(); }, [&] { viewer.gotoPage(3); },  [&] { viewer.gotoPage(99); },
+            [&] { viewer.nextPage(); },  [&] { viewer.lastPage(); },  [&] { viewer.nextPage(); },
+            [&] { viewer.priorPage(); }, [&] { viewer.gotoPage(3); }, [&] { viewer.gotoPage(99); },
             [&] { viewer.gotoPage(0); }, [&] { viewer.priorPage(); },
         };
         for (int s = 0; s <= step; ++s)
@@ -122,7 +122,7 @@ private slots:
         const QSize area = viewer.viewport()->size();
         QCOMPARE(viewer.zoomSetting(), ReportViewer::Zoom::PageWidth);
         QVERIFY(near(viewer.pixelsPerMm(), (area.width() - 60) / 210.0));
-        QVERIFY(viewer.verticalScrollBar()->maximum() > 0);  // a portrait page is taller than the window
+        QVERIFY(viewer.verticalScrollBar()->maximum() > 0); // a portrait page is taller than the window
 
         viewer.setZoomSetting(ReportViewer::Zoom::WholePage);
         QVERIFY(near(viewer.pixelsPerMm(), (area.height() - 60) / 297.0));
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(waitUntil([&] { return !viewer.isGenerating(); }));
         QCOMPARE(error, std::string("conexão perdida"));
         QCOMPARE(viewer.statusText(), QStringLiteral("Erro na geração do relatório"));
-        QCOMPARE(viewer.pageCount(), 1);  // the page made before the error stays
+        QCOMPARE(viewer.pageCount(), 1); // the page made before the error stays
     }
 
 private:

@@ -14,12 +14,11 @@ namespace korva::test {
 const TestDatabase& layoutDatabase()
 {
     static const TestDatabase db("layouts");
-    static const bool loaded = (db.execFile("tests/queries/fixtures/vendas.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/junho.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/julho.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/agosto.sql"),
-                                db.execFile("tests/queries/fixtures/setembro.sql"),
-                                db.execFile("tests/sales_layouts/fixtures/novembro.sql"), true);
+    static const bool loaded =
+        (db.execFile("tests/queries/fixtures/vendas.sql"), db.execFile("tests/sales_layouts/fixtures/junho.sql"),
+         db.execFile("tests/sales_layouts/fixtures/julho.sql"), db.execFile("tests/sales_layouts/fixtures/agosto.sql"),
+         db.execFile("tests/queries/fixtures/setembro.sql"), db.execFile("tests/sales_layouts/fixtures/novembro.sql"),
+         true);
     (void)loaded;
     return db;
 }
@@ -151,10 +150,7 @@ double topOf(const report::Document& document, const QString& text, std::size_t 
     return s.page ? s.rect.top() : -1;
 }
 
-QString joined(const QStringList& texts)
-{
-    return texts.join(QStringLiteral(" | "));
-}
+QString joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")); }
 
 QStringList notInOrder(const report::Document& document, const QStringList& markers)
 {

@@ -39,7 +39,10 @@ protected:
     // captions and the currency column written into every layout, the pages
     // generated (printed on 30/06/2026 08:15).
     std::shared_ptr<report::Document> print(const QString& layout, const QString& firstQuery);
-    std::shared_ptr<report::Document> printDetailed() { return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio")); }
+    std::shared_ptr<report::Document> printDetailed()
+    {
+        return print(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
+    }
 
     Connection conn_;
     Database db_{QStringLiteral("Data_Base")};

@@ -15,7 +15,7 @@ using namespace korva::test;
 
 namespace {
 
-constexpr double kBodyTop = 50.3 + kMargin;  // under the page header
+constexpr double kBodyTop = 50.3 + kMargin; // under the page header
 
 } // namespace
 
@@ -23,11 +23,11 @@ TEST_F(LayoutTest, ADateWithTwoAgentsRepeatsTheHeadingsUnderEachAgentsBar)
 {
     period("02/06/2026", "02/06/2026");
     const auto doc = printDetailed();
-    EXPECT_EQ(notInOrder(*doc, {"Data Faturamento:", "02/06/2026", "Agente:", "000001", "-", "ANA REPRESENTACOES",
-                                "Produto", "Documento", "COSTELA BOVINA JANELA", "PICANHA", "Total Agente:",
-                                "Agente:", "000002", "BRUNO REPRESENTACOES", "Produto", "Documento", "LINGUICA",
-                                "Total Agente:", "Total Data:"}),
-              QStringList());
+    EXPECT_EQ(
+        notInOrder(*doc, {"Data Faturamento:", "02/06/2026", "Agente:", "000001", "-", "ANA REPRESENTACOES", "Produto",
+                          "Documento", "COSTELA BOVINA JANELA", "PICANHA", "Total Agente:", "Agente:", "000002",
+                          "BRUNO REPRESENTACOES", "Produto", "Documento", "LINGUICA", "Total Agente:", "Total Data:"}),
+        QStringList());
     EXPECT_EQ(spotsOf(*doc, QStringLiteral("Documento")).size(), 2u);
 
     // Date bar (7.9 mm), agent bar with the headings (16.4 mm), lines of 3.7 mm.
@@ -85,12 +85,13 @@ TEST_F(LayoutTest, ADateWithReturnsPrintsTheBlockAndUnderItTheNetLine)
 {
     period("02/06/2026", "02/06/2026");
     const auto doc = printDetailed();
-    EXPECT_EQ(notInOrder(*doc, {"Total Data:", "Devoluções / Bonificações", "Despesas", "BONIFICACAO COMERCIAL",
-                                "BONIFICACAO", "LINGUICA", "Total Motivo Devolução:", "Total BONIFICACAO COMERCIAL:",
-                                "Despesas", "DEVOLUÇÃO", "AVARIA", "PICANHA", "Total Motivo Devolução:",
-                                "QUEBRA DE PESO", "COSTELA BOVINA JANELA RESFRIADA", "Total Motivo Devolução:",
-                                "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:"}),
-              QStringList());
+    EXPECT_EQ(
+        notInOrder(*doc,
+                   {"Total Data:", "Devoluções / Bonificações", "Despesas", "BONIFICACAO COMERCIAL", "BONIFICACAO",
+                    "LINGUICA", "Total Motivo Devolução:", "Total BONIFICACAO COMERCIAL:", "Despesas", "DEVOLUÇÃO",
+                    "AVARIA", "PICANHA", "Total Motivo Devolução:", "QUEBRA DE PESO", "COSTELA BOVINA JANELA RESFRIADA",
+                    "Total Motivo Devolução:", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:"}),
+        QStringList());
     EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Total DEVOLUÇÃO:"))),
               "1,00 | 13,500 | 5,00 | 605,00 | 0,000 | 12,100 | 54,45 | 55,96 | 0,00 | 0,00 | 482,49 | 243,75");
     EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Total Devoluções/Bonificações:"))),
@@ -143,8 +144,8 @@ TEST_F(LayoutTest, ReasonBandsPrintOnlyWithTheReasonSplitAndTypeTotalsStay)
     EXPECT_EQ(spotsOf(*split, QStringLiteral("Total Motivo Devolução:")).size(), 3u);
     EXPECT_EQ(spotsOf(*merged, QStringLiteral("Total Motivo Devolução:")).size(), 0u);
     EXPECT_TRUE(spotsOf(*merged, QStringLiteral("AVARIA")).empty());
-    for (const char* type : {"Total BONIFICACAO COMERCIAL:", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:",
-                             "Total Líquido:"})
+    for (const char* type :
+         {"Total BONIFICACAO COMERCIAL:", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:"})
         EXPECT_EQ(joined(lineOf(*merged, QString::fromUtf8(type))), joined(lineOf(*split, QString::fromUtf8(type))))
             << type;
 }

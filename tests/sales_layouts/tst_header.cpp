@@ -150,7 +150,7 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
         const char* headOffice;
         const char* currencyCaption;
         const char* currencyText;
-        std::vector<int> boxes;  // "Vendas", "Transferência"
+        std::vector<int> boxes; // "Vendas", "Transferência"
     };
     const Case cases[] = {
         {"the window as it opens", [](StatementPrint&) {}, "<Todas>", "Moeda:", "R$ - REAL", {1, 0}},
@@ -161,7 +161,10 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.header.txtMatriz = "CLIENTE A LTDA";
              p.filtros.vendas = 1;
          },
-         "100 - CLIENTE A LTDA", "Moeda:", "R$ - REAL", {0, 1}},
+         "100 - CLIENTE A LTDA",
+         "Moeda:",
+         "R$ - REAL",
+         {0, 1}},
         // The window pre-fills today's quote (5.50); the statement converted
         // at the quote of 10/03/2026, 5.00, and that is what prints.
         {"converting at the quote of a day, sales and transfers",
@@ -175,7 +178,10 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.header.txtConverterPara = "DÓLAR";
              p.filtros.vendas = 2;
          },
-         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00", {1, 1}},
+         "<Todas>",
+         "Moeda Convertida:",
+         "US$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 5,00",
+         {1, 1}},
         {"converting at a typed quote: no date, the quote with every decimal typed",
          [](StatementPrint& p) {
              p.filtros.moeda = 1;
@@ -186,7 +192,10 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.filtros.valorCotacao = 5.255;
              p.header.txtConverterPara = "DÓLAR";
          },
-         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,255", {1, 0}},
+         "<Todas>",
+         "Moeda Convertida:",
+         "US$ - DÓLAR      Data:                 Valor Cotação: 5,255",
+         {1, 0}},
         {"a typed quote of four decimals",
          [](StatementPrint& p) {
              p.filtros.moeda = 1;
@@ -196,7 +205,10 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.filtros.valorCotacao = 5.4321;
              p.header.txtConverterPara = "DÓLAR";
          },
-         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,4321", {1, 0}},
+         "<Todas>",
+         "Moeda Convertida:",
+         "US$ - DÓLAR      Data:                 Valor Cotação: 5,4321",
+         {1, 0}},
         {"a whole typed quote keeps two decimals",
          [](StatementPrint& p) {
              p.filtros.moeda = 1;
@@ -206,13 +218,19 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.filtros.valorCotacao = 5;
              p.header.txtConverterPara = "DÓLAR";
          },
-         "<Todas>", "Moeda Convertida:", "US$ - DÓLAR      Data:                 Valor Cotação: 5,00", {1, 0}},
+         "<Todas>",
+         "Moeda Convertida:",
+         "US$ - DÓLAR      Data:                 Valor Cotação: 5,00",
+         {1, 0}},
         {"a currency not on file has no symbol",
          [](StatementPrint& p) {
              p.filtros.filtrarMoeda = 9;
              p.header.txtFiltrarMoeda = "";
          },
-         "<Todas>", "Moeda:", " - ", {1, 0}},
+         "<Todas>",
+         "Moeda:",
+         " - ",
+         {1, 0}},
     };
     const StatementPrint opening = print_;
     for (const Case& c : cases) {

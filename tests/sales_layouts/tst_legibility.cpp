@@ -38,7 +38,7 @@ protected:
     LegibilityTest()
     {
         period("03/11/2026", "06/11/2026");
-        print_.filtros.filtrarMoeda = 3;  // the guarani
+        print_.filtros.filtrarMoeda = 3; // the guarani
         print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
         report::setOverlapCheck(true);
     }
@@ -79,8 +79,9 @@ TEST_F(LegibilityTest, EachLayoutLeavesAPictureOfItsFirstPage)
     const QString folder = QString::fromStdString(outputDir()) + "/legibility";
     QDir().mkpath(folder);
     auto picture = [&](const QString& pdf, int page, const QString& stem) {
-        const ProgramRun r = runProgram(QStringLiteral("pdftoppm"), {"-png", "-r", "110", "-f", QString::number(page), "-l",
-                                                                     QString::number(page), "-singlefile", pdf, stem});
+        const ProgramRun r =
+            runProgram(QStringLiteral("pdftoppm"), {"-png", "-r", "110", "-f", QString::number(page), "-l",
+                                                    QString::number(page), "-singlefile", pdf, stem});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_GT(QFileInfo(stem + ".png").size(), 10000);
     };
@@ -109,10 +110,10 @@ TEST_F(LegibilityTest, EveryPageOfTheDetailedStatementShowsItsDateAgentAndHeadin
             if (s.page == page)
                 texts << s.text;
         const bool holdsSales = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
-            return t.size() == 5 && t.startsWith(QStringLiteral("900"));  // a product's code
+            return t.size() == 5 && t.startsWith(QStringLiteral("900")); // a product's code
         });
         if (!holdsSales)
-            continue;  // the period's totals and returns
+            continue; // the period's totals and returns
         EXPECT_TRUE(texts.contains(QStringLiteral("Data Faturamento:")));
         const bool continued = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
             return t.endsWith(QStringLiteral("/2026 (continuação)"));

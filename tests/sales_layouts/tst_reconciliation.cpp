@@ -18,10 +18,7 @@ namespace {
 using reconciliation::Pair;
 using reconciliation::Reconciliation;
 
-Decimal money(const char* text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
+Decimal money(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
 const Pair* pairOf(const Reconciliation& r, const QString& title)
 {
@@ -44,7 +41,7 @@ struct Expected {
     const char* title;
     const char* first;
     const char* second;
-    QMap<QString, QString> components;  // the ones that are not zero
+    QMap<QString, QString> components; // the ones that are not zero
 };
 
 class ReconciliationTest : public LayoutTest {
@@ -101,27 +98,38 @@ protected:
 TEST_F(ReconciliationTest, DetailedStatementsComponentsAreEachTheirOwnRows)
 {
     const Reconciliation r = reconcile(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
-    expectPairs(r, {
-        {"Devoluções e bonificações do mês: quantidade", "1.00", "4.00",
-         {{"Devoluções em datas sem vendas", "-1.00"}, {"Quantidade de motivos com quebra por peso", "-2.00"}}},
-        {"Devoluções e bonificações do mês: venda bruta", "71.50", "155.50",
-         {{"Devoluções em datas sem vendas", "-90.00"}, {"Desconto deduzido na devolução do período", "6.00"}}},
-        // 1,50 of ST/IPI and the discount twice: from the gross and as a deduction.
-        {"Devoluções e bonificações do mês: venda líquida", "53.70", "128.40",
-         {{"Devoluções em datas sem vendas", "-78.30"},
-          {"Venda líquida de motivos com quebra por peso", "-9.90"},
-          {"ST/IPI e desconto não deduzidos nos blocos", "13.50"}}},
-        {"Devoluções e bonificações do mês: custo", "40.00", "110.00",
-         {{"Devoluções em datas sem vendas", "-60.00"}, {"Custo de motivos com quebra por peso", "-10.00"}}},
-        // The dates: (400,05 - 53,70) - (300 - 40) and 189,20 - 220; the period:
-        // (589,25 - 128,40) - (520 - 110).
-        {"Resultado do mês: margem de contribuição", "55.55", "50.85",
-         {{"Devoluções em datas sem vendas", "18.30"},
-          {"Venda líquida de motivos com quebra por peso", "9.90"},
-          {"ST/IPI e desconto não deduzidos nos blocos", "-13.50"},
-          {"Custo de motivos com quebra por peso", "-10.00"}}},
-        {"Vendas do mês: venda bruta", "640.00", "640.00", {}},
-    });
+    expectPairs(
+        r, {
+               {"Devoluções e bonificações do mês: quantidade",
+                "1.00",
+                "4.00",
+                {{"Devoluções em datas sem vendas", "-1.00"}, {"Quantidade de motivos com quebra por peso", "-2.00"}}},
+               {"Devoluções e bonificações do mês: venda bruta",
+                "71.50",
+                "155.50",
+                {{"Devoluções em datas sem vendas", "-90.00"}, {"Desconto deduzido na devolução do período", "6.00"}}},
+               // 1,50 of ST/IPI and the discount twice: from the gross and as a deduction.
+               {"Devoluções e bonificações do mês: venda líquida",
+                "53.70",
+                "128.40",
+                {{"Devoluções em datas sem vendas", "-78.30"},
+                 {"Venda líquida de motivos com quebra por peso", "-9.90"},
+                 {"ST/IPI e desconto não deduzidos nos blocos", "13.50"}}},
+               {"Devoluções e bonificações do mês: custo",
+                "40.00",
+                "110.00",
+                {{"Devoluções em datas sem vendas", "-60.00"}, {"Custo de motivos com quebra por peso", "-10.00"}}},
+               // The dates: (400,05 - 53,70) - (300 - 40) and 189,20 - 220; the period:
+               // (589,25 - 128,40) - (520 - 110).
+               {"Resultado do mês: margem de contribuição",
+                "55.55",
+                "50.85",
+                {{"Devoluções em datas sem vendas", "18.30"},
+                 {"Venda líquida de motivos com quebra por peso", "9.90"},
+                 {"ST/IPI e desconto não deduzidos nos blocos", "-13.50"},
+                 {"Custo de motivos com quebra por peso", "-10.00"}}},
+               {"Vendas do mês: venda bruta", "640.00", "640.00", {}},
+           });
     // Gross 640 less commission 3,80, ICMS 36 and PIS/COFINS 10,95; less the
     // returns 128,40; cost 520 less 110; the result over the gross less the
     // returns (640 - 155,50).
@@ -138,8 +146,10 @@ TEST_F(ReconciliationTest, ExceptionsCountTheirItemsWithTheirGrossSaleAndInvoice
     const Reconciliation r = reconcile(QStringLiteral("PPR_ResultadoVenda"), QStringLiteral("Q_Relatorio"));
     QStringList lines;
     for (const auto& e : r.exceptions)
-        lines << QStringLiteral("%1 | %2 | %3 | %4").arg(e.caption).arg(e.count).arg(e.amount.rounded(2).toString(),
-                                                         e.invoices.join(u','));
+        lines << QStringLiteral("%1 | %2 | %3 | %4")
+                     .arg(e.caption)
+                     .arg(e.count)
+                     .arg(e.amount.rounded(2).toString(), e.invoices.join(u','));
     EXPECT_EQ(lines, QStringList({
                          "Itens sem custo médio composto no almoxarifado (custo 0) | 1 | 80.00 | 18003",
                          "Itens em moeda diferente da nacional (custo pelo fator da nota; margem não comparável) | 1 | "
@@ -158,27 +168,35 @@ TEST_F(ReconciliationTest, SummarisedStatementsLeaveOutItemsWithoutClient)
     expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico")),
                 {
                     {"Vendas do mês: venda bruta", "490.00", "640.00", {{"Itens sem cliente", "-150.00"}}},
-                    {"Devoluções e bonificações do mês: venda líquida", "132.00", "124.50",
+                    {"Devoluções e bonificações do mês: venda líquida",
+                     "132.00",
+                     "124.50",
                      {{"ST/IPI e desconto não deduzidos nos tipos", "7.50"}}},
-                    {"Devoluções e bonificações do mês: venda líquida no resumo por linha", "124.50", "134.40",
+                    {"Devoluções e bonificações do mês: venda líquida no resumo por linha",
+                     "124.50",
+                     "134.40",
                      {{"Quantidade de motivos com quebra por peso", "-9.90"}}},
                 });
-    expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
-                          QStringLiteral("Q_RelatorioSinteticoCliente")),
-                {
-                    {"Vendas do mês: venda bruta", "490.00", "640.00", {{"Itens sem cliente", "-150.00"}}},
-                    {"Devoluções e bonificações do mês: venda líquida", "132.00", "132.00", {}},
-                });
+    expectPairs(
+        reconcile(QStringLiteral("PPR_ResultadoVendaSinteticoCliente"), QStringLiteral("Q_RelatorioSinteticoCliente")),
+        {
+            {"Vendas do mês: venda bruta", "490.00", "640.00", {{"Itens sem cliente", "-150.00"}}},
+            {"Devoluções e bonificações do mês: venda líquida", "132.00", "132.00", {}},
+        });
 }
 
 TEST_F(ReconciliationTest, SummaryOnlyLeavesOutItemsWithoutClientOrProductLine)
 {
     expectPairs(reconcile(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo")),
-                {{"Vendas do mês: venda bruta", "410.00", "640.00",
+                {{"Vendas do mês: venda bruta",
+                  "410.00",
+                  "640.00",
                   {{"Itens sem cliente", "-150.00"}, {"Itens sem linha de produto", "-80.00"}}},
                  // Four deductions per product (132,00 and 9,90) against the by-product
                  // statement's six per item (124,50 and 9,90).
-                 {"Devoluções e bonificações do mês: venda líquida no resumo por linha", "141.90", "134.40",
+                 {"Devoluções e bonificações do mês: venda líquida no resumo por linha",
+                  "141.90",
+                  "134.40",
                   {{"ST/IPI e desconto não deduzidos no \"Somente Resumo\"", "7.50"}}}});
 }
 
@@ -224,7 +242,8 @@ TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
     EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Tabela")).empty());
     EXPECT_TRUE(spotsOf(*again, QStringLiteral("Tabela")).empty());
     print_.filtros.exibirTabelaPreco = true;
-    const auto withTables = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
+    const auto withTables =
+        print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
     const auto tables = spotsOf(*withTables, QStringLiteral("Tabela"));
     ASSERT_FALSE(tables.empty());
     EXPECT_LT(tables.back().page, spotOf(*withTables, QStringLiteral("Conciliação")).page);
@@ -240,7 +259,7 @@ TEST_F(ReconciliationTest, TheSheetCarriesThePageAsRowsOfItsOwn)
     const QString xlsx = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("conciliacao.xlsx"));
     saveStatementSheet(layout, xlsx);
     const auto cells = XlsxFile(xlsx).cells(0);
-    std::map<int, QString> captions;  // column A by row
+    std::map<int, QString> captions; // column A by row
     for (const auto& [ref, cell] : cells)
         if (ref.startsWith(u'A') && ref.mid(1).toInt() > 0)
             captions[ref.mid(1).toInt()] = cell.value;
@@ -260,7 +279,8 @@ TEST_F(ReconciliationTest, TheSheetCarriesThePageAsRowsOfItsOwn)
         return it == cells.end() ? XlsxCell{} : it->second;
     };
     EXPECT_EQ(at(QStringLiteral("C"), noClient), (XlsxCell{QString(), QStringLiteral("1"), QStringLiteral("#,##0")}));
-    EXPECT_EQ(at(QStringLiteral("D"), noClient), (XlsxCell{QString(), QStringLiteral("150"), QStringLiteral("#,##0.00")}));
+    EXPECT_EQ(at(QStringLiteral("D"), noClient),
+              (XlsxCell{QString(), QStringLiteral("150"), QStringLiteral("#,##0.00")}));
     EXPECT_EQ(at(QStringLiteral("E"), noClient).value, QStringLiteral("NF 18002"));
     const int discount = rowOf(QStringLiteral("    Desconto deduzido na devolução do período"));
     ASSERT_GT(discount, title);
@@ -279,14 +299,19 @@ TEST_F(ReconciliationTest, TheSheetCarriesThePageAsRowsOfItsOwn)
 TEST(ReconciliationPage, AnUnexplainedDifferenceIsBold)
 {
     reconciliation::Reconciliation r;
-    r.pairs.push_back({QStringLiteral("Explicada"), {QStringLiteral("A"), money("10.00"), 2},
-                       {QStringLiteral("B"), money("7.00"), 2}, {{QStringLiteral("Componente"), money("3.00")}}});
-    r.pairs.push_back({QStringLiteral("Não explicada"), {QStringLiteral("C"), money("10.004"), 2},
-                       {QStringLiteral("D"), money("7.00"), 2}, {{QStringLiteral("Componente"), money("2.99")}}});
+    r.pairs.push_back({QStringLiteral("Explicada"),
+                       {QStringLiteral("A"), money("10.00"), 2},
+                       {QStringLiteral("B"), money("7.00"), 2},
+                       {{QStringLiteral("Componente"), money("3.00")}}});
+    r.pairs.push_back({QStringLiteral("Não explicada"),
+                       {QStringLiteral("C"), money("10.004"), 2},
+                       {QStringLiteral("D"), money("7.00"), 2},
+                       {{QStringLiteral("Componente"), money("2.99")}}});
     report::Report layout;
     layout.pageHeader().setHeight(10);
     layout.summary().setHeight(5);
-    const auto page = reconciliation::addReconciliationPage(layout, [&r] { return r; }, 0, 10);
+    const auto page = reconciliation::addReconciliationPage(
+        layout, [&r] { return r; }, 0, 10);
     const auto doc = layout.generate();
     const Spot residual = spotOf(*doc, QStringLiteral("Resíduo"));
     EXPECT_FALSE(residual.style.font.bold);

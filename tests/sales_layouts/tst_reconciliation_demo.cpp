@@ -23,8 +23,8 @@ const TestDatabase& demoDatabase()
 {
     static const TestDatabase db("conciliacao_demo");
     static const bool generated = [] {
-        const std::string command = "KORVA_GEN_END=2026-12-31 '" + sourceDir() + "/hostdb/generate' '" +
-                                    db.conninfo() + "' 6000 3";
+        const std::string command =
+            "KORVA_GEN_END=2026-12-31 '" + sourceDir() + "/hostdb/generate' '" + db.conninfo() + "' 6000 3";
         return std::system(command.c_str()) == 0;
     }();
     if (!generated)
@@ -91,7 +91,7 @@ TEST_F(ReconciliationDemoTest, EveryStatementOfTheMonthLeavesNothingUnexplained)
         f.moeda = converted ? 1 : 0;
         f.converterPara = 1;
         f.dataCotacao = QDate(2026, 12, 31);
-        f.Empresa = 0;  // every company: company 4 invoices in guaranis
+        f.Empresa = 0; // every company: company 4 invoices in guaranis
         for (const Statement& s : kStatements) {
             SCOPED_TRACE(std::string(s.layout) + (converted ? " converted" : " in the real"));
             EXPECT_EQ(unexplained(s), QStringList());
@@ -116,15 +116,15 @@ TEST_F(ReconciliationDemoTest, ThePdfReadsBackThePage)
     EXPECT_GT(text.left(page).count(u'\f'), 0);
     EXPECT_TRUE(text.left(page).contains(QStringLiteral("Total Líquido Período:")));
     EXPECT_FALSE(reconciliation.contains(QStringLiteral("Diferença não explicada")));
-    const QStringList titles{"Devoluções e bonificações do mês: quantidade",
-                             "Devoluções e bonificações do mês: venda bruta",
-                             "Devoluções e bonificações do mês: venda líquida",
-                             "Devoluções e bonificações do mês: custo",
-                             "Resultado do mês: margem de contribuição", "Vendas do mês: venda bruta"};
+    const QStringList titles{
+        "Devoluções e bonificações do mês: quantidade",    "Devoluções e bonificações do mês: venda bruta",
+        "Devoluções e bonificações do mês: venda líquida", "Devoluções e bonificações do mês: custo",
+        "Resultado do mês: margem de contribuição",        "Vendas do mês: venda bruta"};
     for (const QString& title : titles)
         EXPECT_TRUE(reconciliation.contains(title)) << title.toStdString();
     EXPECT_EQ(reconciliation.count(QRegularExpression(QStringLiteral("Resíduo +0,00\\n"))), titles.size() + 5);
-    EXPECT_TRUE(reconciliation.contains(QRegularExpression(QStringLiteral("Desconto deduzido na devolução do período +[0-9.]+,[0-9]{2}"))));
+    EXPECT_TRUE(reconciliation.contains(
+        QRegularExpression(QStringLiteral("Desconto deduzido na devolução do período +[0-9.]+,[0-9]{2}"))));
     EXPECT_TRUE(reconciliation.contains(QRegularExpression(QStringLiteral("Linhas de Q_Relatorio: +[0-9]+"))));
     EXPECT_TRUE(reconciliation.contains(QStringLiteral("Período: ")));
     EXPECT_TRUE(reconciliation.contains(QStringLiteral("Hora do servidor:")));

@@ -34,20 +34,21 @@ TEST_F(LayoutTest, AnalyticReturnsListThePeriodByTypeAndReasonWithHeadingsUnderE
     period("02/06/2026", "10/06/2026");
     const auto doc = print(QLatin1String(kAnalitico.layout), QLatin1String(kAnalitico.source));
     EXPECT_EQ(notInOrder(*doc, {"Devoluções / Bonificações", "Acréscimo", "BONIFICACAO COMERCIAL", "BONIFICACAO",
-                                "ALCATRA", "LINGUICA", "Total Motivo Devolução", "Total BONIFICACAO COMERCIAL:",
-                                "Acréscimo", "DEVOLUÇÃO", "AVARIA", "PICANHA", "LINGUICA", "FRANGO",
-                                "Total Motivo Devolução", "QUEBRA DE PESO", "Total Motivo Devolução",
-                                "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações"}),
+                                "ALCATRA", "LINGUICA", "Total Motivo Devolução",
+                                "Total BONIFICACAO COMERCIAL:", "Acréscimo", "DEVOLUÇÃO", "AVARIA", "PICANHA",
+                                "LINGUICA", "FRANGO", "Total Motivo Devolução", "QUEBRA DE PESO",
+                                "Total Motivo Devolução", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações"}),
               QStringList());
     EXPECT_EQ(spotsOf(*doc, QStringLiteral("Acréscimo")).size(), 2u);
     EXPECT_NEAR(topOf(*doc, QStringLiteral("Devoluções / Bonificações")), 50.3 + 0.5 + kMargin, kTolerance);
-    const double type = topOf(*doc, QStringLiteral("Qtde")) - 6.6;  // the first type header
+    const double type = topOf(*doc, QStringLiteral("Qtde")) - 6.6; // the first type header
     EXPECT_NEAR(type, 55.0 + kMargin, kTolerance);
     EXPECT_NEAR(topOf(*doc, QStringLiteral("BONIFICACAO COMERCIAL")), type + 11.3, kTolerance);
     const auto reason = spotsOf(*doc, QStringLiteral("AVARIA"));
     ASSERT_FALSE(reason.empty());
     EXPECT_NEAR(reason[0].rect.left(), 10.8 + kMargin, kTolerance);
-    EXPECT_TRUE(joined(lineOf(*doc, QStringLiteral("Total Devoluções/Bonificações"))).startsWith("12 | 22,950 | 2,40 | "))
+    EXPECT_TRUE(
+        joined(lineOf(*doc, QStringLiteral("Total Devoluções/Bonificações"))).startsWith("12 | 22,950 | 2,40 | "))
         << joined(lineOf(*doc, QStringLiteral("Total Devoluções/Bonificações"))).toStdString();
 }
 
@@ -74,12 +75,12 @@ TEST_F(LayoutTest, SummarisedReturnsPrintHeadingsOnEveryPageAndTheirSourcesTotal
                 *Decimal::parse(source.fieldByName(QLatin1String(column)).asDecimalText()), symbols);
         };
         using namespace formats;
-        QStringList totals{shown("QUANTIDADE_GERAL", kWhole), shown("PESO_GERAL", kThree),
-                           shown("PESO_MEDIO_GERAL", kTwo), shown("VENDA_BRUTA_GERAL", kTwo),
-                           shown("FRETE_GERAL", kThree), shown("COMISSAO_GERAL", kThree), shown("ICMS_GERAL", kTwo),
-                           shown("PIS_COFINS_GERAL", kTwo), shown("STIPI_GERAL", kTwo)};
+        QStringList totals{
+            shown("QUANTIDADE_GERAL", kWhole), shown("PESO_GERAL", kThree),     shown("PESO_MEDIO_GERAL", kTwo),
+            shown("VENDA_BRUTA_GERAL", kTwo),  shown("FRETE_GERAL", kThree),    shown("COMISSAO_GERAL", kThree),
+            shown("ICMS_GERAL", kTwo),         shown("PIS_COFINS_GERAL", kTwo), shown("STIPI_GERAL", kTwo)};
         if (l.layout == kSintetico.layout)
-            totals << "0,00";  // BONIFICACAO, ending at 215.9 mm
+            totals << "0,00"; // BONIFICACAO, ending at 215.9 mm
         totals << shown("DESPESAS_ACESSORIAS_GERAL", kTwo) << shown("TOTAL_VENDA_LIQUIDA_GERAL", kTwo)
                << shown("CUSTO_TOTAL_GERAL", kTwo);
         EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("Total Devoluções/Bonificações"))), joined(totals));
@@ -104,7 +105,8 @@ TEST_F(LayoutTest, ReturnsOnlyLayoutsPrintReasonBandsOnlyWithTheReasonSplit)
         EXPECT_TRUE(spotsOf(*merged, QStringLiteral("Total Motivo Devolução")).empty());
         EXPECT_TRUE(spotsOf(*merged, QStringLiteral("AVARIA")).empty());
         for (const char* total : {"Total BONIFICACAO COMERCIAL:", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações"})
-            EXPECT_EQ(joined(lineOf(*merged, QString::fromUtf8(total))), joined(lineOf(*split, QString::fromUtf8(total))))
+            EXPECT_EQ(joined(lineOf(*merged, QString::fromUtf8(total))),
+                      joined(lineOf(*split, QString::fromUtf8(total))))
                 << total;
     }
 }

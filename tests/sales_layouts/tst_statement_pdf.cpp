@@ -23,7 +23,7 @@ using namespace korva::formats;
 namespace {
 
 struct Line {
-    QString caption;  // "%" for a line of percentages
+    QString caption; // "%" for a line of percentages
     QStringList values;
     bool operator==(const Line&) const = default;
 };
@@ -54,10 +54,9 @@ std::vector<Line> printedTotals(const QString& text)
             continue;
         }
         const QStringList tokens = t.split(blanks, Qt::SkipEmptyParts);
-        if (tokens.size() >= 10 && std::all_of(tokens.begin(), tokens.end(), [](const QString& token) {
-                return number.match(token).hasMatch();
-            })) {
-            lines.push_back({QStringLiteral("Σ"), tokens});  // the sums of a grid, under no caption
+        if (tokens.size() >= 10 && std::all_of(tokens.begin(), tokens.end(),
+                                               [](const QString& token) { return number.match(token).hasMatch(); })) {
+            lines.push_back({QStringLiteral("Σ"), tokens}); // the sums of a grid, under no caption
             continue;
         }
         if (tokens.isEmpty() || tokens.last() != QLatin1String("%"))
@@ -128,8 +127,9 @@ std::vector<std::pair<std::size_t, std::size_t>> runs(const Rows& rows, std::siz
 // weights, the net sale summed from VENDA_LIQUIDA.
 QStringList returnsSums(const Rows& rows, std::size_t from, std::size_t to, const std::vector<QString>& formats)
 {
-    const char* columns[] = {"QUANTIDADE", "PESO", "PESO_MEDIO", "VENDA_BRUTA", "FRETE", "COMISSAO", "ICMS",
-                             "PIS_COFINS", "STIPI", "DESPESAS_ACESSORIAS", "VENDA_LIQUIDA", "CUSTO_TOTAL"};
+    const char* columns[] = {"QUANTIDADE",    "PESO",       "PESO_MEDIO", "VENDA_BRUTA", "FRETE",
+                             "COMISSAO",      "ICMS",       "PIS_COFINS", "STIPI",       "DESPESAS_ACESSORIAS",
+                             "VENDA_LIQUIDA", "CUSTO_TOTAL"};
     QStringList out;
     for (std::size_t c = 0; c < std::size(columns); ++c) {
         Decimal sum;
@@ -152,8 +152,8 @@ const std::vector<QString> kDetailFormats(const QString& quantity)
 }
 const std::vector<QString> kTotalFormats(const QString& quantity)
 {
-    return {quantity, kSumThree, kSumTwo, kSumTwo, kSumTwo, kSumTwo, kSumTwo, kSumTwo, kSumTwo, kSumTwo, kSumTwo,
-            kSumTwo};
+    return {quantity, kSumThree, kSumTwo, kSumTwo, kSumTwo, kSumTwo,
+            kSumTwo,  kSumTwo,   kSumTwo, kSumTwo, kSumTwo, kSumTwo};
 }
 
 // The type, reason (and client) totals of a returns list, then its grand total.
@@ -205,11 +205,18 @@ QStringList netLine(const Rows& sales, std::size_t row, const Rows& returns, con
     const Decimal sale = net(c.sale, "total_venda_liquida_geral");
     const Decimal cost = net(c.cost, "CUSTO_TOTAL_GERAL");
     const Decimal margin = sale - cost;
-    return {shown(qty, kWhole), shown(weight, kThree), shown(qty.isZero() ? Decimal() : weight.divided(qty), kTwo),
-            shown(gross, kTwo), shown(net(c.commission, "COMISSAO_GERAL"), kThree),
-            shown(net(c.icms, "ICMS_GERAL"), kTwo), shown(net(c.pisCofins, "PIS_COFINS_GERAL"), kTwo),
-            shown(net(c.stipi, "STIPI_GERAL"), kTwo), shown(net(c.discount, nullptr), kTwo),
-            shown(net(c.expenses, "DESPESAS_ACESSORIAS_GERAL"), kTwo), shown(sale, kTwo), shown(cost, kTwo),
+    return {shown(qty, kWhole),
+            shown(weight, kThree),
+            shown(qty.isZero() ? Decimal() : weight.divided(qty), kTwo),
+            shown(gross, kTwo),
+            shown(net(c.commission, "COMISSAO_GERAL"), kThree),
+            shown(net(c.icms, "ICMS_GERAL"), kTwo),
+            shown(net(c.pisCofins, "PIS_COFINS_GERAL"), kTwo),
+            shown(net(c.stipi, "STIPI_GERAL"), kTwo),
+            shown(net(c.discount, nullptr), kTwo),
+            shown(net(c.expenses, "DESPESAS_ACESSORIAS_GERAL"), kTwo),
+            shown(sale, kTwo),
+            shown(cost, kTwo),
             shown(margin, kTwo),
             shown(gross.isZero() ? Decimal() : margin.divided(gross) * Decimal::fromInteger(100), kTwo)};
 }
@@ -218,13 +225,14 @@ QStringList netLine(const Rows& sales, std::size_t row, const Rows& returns, con
 // BONIFICACAO among them by product.
 QStringList returnsPeriodTotals(const Rows& dev, bool bonificacao)
 {
-    std::vector<Cell> totals{{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree}, {"PESO_MEDIO_GERAL", kTwo},
-                             {"VENDA_BRUTA_GERAL", kTwo}, {"FRETE_GERAL", kThree}, {"COMISSAO_GERAL", kThree},
-                             {"ICMS_GERAL", kTwo}, {"PIS_COFINS_GERAL", kTwo}, {"STIPI_GERAL", kTwo}};
+    std::vector<Cell> totals{{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree},     {"PESO_MEDIO_GERAL", kTwo},
+                             {"VENDA_BRUTA_GERAL", kTwo},  {"FRETE_GERAL", kThree},    {"COMISSAO_GERAL", kThree},
+                             {"ICMS_GERAL", kTwo},         {"PIS_COFINS_GERAL", kTwo}, {"STIPI_GERAL", kTwo}};
     if (bonificacao)
         totals.push_back({"BONIFICACAO", kTwo});
-    totals.insert(totals.end(), {{"DESPESAS_ACESSORIAS_GERAL", kTwo}, {"total_venda_liquida_geral", kTwo},
-                                 {"CUSTO_TOTAL_GERAL", kTwo}});
+    totals.insert(
+        totals.end(),
+        {{"DESPESAS_ACESSORIAS_GERAL", kTwo}, {"total_venda_liquida_geral", kTwo}, {"CUSTO_TOTAL_GERAL", kTwo}});
     return cells(dev, 0, totals);
 }
 
@@ -233,10 +241,10 @@ QStringList returnsPeriodTotals(const Rows& dev, bool bonificacao)
 QStringList gridSums(const Rows& lines)
 {
     const std::pair<const char*, QString> columns[] = {
-        {"QUANTIDADE_FAT", kWhole}, {"PESO_FAT", kThree}, {"TOTAL_VENDA_BRUTA_FAT", kTwo}, {"TOTAL_VENDA_FAT", kTwo},
-        {"QUANTIDADE_DEV", kWhole}, {"PESO_DEV", kThree}, {"TOTAL_VENDA_BRUTA_DEV", kTwo}, {"TOTAL_VENDA_DEV", kTwo},
-        {"QUANTIDADE_LIQUIDA", kWhole}, {"PESO_LIQUIDO", kThree}, {"TOTAL_VENDA_BRUTA", kTwo},
-        {"TOTAL_VENDA_LIQUIDA", kTwo}};
+        {"QUANTIDADE_FAT", kWhole},      {"PESO_FAT", kThree},        {"TOTAL_VENDA_BRUTA_FAT", kTwo},
+        {"TOTAL_VENDA_FAT", kTwo},       {"QUANTIDADE_DEV", kWhole},  {"PESO_DEV", kThree},
+        {"TOTAL_VENDA_BRUTA_DEV", kTwo}, {"TOTAL_VENDA_DEV", kTwo},   {"QUANTIDADE_LIQUIDA", kWhole},
+        {"PESO_LIQUIDO", kThree},        {"TOTAL_VENDA_BRUTA", kTwo}, {"TOTAL_VENDA_LIQUIDA", kTwo}};
     QStringList out;
     for (const auto& [column, format] : columns) {
         Decimal sum;
@@ -261,7 +269,7 @@ protected:
 
     std::vector<Line> printToPdf(const QString& layout, const QString& source)
     {
-        print(layout, source);  // opens the queries, writes the captions, as the run does
+        print(layout, source); // opens the queries, writes the captions, as the run does
         const QString path = QString::fromStdString(outputDir()) + "/" + layout + ".pdf";
         report::Report& r = layouts_->find(layout)->report();
         report::exportPdf(r, path);
@@ -303,26 +311,27 @@ void StatementPdfTest::expectDetailedTotals(const QString& from, const QString& 
     const Rows rel = korvaQuery("Q_Relatorio", from, to);
     ASSERT_GT(rel.size(), 0u);
     const std::vector<Cell> agentCells{
-        {"QUANTIDADE_GERAL_AGENTE", kWhole}, {"PESO_GERAL_AGENTE", kThree}, {"PESO_MEDIO_GERAL_AGENTE", kTwo},
-        {"PRECO_GERAL_AGENTE", kThree}, {"prazo_medio_geral_agente", {}}, {"VENDA_BRUTA_GERAL_AGENTE", kTwo},
-        {"FRETE_GERAL_AGENTE", kThree}, {"COMISSAO_GERAL_AGENTE", kThree}, {"ICMS_GERAL_AGENTE", kTwo},
-        {"PIS_COFINS_GERAL_AGENTE", kTwo}, {"STIPI_GERAL_AGENTE", kTwo}, {"desconto_GERAL_AGENTE", kTwo},
-        {"desp_acessorias_GERAL_AGENTE", kTwo}, {"venda_liquida_agente", kTwo}, {"CUSTO_GERAL_AGENTE", kThree},
-        {"CUSTO_TOTAL_GERAL_AGENTE", kTwo}, {"APURACAO_GERAL_AGENTE", kTwo}, {"PERC_GERAL_AGENTE", kTwo}};
+        {"QUANTIDADE_GERAL_AGENTE", kWhole},    {"PESO_GERAL_AGENTE", kThree},     {"PESO_MEDIO_GERAL_AGENTE", kTwo},
+        {"PRECO_GERAL_AGENTE", kThree},         {"prazo_medio_geral_agente", {}},  {"VENDA_BRUTA_GERAL_AGENTE", kTwo},
+        {"FRETE_GERAL_AGENTE", kThree},         {"COMISSAO_GERAL_AGENTE", kThree}, {"ICMS_GERAL_AGENTE", kTwo},
+        {"PIS_COFINS_GERAL_AGENTE", kTwo},      {"STIPI_GERAL_AGENTE", kTwo},      {"desconto_GERAL_AGENTE", kTwo},
+        {"desp_acessorias_GERAL_AGENTE", kTwo}, {"venda_liquida_agente", kTwo},    {"CUSTO_GERAL_AGENTE", kThree},
+        {"CUSTO_TOTAL_GERAL_AGENTE", kTwo},     {"APURACAO_GERAL_AGENTE", kTwo},   {"PERC_GERAL_AGENTE", kTwo}};
     const std::vector<Cell> dateCells{
-        {"QUANTIDADE_GERAL_DATA", kWhole}, {"PESO_GERAL_DATA", kThree}, {"PESO_MEDIO_GERAL_DATA", kTwo},
-        {"PRECO_GERAL_DATA", kThree}, {"prazo_medio_geral_data", {}}, {"VENDA_BRUTA_GERAL_DATA", kTwo},
-        {"FRETE_GERAL_DATA", kThree}, {"COMISSAO_GERAL_DATA", kThree}, {"ICMS_GERAL_DATA", kTwo},
-        {"PIS_COFINS_GERAL_DATA", kTwo}, {"STIPI_GERAL_DATA", kTwo}, {"desconto_GERAL_DATA", kTwo},
+        {"QUANTIDADE_GERAL_DATA", kWhole},    {"PESO_GERAL_DATA", kThree},        {"PESO_MEDIO_GERAL_DATA", kTwo},
+        {"PRECO_GERAL_DATA", kThree},         {"prazo_medio_geral_data", {}},     {"VENDA_BRUTA_GERAL_DATA", kTwo},
+        {"FRETE_GERAL_DATA", kThree},         {"COMISSAO_GERAL_DATA", kThree},    {"ICMS_GERAL_DATA", kTwo},
+        {"PIS_COFINS_GERAL_DATA", kTwo},      {"STIPI_GERAL_DATA", kTwo},         {"desconto_GERAL_DATA", kTwo},
         {"desp_acessorias_GERAL_DATA", kTwo}, {"total_venda_liquida_data", kTwo}, {"CUSTO_GERAL_DATA", kThree},
-        {"CUSTO_TOTAL_GERAL_DATA", kTwo}, {"APURACAO_GERAL_DATA", kTwo}, {"PERC_GERAL_DATA", kTwo}};
+        {"CUSTO_TOTAL_GERAL_DATA", kTwo},     {"APURACAO_GERAL_DATA", kTwo},      {"PERC_GERAL_DATA", kTwo}};
 
     std::vector<Line> expected;
     for (const auto& [dFrom, dTo] : runs(rel, 0, rel.size(), "DATA_FATURAMENTO")) {
         for (const auto& [aFrom, aTo] : runs(rel, dFrom, dTo, "CODIGO_REPRESENTANTE")) {
             expected.push_back({QStringLiteral("Total Agente:"), cells(rel, aTo - 1, agentCells)});
-            expected.push_back({QStringLiteral("%"), cells(rel, aTo - 1, {{"perc_total_venda_liq_agente", kPercent},
-                                                                           {"PORCENTAGEM_CUSTO_AGENTE", kPercent}})});
+            expected.push_back({QStringLiteral("%"), cells(rel, aTo - 1,
+                                                           {{"perc_total_venda_liq_agente", kPercent},
+                                                            {"PORCENTAGEM_CUSTO_AGENTE", kPercent}})});
         }
         const std::size_t last = dTo - 1;
         expected.push_back({QStringLiteral("Total Data:"), cells(rel, last, dateCells)});
@@ -337,32 +346,41 @@ void StatementPdfTest::expectDetailedTotals(const QString& from, const QString& 
                                 returnsSums(dev, 0, dev.size(), kTotalFormats(kSumTwo))});
         }
         // The date's sales less its returns.
-        expected.push_back({QStringLiteral("Total Líquido:"),
-                            netLine(rel, last, dev,
-                                    {"QUANTIDADE_GERAL_DATA", "PESO_GERAL_DATA", "VENDA_BRUTA_GERAL_DATA",
-                                     "COMISSAO_GERAL_DATA", "ICMS_GERAL_DATA", "PIS_COFINS_GERAL_DATA",
-                                     "STIPI_GERAL_DATA", "desconto_GERAL_DATA", "desp_acessorias_GERAL_DATA",
-                                     "total_venda_liquida_data", "CUSTO_TOTAL_GERAL_DATA"})});
+        expected.push_back(
+            {QStringLiteral("Total Líquido:"),
+             netLine(rel, last, dev,
+                     {"QUANTIDADE_GERAL_DATA", "PESO_GERAL_DATA", "VENDA_BRUTA_GERAL_DATA", "COMISSAO_GERAL_DATA",
+                      "ICMS_GERAL_DATA", "PIS_COFINS_GERAL_DATA", "STIPI_GERAL_DATA", "desconto_GERAL_DATA",
+                      "desp_acessorias_GERAL_DATA", "total_venda_liquida_data", "CUSTO_TOTAL_GERAL_DATA"})});
     }
 
     const std::size_t last = rel.size() - 1;
-    expected.push_back({QStringLiteral("Total Vendas Período:"),
-                        cells(rel, last, {{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree}, {"PESO_MEDIO_GERAL", kTwo},
-                                          {"prazo_medio_geral", {}}, {"VENDA_BRUTA_GERAL", kTwo},
-                                          {"COMISSAO_GERAL", kThree}, {"ICMS_GERAL", kTwo}, {"PIS_COFINS_GERAL", kTwo},
-                                          {"STIPI_GERAL", kTwo}, {"desconto_GERAL", kTwo},
-                                          {"despesas_acessorias_GERAL", kTwo}, {"total_venda_liquida_geral", kTwo},
-                                          {"CUSTO_GERAL", kThree}, {"CUSTO_TOTAL_GERAL", kTwo}, {"APURACAO_GERAL", kTwo},
-                                          {"perc_margem", kTwo}})});
+    expected.push_back({QStringLiteral("Total Vendas Período:"), cells(rel, last,
+                                                                       {{"QUANTIDADE_GERAL", kWhole},
+                                                                        {"PESO_GERAL", kThree},
+                                                                        {"PESO_MEDIO_GERAL", kTwo},
+                                                                        {"prazo_medio_geral", {}},
+                                                                        {"VENDA_BRUTA_GERAL", kTwo},
+                                                                        {"COMISSAO_GERAL", kThree},
+                                                                        {"ICMS_GERAL", kTwo},
+                                                                        {"PIS_COFINS_GERAL", kTwo},
+                                                                        {"STIPI_GERAL", kTwo},
+                                                                        {"desconto_GERAL", kTwo},
+                                                                        {"despesas_acessorias_GERAL", kTwo},
+                                                                        {"total_venda_liquida_geral", kTwo},
+                                                                        {"CUSTO_GERAL", kThree},
+                                                                        {"CUSTO_TOTAL_GERAL", kTwo},
+                                                                        {"APURACAO_GERAL", kTwo},
+                                                                        {"perc_margem", kTwo}})});
     const Rows total = korvaQuery("Q_Total", from, to);
     ASSERT_EQ(total.size(), 1u);
     auto period = [&](const char* suffix) {
         std::vector<std::string> names;
         std::vector<Cell> list;
-        for (const char* base : {"QUANTIDADE_GERAL_", "PESO_GERAL_", "PESO_MEDIO_", "VENDA_BRUTA_GERAL_",
-                                 "COMISSAO_GERAL_", "ICMS_GERAL_", "PIS_COFINS_GERAL_", "STIPI_GERAL_",
-                                 "DESCONTO_GERAL_", "DESPESAS_ACESSORIAS_GERAL_", "TOTAL_VENDA_LIQUIDA_GERAL_",
-                                 "CUSTO_TOTAL_GERAL_", "MARGEM_CONTIBUICAO_"})
+        for (const char* base :
+             {"QUANTIDADE_GERAL_", "PESO_GERAL_", "PESO_MEDIO_", "VENDA_BRUTA_GERAL_", "COMISSAO_GERAL_", "ICMS_GERAL_",
+              "PIS_COFINS_GERAL_", "STIPI_GERAL_", "DESCONTO_GERAL_", "DESPESAS_ACESSORIAS_GERAL_",
+              "TOTAL_VENDA_LIQUIDA_GERAL_", "CUSTO_TOTAL_GERAL_", "MARGEM_CONTIBUICAO_"})
             names.push_back(std::string(base) + suffix);
         const QString formats[] = {kWhole, kThree, kTwo, kTwo, kThree, kTwo, kTwo, kTwo, kTwo, kTwo, kTwo, kTwo, kTwo};
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -402,7 +420,8 @@ TEST_F(StatementPdfTest, ReturnsOnlyTotalsAreKorvaQuerysFigures)
             expected.push_back({QStringLiteral("Total Devoluções/Bonificações"),
                                 returnsSums(dev, 0, dev.size(), kTotalFormats(kWhole))});
         } else {
-            expected.push_back({QStringLiteral("Total Devoluções/Bonificações"), returnsPeriodTotals(dev, !l.byClient)});
+            expected.push_back(
+                {QStringLiteral("Total Devoluções/Bonificações"), returnsPeriodTotals(dev, !l.byClient)});
         }
         EXPECT_EQ(printed, expected);
     }
@@ -437,30 +456,51 @@ TEST_F(StatementPdfTest, SummarisedTotalsAreKorvaQuerysFigures)
         std::vector<Line> expected;
         if (l.byClient)
             for (const auto& [cFrom, cTo] : runs(rel, 0, rel.size(), "descricao_cliente")) {
-                expected.push_back(
-                    {QStringLiteral("Total Cliente:"),
-                     cells(rel, cTo - 1,
-                           {{"QUANTIDADE_CLIENTE", kWhole}, {"PESO_CLIENTE", kThree}, {"PESO_MEDIO_CLIENTE", kTwo},
-                            {"PRECO_CLIENTE", kThree}, {"prazo_medio_geral_cliente", {}}, {"VENDA_BRUTA_CLIENTE", kTwo},
-                            {"FRETE_CLIENTE", kThree}, {"COMISSAO_CLIENTE", kThree}, {"ICMS_CLIENTE", kTwo},
-                            {"PIS_COFINS_CLIENTE", kTwo}, {"STIPI_CLIENTE", kTwo}, {"desconto_CLIENTE", kTwo},
-                            {"despesas_acessorias_CLIENTE", kTwo}, {"total_venda_liquida_cliente", kTwo},
-                            {"CUSTO_CLIENTE", kThree}, {"CUSTO_TOTAL_CLIENTE", kTwo}, {"APURACAO_CLIENTE", kTwo},
-                            {"PERC_LIQUIDO_CLIENTE", kTwo}})});
-                expected.push_back({QStringLiteral("%"), cells(rel, cTo - 1, {{"perc_liquida_cliente", kPercent},
-                                                                               {"PORCENTAGEM_CUSTO_CLIENTE", kPercent}})});
+                expected.push_back({QStringLiteral("Total Cliente:"), cells(rel, cTo - 1,
+                                                                            {{"QUANTIDADE_CLIENTE", kWhole},
+                                                                             {"PESO_CLIENTE", kThree},
+                                                                             {"PESO_MEDIO_CLIENTE", kTwo},
+                                                                             {"PRECO_CLIENTE", kThree},
+                                                                             {"prazo_medio_geral_cliente", {}},
+                                                                             {"VENDA_BRUTA_CLIENTE", kTwo},
+                                                                             {"FRETE_CLIENTE", kThree},
+                                                                             {"COMISSAO_CLIENTE", kThree},
+                                                                             {"ICMS_CLIENTE", kTwo},
+                                                                             {"PIS_COFINS_CLIENTE", kTwo},
+                                                                             {"STIPI_CLIENTE", kTwo},
+                                                                             {"desconto_CLIENTE", kTwo},
+                                                                             {"despesas_acessorias_CLIENTE", kTwo},
+                                                                             {"total_venda_liquida_cliente", kTwo},
+                                                                             {"CUSTO_CLIENTE", kThree},
+                                                                             {"CUSTO_TOTAL_CLIENTE", kTwo},
+                                                                             {"APURACAO_CLIENTE", kTwo},
+                                                                             {"PERC_LIQUIDO_CLIENTE", kTwo}})});
+                expected.push_back({QStringLiteral("%"), cells(rel, cTo - 1,
+                                                               {{"perc_liquida_cliente", kPercent},
+                                                                {"PORCENTAGEM_CUSTO_CLIENTE", kPercent}})});
             }
         const std::size_t last = rel.size() - 1;
         const char* expenses = l.byClient ? "despesas_acessorias_GERAL" : "desp_acessorias_GERAL";
-        expected.push_back(
-            {QStringLiteral("Total Geral:"),
-             cells(rel, last,
-                   {{"QUANTIDADE_GERAL", kWhole}, {"PESO_GERAL", kThree}, {"PESO_MEDIO_GERAL", kTwo},
-                    {"PRECO_GERAL", kThree}, {"prazo_medio_geral", {}}, {"VENDA_BRUTA_GERAL", kTwo},
-                    {"FRETE_GERAL", kThree}, {"COMISSAO_GERAL", kThree}, {"ICMS_GERAL", kTwo},
-                    {"PIS_COFINS_GERAL", kTwo}, {"STIPI_GERAL", kTwo}, {"desconto_GERAL", kTwo}, {expenses, kTwo},
-                    {"total_venda_liquida_geral", kTwo}, {"CUSTO_GERAL", kThree}, {"CUSTO_TOTAL_GERAL", kTwo},
-                    {"APURACAO_GERAL", kTwo}, {l.byClient ? "PERC_LIQUIDO_GERAL" : "PERC_APURACAO_GERAL", kTwo}})});
+        expected.push_back({QStringLiteral("Total Geral:"),
+                            cells(rel, last,
+                                  {{"QUANTIDADE_GERAL", kWhole},
+                                   {"PESO_GERAL", kThree},
+                                   {"PESO_MEDIO_GERAL", kTwo},
+                                   {"PRECO_GERAL", kThree},
+                                   {"prazo_medio_geral", {}},
+                                   {"VENDA_BRUTA_GERAL", kTwo},
+                                   {"FRETE_GERAL", kThree},
+                                   {"COMISSAO_GERAL", kThree},
+                                   {"ICMS_GERAL", kTwo},
+                                   {"PIS_COFINS_GERAL", kTwo},
+                                   {"STIPI_GERAL", kTwo},
+                                   {"desconto_GERAL", kTwo},
+                                   {expenses, kTwo},
+                                   {"total_venda_liquida_geral", kTwo},
+                                   {"CUSTO_GERAL", kThree},
+                                   {"CUSTO_TOTAL_GERAL", kTwo},
+                                   {"APURACAO_GERAL", kTwo},
+                                   {l.byClient ? "PERC_LIQUIDO_GERAL" : "PERC_APURACAO_GERAL", kTwo}})});
         expected.push_back(
             {QStringLiteral("%"), cells(rel, last, {{"perc_liquida", kPercent}, {"PORCENTAGEM_CUSTO", kPercent}})});
         expectReturnsGroups(expected, dev, true, l.byClient, kWhole);

@@ -28,7 +28,7 @@ QString outputPath(const QString& name)
     return QString::fromStdString(outputDir()) + QStringLiteral("/sheet_") + name;
 }
 
-QString columnName(int index)  // 0 -> "A"
+QString columnName(int index) // 0 -> "A"
 {
     QString name;
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
@@ -39,7 +39,7 @@ QString columnName(int index)  // 0 -> "A"
 // The faults the reader finds in the sheet against the PDF; empty when none.
 QString readBack(const QString& xlsx, const QString& pdf, int keyColumns)
 {
-    QProcess reader;  // the system's interpreter, which has python3-openpyxl
+    QProcess reader; // the system's interpreter, which has python3-openpyxl
     reader.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(SHEET_AGAINST_PDF), xlsx, pdf, QString::number(keyColumns)});
     if (!reader.waitForFinished(60000))
@@ -66,7 +66,7 @@ TEST_F(LayoutTest, SheetCarriesEachDatesReturnsBlockAndNetLineInPageOrder)
     int row = 1;
     while (text(QStringLiteral("A%1").arg(row)) != QLatin1String("Total Data:") && row < 200)
         ++row;
-    QStringList captions;  // column A from the first date's totals to its net line
+    QStringList captions; // column A from the first date's totals to its net line
     for (; row < 200; ++row) {
         const QString caption = text(QStringLiteral("A%1").arg(row));
         if (!caption.isEmpty())
@@ -74,11 +74,10 @@ TEST_F(LayoutTest, SheetCarriesEachDatesReturnsBlockAndNetLineInPageOrder)
         if (caption == QStringLiteral("Total Líquido:"))
             break;
     }
-    EXPECT_EQ(captions, (QStringList{"Total Data:", "Devoluções / Bonificações", "BONIFICACAO COMERCIAL",
-                                     "BONIFICACAO", "Total Motivo Devolução:", "Total BONIFICACAO COMERCIAL:",
-                                     "DEVOLUÇÃO", "AVARIA", "Total Motivo Devolução:", "QUEBRA DE PESO",
-                                     "Total Motivo Devolução:", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:",
-                                     "Total Líquido:"}));
+    EXPECT_EQ(captions, (QStringList{"Total Data:", "Devoluções / Bonificações", "BONIFICACAO COMERCIAL", "BONIFICACAO",
+                                     "Total Motivo Devolução:", "Total BONIFICACAO COMERCIAL:", "DEVOLUÇÃO", "AVARIA",
+                                     "Total Motivo Devolução:", "QUEBRA DE PESO", "Total Motivo Devolução:",
+                                     "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:"}));
 
     // The net line of 02/06 carries its date and, under "Venda Bruta", the
     // date's sales less its returns as the page prints them (1.022,50).

@@ -27,7 +27,10 @@ protected:
     {
         return print(kByClient, QStringLiteral("Q_RelatorioSinteticoCliente"));
     }
-    std::shared_ptr<report::Document> printEither(bool byClient) { return byClient ? printByClient() : printByProduct(); }
+    std::shared_ptr<report::Document> printEither(bool byClient)
+    {
+        return byClient ? printByClient() : printByProduct();
+    }
 };
 
 } // namespace
@@ -39,14 +42,42 @@ TEST_F(SummarisedTest, ByProductPrintsItsLinesTheReturnsTheNetAndTheProductLines
 {
     period("01/07/2026", "31/07/2026");
     const auto doc = printByProduct();
-    EXPECT_EQ(notInOrder(*doc, {"Produto", "Desconto", "100", "PICANHA", "101", "ALCATRA", "200", "LINGUICA", "400",
-                                "COSTELA BOVINA JANELA RESFRIADA", "Total Geral:", "78,65 %", "Devoluções / Bonificações",
-                                "Despesas", "BONIFICACAO COMERCIAL", "BONIFICACAO", "Total Motivo Devolução:",
-                                "Total BONIFICACAO COMERCIAL:", "DEVOLUÇÃO", "AVARIA", "PICANHA", "FRANGO",
-                                "Total Motivo Devolução:", "QUEBRA DE PESO", "Total Motivo Devolução:",
-                                "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:",
-                                "Resumo por Linha de Produção", "(+) Faturamento", "(-) Devolução/Bonificação",
-                                "(=) Total", "Linha Produto", "AVES", "BOVINOS", "SUINOS"}),
+    EXPECT_EQ(notInOrder(*doc, {"Produto",
+                                "Desconto",
+                                "100",
+                                "PICANHA",
+                                "101",
+                                "ALCATRA",
+                                "200",
+                                "LINGUICA",
+                                "400",
+                                "COSTELA BOVINA JANELA RESFRIADA",
+                                "Total Geral:",
+                                "78,65 %",
+                                "Devoluções / Bonificações",
+                                "Despesas",
+                                "BONIFICACAO COMERCIAL",
+                                "BONIFICACAO",
+                                "Total Motivo Devolução:",
+                                "Total BONIFICACAO COMERCIAL:",
+                                "DEVOLUÇÃO",
+                                "AVARIA",
+                                "PICANHA",
+                                "FRANGO",
+                                "Total Motivo Devolução:",
+                                "QUEBRA DE PESO",
+                                "Total Motivo Devolução:",
+                                "Total DEVOLUÇÃO:",
+                                "Total Devoluções/Bonificações:",
+                                "Total Líquido:",
+                                "Resumo por Linha de Produção",
+                                "(+) Faturamento",
+                                "(-) Devolução/Bonificação",
+                                "(=) Total",
+                                "Linha Produto",
+                                "AVES",
+                                "BOVINOS",
+                                "SUINOS"}),
               QStringList());
 
     // The headings in the page header; the first line right under it.
@@ -109,23 +140,58 @@ TEST_F(SummarisedTest, ByClientGroupsTheLinesOfEachClientWithTheirTotals)
 {
     period("01/07/2026", "31/07/2026");
     const auto doc = printByClient();
-    EXPECT_EQ(notInOrder(*doc, {"Cliente:", "100 - A", "100", "PICANHA", "400", "COSTELA BOVINA JANELA RESFRIADA",
-                                "Total Cliente:", "Cliente:", "101 - A2", "101", "ALCATRA", "Total Cliente:",
-                                "Cliente:", "102 - B", "200", "LINGUICA", "Total Cliente:", "Total Geral:",
-                                "Devoluções / Bonificações", "BONIFICACAO COMERCIAL", "BONIFICACAO", "Cliente:",
-                                "100 - CLIENTE A LTDA", "LINGUICA", "Total Cliente:", "Total Motivo Devolução:",
-                                "Total BONIFICACAO COMERCIAL:", "DEVOLUÇÃO", "AVARIA", "Cliente:",
-                                "100 - CLIENTE A LTDA", "PICANHA", "Total Cliente:", "Cliente:",
-                                "101 - CLIENTE A FILIAL LTDA", "Total Cliente:", "Cliente:", "102 - CLIENTE B LTDA",
-                                "FRANGO", "Total Cliente:", "Total Motivo Devolução:", "QUEBRA DE PESO",
-                                "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:"}),
+    EXPECT_EQ(notInOrder(*doc, {"Cliente:",
+                                "100 - A",
+                                "100",
+                                "PICANHA",
+                                "400",
+                                "COSTELA BOVINA JANELA RESFRIADA",
+                                "Total Cliente:",
+                                "Cliente:",
+                                "101 - A2",
+                                "101",
+                                "ALCATRA",
+                                "Total Cliente:",
+                                "Cliente:",
+                                "102 - B",
+                                "200",
+                                "LINGUICA",
+                                "Total Cliente:",
+                                "Total Geral:",
+                                "Devoluções / Bonificações",
+                                "BONIFICACAO COMERCIAL",
+                                "BONIFICACAO",
+                                "Cliente:",
+                                "100 - CLIENTE A LTDA",
+                                "LINGUICA",
+                                "Total Cliente:",
+                                "Total Motivo Devolução:",
+                                "Total BONIFICACAO COMERCIAL:",
+                                "DEVOLUÇÃO",
+                                "AVARIA",
+                                "Cliente:",
+                                "100 - CLIENTE A LTDA",
+                                "PICANHA",
+                                "Total Cliente:",
+                                "Cliente:",
+                                "101 - CLIENTE A FILIAL LTDA",
+                                "Total Cliente:",
+                                "Cliente:",
+                                "102 - CLIENTE B LTDA",
+                                "FRANGO",
+                                "Total Cliente:",
+                                "Total Motivo Devolução:",
+                                "QUEBRA DE PESO",
+                                "Total DEVOLUÇÃO:",
+                                "Total Devoluções/Bonificações:",
+                                "Total Líquido:"}),
               QStringList());
     EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Resumo por Linha de Produção")).empty());
 
     // The client's bar: "Cliente:" at 0.8, its name at 12.4, Arial 8 bold,
     // under the page header of 60.9 mm; the code left-aligned; the captions
     // of the total lines at the margin.
-    Spot bar;  // the header block's "Cliente:" is Arial 7
+    Spot bar; // the header block's "Cliente:" is Arial 7
     for (const Spot& s : spotsOf(*doc, QStringLiteral("Cliente:")))
         if (s.style.font.size == 8) {
             bar = s;
@@ -199,7 +265,8 @@ TEST_F(SummarisedTest, ReasonBandsPrintOnlyWithTheReasonSplitAndTheTotalsStay)
         EXPECT_TRUE(spotsOf(*merged, QStringLiteral("AVARIA")).empty());
         for (const char* total :
              {"Total BONIFICACAO COMERCIAL:", "Total DEVOLUÇÃO:", "Total Devoluções/Bonificações:", "Total Líquido:"})
-            EXPECT_EQ(joined(lineOf(*merged, QString::fromUtf8(total))), joined(lineOf(*split, QString::fromUtf8(total))))
+            EXPECT_EQ(joined(lineOf(*merged, QString::fromUtf8(total))),
+                      joined(lineOf(*split, QString::fromUtf8(total))))
                 << total;
     }
 }

@@ -27,10 +27,28 @@ TEST_F(SummaryOnlyTest, TheGridStandsUnderTheHeaderBlockARowOfCellsPerLine)
     const auto doc = printSummary();
     // One page, then the reconciliation's.
     ASSERT_EQ(spotOf(*doc, QStringLiteral("Conciliação")).page, 2);
-    EXPECT_EQ(notInOrder(*doc, {"Resumo por Linha de Produção", "(+) Faturamento", "(-) Devolução/Bonificação",
-                                "(=) Total", "Linha Produto", "Moeda", "Qtde", "Peso", "Venda Bruta", "Venda Líquida",
-                                "Qtde", "Peso", "Valor Bruto", "Valor Líquido", "Qtde", "Peso", "Total Bruto",
-                                "Total Líquido", "Médio Bruto", "AVES", "BOVINOS", "SUINOS"}),
+    EXPECT_EQ(notInOrder(*doc, {"Resumo por Linha de Produção",
+                                "(+) Faturamento",
+                                "(-) Devolução/Bonificação",
+                                "(=) Total",
+                                "Linha Produto",
+                                "Moeda",
+                                "Qtde",
+                                "Peso",
+                                "Venda Bruta",
+                                "Venda Líquida",
+                                "Qtde",
+                                "Peso",
+                                "Valor Bruto",
+                                "Valor Líquido",
+                                "Qtde",
+                                "Peso",
+                                "Total Bruto",
+                                "Total Líquido",
+                                "Médio Bruto",
+                                "AVES",
+                                "BOVINOS",
+                                "SUINOS"}),
               QStringList());
     EXPECT_NEAR(spotOf(*doc, QStringLiteral("Resumo por Linha de Produção")).rect.top(), 56.7 + 0.6 + kMargin,
                 kTolerance);
@@ -66,8 +84,9 @@ TEST_F(SummaryOnlyTest, TheGridStandsUnderTheHeaderBlockARowOfCellsPerLine)
     const Spot sum = spotOf(*doc, QStringLiteral("16"));
     EXPECT_NEAR(sum.rect.top(), aves.rect.top() + 3 * 3.7, kTolerance);
     EXPECT_TRUE(sum.style.font.bold);
-    EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("16"))),
-              "72,000 | 3.161,00 | 2.486,17 | 12 | 24,700 | 927,00 | 748,39 | 4 | 47,300 | 2.234,00 | 1.737,78 | 47,23");
+    EXPECT_EQ(
+        joined(lineOf(*doc, QStringLiteral("16"))),
+        "72,000 | 3.161,00 | 2.486,17 | 12 | 24,700 | 927,00 | 748,39 | 4 | 47,300 | 2.234,00 | 1.737,78 | 47,23");
 }
 
 // 20/07 to 21/07: ALCATRA sold and returned, one line; the sums repeat it.
@@ -78,7 +97,7 @@ TEST_F(SummaryOnlyTest, OneProductLinePrintsOneRowAndTheSumsRepeatIt)
     const Spot line = spotOf(*doc, QStringLiteral("BOVINOS"));
     QStringList row = textsOnLine(*doc, 1, line.rect.top());
     ASSERT_EQ(row.size(), 15);
-    row.removeAt(1);  // R$
+    row.removeAt(1); // R$
     EXPECT_EQ(row.takeFirst(), "BOVINOS");
     EXPECT_EQ(textsOnLine(*doc, 1, line.rect.top() + 3.7), row);
     EXPECT_EQ(row.last(), "50,00") << "750.00 over 15 kg";

@@ -60,7 +60,7 @@ int decimalsOf(const QString& token)
     return comma < 0 ? 0 : int(token.size() - comma - 1);
 }
 
-QString column(int index)  // 0 -> "A"
+QString column(int index) // 0 -> "A"
 {
     QString name;
     for (int n = index + 1; n > 0; n = (n - 1) / 26)
@@ -107,13 +107,19 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("detailed, March") << 0 << "01/03/2026" << "31/03/2026";
-        QTest::newRow("by product, March") << 1 << "01/03/2026" << "31/03/2026";
-        QTest::newRow("by client, March") << 2 << "01/03/2026" << "31/03/2026";
-        QTest::newRow("summary only, March") << 3 << "01/03/2026" << "31/03/2026";
+        QTest::newRow("detailed, March") << 0 << "01/03/2026"
+                                         << "31/03/2026";
+        QTest::newRow("by product, March") << 1 << "01/03/2026"
+                                           << "31/03/2026";
+        QTest::newRow("by client, March") << 2 << "01/03/2026"
+                                          << "31/03/2026";
+        QTest::newRow("summary only, March") << 3 << "01/03/2026"
+                                             << "31/03/2026";
         // The 16th has returns and no sales: the returns-only layout.
-        QTest::newRow("returns only, detailed") << 0 << "16/03/2026" << "16/03/2026";
-        QTest::newRow("returns only, by client") << 2 << "16/03/2026" << "16/03/2026";
+        QTest::newRow("returns only, detailed") << 0 << "16/03/2026"
+                                                << "16/03/2026";
+        QTest::newRow("returns only, by client") << 2 << "16/03/2026"
+                                                 << "16/03/2026";
     }
     void pdfIsTheWindowsPrint()
     {
@@ -133,8 +139,8 @@ private slots:
 
         const QString pdf = outputFile(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'_'));
         QFile::remove(pdf);
-        const ProgramRun run = runReport({kTypes.at(type), "--from", from, "--to", to, "--almoxarifado", "1", "--db",
-                                          db_, "--pdf", pdf});
+        const ProgramRun run =
+            runReport({kTypes.at(type), "--from", from, "--to", to, "--almoxarifado", "1", "--db", db_, "--pdf", pdf});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
         const QString text = pdfText(pdf);
@@ -148,8 +154,8 @@ private slots:
     // same lines as at the end of the statement's own PDF.
     void reconciliationOnlyIsTheStatementsLastPages()
     {
-        const QStringList args{"analitico", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
-                               "--db", db_, "--quiet"};
+        const QStringList args{"analitico",      "--from", "01/03/2026", "--to", "31/03/2026",
+                               "--almoxarifado", "1",      "--db",       db_,    "--quiet"};
         const QString whole = outputFile(QStringLiteral("com_conciliacao.pdf"));
         const QString alone = outputFile(QStringLiteral("conciliacao.pdf"));
         QCOMPARE(runReport(args + QStringList{"--pdf", whole}).exitCode, 0);
@@ -159,7 +165,7 @@ private slots:
         const QStringList page = statementLines(pdfText(alone));
         QVERIFY(page.size() > 20);
         QVERIFY(page.contains(QStringLiteral("Demonstrativo de Resultado de Venda")));
-        QVERIFY(totalLines(pdfText(alone)).isEmpty());  // none of the statement's total lines
+        QVERIFY(totalLines(pdfText(alone)).isEmpty()); // none of the statement's total lines
         const QStringList statement = statementLines(pdfText(whole));
         const qsizetype start = statement.indexOf(QStringLiteral("Conciliação"));
         QVERIFY(start > 0);
@@ -180,7 +186,8 @@ private slots:
         const QStringList period{"--from", "01/03/2026", "--to", "31/03/2026"};
         const QStringList ok = QStringList{"analitico", "--almoxarifado", "1"} + period;
         QTest::newRow("no type") << QStringList{"--pdf", "x.pdf"}
-                                 << "informe o tipo: analitico, sintetico, sintetico-cliente ou resumo (veja --help)" << 2;
+                                 << "informe o tipo: analitico, sintetico, sintetico-cliente ou resumo (veja --help)"
+                                 << 2;
         QTest::newRow("unknown type") << QStringList{"mensal", "--pdf", "x.pdf"}
                                       << "tipo desconhecido: mensal (analitico, sintetico, sintetico-cliente ou resumo)"
                                       << 2;
@@ -199,16 +206,17 @@ private slots:
                                    << "Almoxarifado de Custo Inválido!" << 1;
         QTest::newRow("no period") << QStringList{"analitico", "--almoxarifado", "1"}
                                    << "É necessário informar um período válido!" << 1;
-        QTest::newRow("no such day") << QStringList{"analitico", "--almoxarifado", "1", "--from", "31/02/2026", "--to",
-                                                    "31/03/2026"}
+        QTest::newRow("no such day") << QStringList{"analitico",  "--almoxarifado", "1",         "--from",
+                                                    "31/02/2026", "--to",           "31/03/2026"}
                                      << "Período não informado corretamente!" << 1;
-        QTest::newRow("period reversed") << QStringList{"analitico", "--almoxarifado", "1", "--from", "31/03/2026",
-                                                        "--to", "01/03/2026"}
+        QTest::newRow("period reversed") << QStringList{"analitico",  "--almoxarifado", "1",         "--from",
+                                                        "31/03/2026", "--to",           "01/03/2026"}
                                          << "Data Inicial não pode ser maior que Data Final!" << 1;
-        QTest::newRow("currency") << ok + QStringList{"--moeda", "77"} << "ATENÇÃO! Moeda não informado corretamente!" << 1;
+        QTest::newRow("currency") << ok + QStringList{"--moeda", "77"} << "ATENÇÃO! Moeda não informado corretamente!"
+                                  << 1;
         QTest::newRow("company") << ok + QStringList{"--empresas", "1,99"} << "Empresa (99) não cadastrada!" << 1;
-        QTest::newRow("no rows") << QStringList{"resumo", "--almoxarifado", "1", "--from", "01/01/2020", "--to",
-                                                "31/01/2020"}
+        QTest::newRow("no rows") << QStringList{"resumo",     "--almoxarifado", "1",         "--from",
+                                                "01/01/2020", "--to",           "31/01/2020"}
                                  << "Não há dados para a Impressão do Relatório!" << 1;
     }
     void refusals()
@@ -234,7 +242,8 @@ private slots:
         const QString explicitPdf = outputFile(QStringLiteral("marco.pdf"));
         const QString mesPdf = outputFile(QStringLiteral("mes.pdf"));
         const QString anteriorPdf = outputFile(QStringLiteral("mes_anterior.pdf"));
-        QCOMPARE(runReport(filters + QStringList{explicitPdf, "--from", "2026-03-01", "--to", "31/03/2026"}).exitCode, 0);
+        QCOMPARE(runReport(filters + QStringList{explicitPdf, "--from", "2026-03-01", "--to", "31/03/2026"}).exitCode,
+                 0);
         QCOMPARE(runReport(filters + QStringList{mesPdf, "--mes=2026-03"}).exitCode, 0);
         const ProgramRun anterior = runReport(filters + QStringList{anteriorPdf, "--mes-anterior"},
                                               {{QStringLiteral("KORVA_TODAY"), QStringLiteral("2026-04-01")}});
@@ -291,19 +300,20 @@ private slots:
                  version.out.constData());
         const ProgramRun help = runReport({"-h"});
         QCOMPARE(help.exitCode, 0);
-        for (const char* section : {"Output (one of):", "Connection:", "Period and codes", "Log:", "--mes-anterior",
-                                    "--version"})
+        for (const char* section :
+             {"Output (one of):", "Connection:", "Period and codes", "Log:", "--mes-anterior", "--version"})
             QVERIFY2(help.out.contains(section), section);
     }
 
     // A server it cannot reach: the reason with its SQLSTATE, never the password.
     void databaseErrorTellsItsStateAndNoPassword()
     {
-        const ProgramRun run = runReport({"analitico", "--almoxarifado", "1", "--from", "01/03/2026", "--to",
-                                          "31/03/2026", "--db", db_ + " dbname=korva_sem_banco password=segredo-42",
-                                          "--pdf", outputFile("sem_banco.pdf")});
+        const ProgramRun run =
+            runReport({"analitico", "--almoxarifado", "1", "--from", "01/03/2026", "--to", "31/03/2026", "--db",
+                       db_ + " dbname=korva_sem_banco password=segredo-42", "--pdf", outputFile("sem_banco.pdf")});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith(QStringLiteral("korva_report: ")) && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(QStringLiteral("korva_report: ")) && run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
         QVERIFY2(run.err.contains(QStringLiteral("(SQLSTATE 08001)")), qPrintable(run.err));
         QVERIFY(!run.err.contains(QStringLiteral("segredo-42")));
     }
@@ -354,7 +364,7 @@ private slots:
         const QString xlsx = outputFile(QStringLiteral("cliente.xlsx"));
         const QString pdf = outputFile(QStringLiteral("cliente.pdf"));
         const QStringList args{"sintetico-cliente", "--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1",
-                               "--empresas", "1", "--db", db_};
+                               "--empresas",        "1",      "--db",       db_};
         QCOMPARE(runReport(args + QStringList{"--xlsx", xlsx}).exitCode, 0);
         QCOMPARE(runReport(args + QStringList{"--pdf", pdf}).exitCode, 0);
 
@@ -368,7 +378,7 @@ private slots:
         while (text(QStringLiteral("A%1").arg(row)) != QStringLiteral("Período:") && row < 30)
             ++row;
         QCOMPARE(cells.at(QStringLiteral("B%1").arg(row)).numberFormat, QStringLiteral("dd/mm/yyyy"));
-        QCOMPARE(cells.at(QStringLiteral("B%1").arg(row)).value, QStringLiteral("46082"));  // 01/03/2026
+        QCOMPARE(cells.at(QStringLiteral("B%1").arg(row)).value, QStringLiteral("46082")); // 01/03/2026
         while (text(QStringLiteral("A%1").arg(row)) != QLatin1String("TOTAL") && row < 40)
             ++row;
         const int heading = row;
@@ -381,7 +391,7 @@ private slots:
         QCOMPARE(text(column(quantity + 2) + QString::number(heading)), QStringLiteral("Peso Médio"));
         QCOMPARE(text(column(quantity + 14) + QString::number(heading)), QStringLiteral("Valor Total Venda Líquida"));
         const XlsxCell& firstQuantity = cells.at(column(quantity) + QString::number(heading + 1));
-        QCOMPARE(firstQuantity.type, QString());  // a number
+        QCOMPARE(firstQuantity.type, QString()); // a number
         QVERIFY(file.columnWidths(0).size() > 10);
 
         // The first "Total Cliente:" row against the first printed one.
@@ -414,14 +424,21 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::addColumn<int>("keyColumns");  // the group fields before the figures
-        QTest::newRow("detailed") << 0 << "01/03/2026" << "31/03/2026" << 3;
-        QTest::newRow("by product") << 1 << "01/03/2026" << "31/03/2026" << 0;
-        QTest::newRow("by client") << 2 << "01/03/2026" << "31/03/2026" << 1;
-        QTest::newRow("summary only") << 3 << "01/03/2026" << "31/03/2026" << 0;
-        QTest::newRow("returns only, detailed") << 0 << "16/03/2026" << "16/03/2026" << 0;
-        QTest::newRow("returns only, by product") << 1 << "16/03/2026" << "16/03/2026" << 0;
-        QTest::newRow("returns only, by client") << 2 << "16/03/2026" << "16/03/2026" << 0;
+        QTest::addColumn<int>("keyColumns"); // the group fields before the figures
+        QTest::newRow("detailed") << 0 << "01/03/2026"
+                                  << "31/03/2026" << 3;
+        QTest::newRow("by product") << 1 << "01/03/2026"
+                                    << "31/03/2026" << 0;
+        QTest::newRow("by client") << 2 << "01/03/2026"
+                                   << "31/03/2026" << 1;
+        QTest::newRow("summary only") << 3 << "01/03/2026"
+                                      << "31/03/2026" << 0;
+        QTest::newRow("returns only, detailed") << 0 << "16/03/2026"
+                                                << "16/03/2026" << 0;
+        QTest::newRow("returns only, by product") << 1 << "16/03/2026"
+                                                  << "16/03/2026" << 0;
+        QTest::newRow("returns only, by client") << 2 << "16/03/2026"
+                                                 << "16/03/2026" << 0;
     }
     void sheetReadByAnotherReaderIsThePages()
     {
@@ -436,7 +453,7 @@ private slots:
         QCOMPARE(runReport(args + QStringList{"--xlsx", xlsx}).err, QString());
         QCOMPARE(runReport(args + QStringList{"--pdf", pdf}).err, QString());
 
-        QProcess reader;  // the system's interpreter, which has python3-openpyxl
+        QProcess reader; // the system's interpreter, which has python3-openpyxl
         reader.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral(SHEET_AGAINST_PDF), xlsx, pdf, QString::number(keyColumns)});
         QVERIFY(reader.waitForFinished(60000));
@@ -472,7 +489,7 @@ private slots:
                 ModalDriver save(QStringLiteral("SaveDialogPlanilha"), [&](QDialog& d) {
                     auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                     QVERIFY(name);
-                    name->setText(fromWindow);  // typed, as a person does
+                    name->setText(fromWindow); // typed, as a person does
                     d.done(QDialog::Accepted);
                 });
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -498,7 +515,8 @@ private slots:
         QTest::newRow("detailed, the session's company") << QStringList{"analitico"} + marco;
         QTest::newRow("by product, one price table")
             << QStringList{"sintetico", "--empresas", "1,2", "--tabelas", "002"} + marco;
-        QTest::newRow("by client, one line") << QStringList{"sintetico-cliente", "--empresas", "1,2", "--linhas", "20"} + marco;
+        QTest::newRow("by client, one line")
+            << QStringList{"sintetico-cliente", "--empresas", "1,2", "--linhas", "20"} + marco;
         QTest::newRow("summary only, two companies") << QStringList{"resumo", "--empresas", "1,2"} + marco;
         QTest::newRow("returns only, by client")
             << QStringList{"sintetico-cliente", "--from", "16/03/2026", "--to", "16/03/2026", "--almoxarifado", "1"};

@@ -30,7 +30,7 @@ TestDatabase& midnightSales()
 struct Printed {
     int exitCode = -1;
     QString error;
-    QString text;  // the PDF's text
+    QString text; // the PDF's text
 };
 
 // The detailed statement of a period with no regional setting but what
@@ -66,7 +66,7 @@ TEST(KorvaReportEnvironment, AMonthWithASkippedMidnightPrintsAsUnderUtc)
         const char* zone;
         const char* from;
         const char* to;
-        const char* day;  // the day without a local midnight
+        const char* day; // the day without a local midnight
     } rows[] = {
         {"America/Santiago", "01/09/2026", "30/09/2026", "06/09/2026"},
         {"America/Sao_Paulo", "01/11/2018", "30/11/2018", "04/11/2018"},
@@ -76,9 +76,8 @@ TEST(KorvaReportEnvironment, AMonthWithASkippedMidnightPrintsAsUnderUtc)
         const QList<std::pair<QString, QString>> brazilian{{"LANG", "pt_BR.UTF-8"}};
         const Printed utc = printStatement(r.from, r.to, brazilian + QList<std::pair<QString, QString>>{{"TZ", "UTC"}},
                                            QStringLiteral("utc"));
-        const Printed zoned = printStatement(r.from, r.to,
-                                             brazilian + QList<std::pair<QString, QString>>{{"TZ", r.zone}},
-                                             QStringLiteral("zona"));
+        const Printed zoned = printStatement(
+            r.from, r.to, brazilian + QList<std::pair<QString, QString>>{{"TZ", r.zone}}, QStringLiteral("zona"));
         ASSERT_EQ(utc.exitCode, 0) << utc.error.toStdString();
         ASSERT_EQ(zoned.exitCode, 0) << zoned.error.toStdString();
         EXPECT_FALSE(lineWith(zoned.text, QStringLiteral("Data Faturamento: ") + r.day).isEmpty());
@@ -122,7 +121,8 @@ TEST(KorvaReportEnvironment, HelpTellsWhichNumbersPrintWithoutARegionalSetting)
         ASSERT_TRUE(p.waitForFinished(30000));
         const QString help = QString::fromUtf8(p.readAllStandardOutput()).simplified();
         EXPECT_EQ(p.exitCode(), 0);
-        EXPECT_TRUE(help.contains(QStringLiteral("without a regional setting (C, POSIX, as under cron) they are Brazilian")))
+        EXPECT_TRUE(
+            help.contains(QStringLiteral("without a regional setting (C, POSIX, as under cron) they are Brazilian")))
             << help.toStdString();
     }
 }
@@ -144,16 +144,22 @@ TEST(KorvaReportEnvironment, AConnectionThatCannotBeMadeNeverPrintsItsPassword)
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     const struct {
         const char* reason;
-        QString db;  // --db; empty: from the settings file
+        QString db; // --db; empty: from the settings file
         QByteArray server;
         QFile::Permissions permissions;
         QString told;
     } rows[] = {
-        {"--db, malformed keyword string", "host=/x password=S3CRET garbage", {}, ownerOnly,
+        {"--db, malformed keyword string",
+         "host=/x password=S3CRET garbage",
+         {},
+         ownerOnly,
          "cadeia de conexão inválida"},
         {"--db, unterminated quote", "host=/x password='S3CRET", {}, ownerOnly, "cadeia de conexão inválida"},
         {"--db, broken URI", "postgresql://ana:S3%CRET@/erp?host=/x", {}, ownerOnly, "cadeia de conexão inválida"},
-        {"--db, a server that is not there", "host=/nonexistent dbname=erp password=S3CRET", {}, ownerOnly,
+        {"--db, a server that is not there",
+         "host=/nonexistent dbname=erp password=S3CRET",
+         {},
+         ownerOnly,
          "host=/nonexistent"},
         {"the settings file's server", {}, "host=/x password=S3CRET garbage", ownerOnly, "cadeia de conexão inválida"},
         {"a settings file others may read", {}, "host=/x dbname=erp", ownerOnly | QFile::ReadOther, "chmod 600"},
@@ -164,8 +170,9 @@ TEST(KorvaReportEnvironment, AConnectionThatCannotBeMadeNeverPrintsItsPassword)
         QList<std::pair<QString, QString>> env{{"KORVA_SETTINGS", settings}};
         for (const char* variable : {"KORVA_SERVER_NAME", "KORVA_USER_NAME", "KORVA_PASSWORD", "KORVA_ROLE_PASSWORD"})
             env.append({QString::fromLatin1(variable), QString()});
-        QStringList arguments{"analitico", "--from", "01/09/2026", "--to", "30/09/2026", "--almoxarifado", "1",
-                              "--pdf", dir.filePath(QStringLiteral("x.pdf"))};
+        QStringList arguments{"analitico", "--from",     "01/09/2026",
+                              "--to",      "30/09/2026", "--almoxarifado",
+                              "1",         "--pdf",      dir.filePath(QStringLiteral("x.pdf"))};
         if (!r.db.isEmpty())
             arguments << "--db" << r.db;
         const ProgramRun run = runReport(arguments, env);

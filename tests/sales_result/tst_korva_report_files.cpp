@@ -46,13 +46,11 @@ QString outputPath(const QString& name)
 
 QString freshFolder(const QString& name) { return emptiedFolder(outputPath(name)); }
 
-
-
 // Every name in the folder, hidden ones too, but a full folder's filler.
 QStringList entriesOf(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Name);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     names.removeAll(QStringLiteral(".cheio"));
     return names;
 }
@@ -81,7 +79,6 @@ QString systemReason(int error)
         ::freelocale(brazilian);
     return text;
 }
-
 
 // Waits until a name starting with `prefix` is made in `folder`.
 class CreationWatch {
@@ -117,11 +114,12 @@ QString fontsConf(const QString& name, const QString& fontFolder)
 {
     const QString folder = freshFolder(QStringLiteral("fontes_") + name);
     const QString conf = folder + QStringLiteral("/fonts.conf");
-    QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
+    QString text =
+        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
     if (!fontFolder.isEmpty())
         text += QStringLiteral("  <dir>%1</dir>\n").arg(fontFolder);
     text += QStringLiteral("  <cachedir>%1/cache</cachedir>\n</fontconfig>\n").arg(folder);
-    writeBytes(conf, text.toUtf8());  // a missing file fails the run and its comparison
+    writeBytes(conf, text.toUtf8()); // a missing file fails the run and its comparison
     return conf;
 }
 
@@ -157,7 +155,8 @@ private slots:
         for (int i = 0; i < 40; ++i)
             good += "a good statement of an earlier run\n";
         FullFolder full(outputPath(QStringLiteral("cheio")), kind,
-                        pages ? QList<std::pair<QString, QByteArray>>{} : QList<std::pair<QString, QByteArray>>{{name, good}});
+                        pages ? QList<std::pair<QString, QByteArray>>{}
+                              : QList<std::pair<QString, QByteArray>>{{name, good}});
         if (!full.ready())
             QSKIP("this process may not mount a tmpfs; the size-limit rows stand for it");
         QProcess p;
@@ -170,11 +169,12 @@ private slots:
         if (option == QLatin1String("--xlsx"))
             lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("[ERROR]")); });
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.front().startsWith(QStringLiteral("korva_report: Não foi possível gravar o arquivo ") + full.path()) &&
+        QVERIFY2(lines.front().startsWith(QStringLiteral("korva_report: Não foi possível gravar o arquivo ") +
+                                          full.path()) &&
                      lines.front().endsWith(QStringLiteral(": ") + systemReason(full.error())),
                  qPrintable(run.err));
         if (pages) {
-            QCOMPARE(entriesOf(full.path()), QStringList());  // the folder it made is gone too
+            QCOMPARE(entriesOf(full.path()), QStringList()); // the folder it made is gone too
         } else {
             QCOMPARE(bytesOf(full.filePath(name)), good);
             QCOMPARE(entriesOf(full.path()), QStringList{name});
@@ -190,20 +190,41 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("type");
         const QString notRegular = QStringLiteral(", não um arquivo comum");
-        QTest::newRow("--pdf /dev/full") << "--pdf" << "/dev/full" << "é um dispositivo" + notRegular << "device";
-        QTest::newRow("--xlsx /dev/full") << "--xlsx" << "/dev/full" << "é um dispositivo" + notRegular << "device";
-        QTest::newRow("--pdf a FIFO") << "--pdf" << "fifo" << "é um FIFO" + notRegular << "fifo";
-        QTest::newRow("--xlsx a FIFO") << "--xlsx" << "fifo" << "é um FIFO" + notRegular << "fifo";
-        QTest::newRow("--pdf a folder") << "--pdf" << "folder" << "é uma pasta" + notRegular << "folder";
-        QTest::newRow("--xlsx a folder") << "--xlsx" << "folder" << "é uma pasta" + notRegular << "folder";
-        QTest::newRow("--pdf a link to a file") << "--pdf" << "link" << "é um link simbólico" + notRegular << "link";
-        QTest::newRow("--xlsx a link to a file") << "--xlsx" << "link" << "é um link simbólico" + notRegular << "link";
-        QTest::newRow("--pdf into a folder that is not there")
-            << "--pdf" << "missing" << systemReason(ENOENT) << "none";
-        QTest::newRow("--png onto a file") << "--png" << "file" << "não é uma pasta" << "file";
+        QTest::newRow("--pdf /dev/full") << "--pdf"
+                                         << "/dev/full"
+                                         << "é um dispositivo" + notRegular << "device";
+        QTest::newRow("--xlsx /dev/full") << "--xlsx"
+                                          << "/dev/full"
+                                          << "é um dispositivo" + notRegular << "device";
+        QTest::newRow("--pdf a FIFO") << "--pdf"
+                                      << "fifo"
+                                      << "é um FIFO" + notRegular << "fifo";
+        QTest::newRow("--xlsx a FIFO") << "--xlsx"
+                                       << "fifo"
+                                       << "é um FIFO" + notRegular << "fifo";
+        QTest::newRow("--pdf a folder") << "--pdf"
+                                        << "folder"
+                                        << "é uma pasta" + notRegular << "folder";
+        QTest::newRow("--xlsx a folder") << "--xlsx"
+                                         << "folder"
+                                         << "é uma pasta" + notRegular << "folder";
+        QTest::newRow("--pdf a link to a file") << "--pdf"
+                                                << "link"
+                                                << "é um link simbólico" + notRegular << "link";
+        QTest::newRow("--xlsx a link to a file") << "--xlsx"
+                                                 << "link"
+                                                 << "é um link simbólico" + notRegular << "link";
+        QTest::newRow("--pdf into a folder that is not there") << "--pdf"
+                                                               << "missing" << systemReason(ENOENT) << "none";
+        QTest::newRow("--png onto a file") << "--png"
+                                           << "file"
+                                           << "não é uma pasta"
+                                           << "file";
         QTest::newRow("--png into an earlier run's pages")
-            << "--png" << "pages"
-            << "a pasta não está vazia (as páginas de um demonstrativo vão para uma pasta vazia ou nova)" << "folder";
+            << "--png"
+            << "pages"
+            << "a pasta não está vazia (as páginas de um demonstrativo vão para uma pasta vazia ou nova)"
+            << "folder";
     }
     void outputsThatAreNoRegularFileAreRefusedBeforeTheRun()
     {
@@ -234,8 +255,9 @@ private slots:
         }
         const QStringList before = entriesOf(folder);
         const ProgramRun run = runReport(kMarch + QStringList{"--db", "host=/nonexistent-socket-folder", option, path});
-        const QString what = option == QLatin1String("--png") ? QStringLiteral("korva_report: Não foi possível gravar as páginas em ")
-                                                              : QStringLiteral("korva_report: Não foi possível gravar o arquivo ");
+        const QString what = option == QLatin1String("--png")
+                                 ? QStringLiteral("korva_report: Não foi possível gravar as páginas em ")
+                                 : QStringLiteral("korva_report: Não foi possível gravar o arquivo ");
         QCOMPARE(run.err, what + path + QStringLiteral(": ") + reason + QLatin1Char('\n'));
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(lstatType(path), type);
@@ -330,7 +352,8 @@ private slots:
         }
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 128 + signal);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QStringLiteral("korva_report: interrompido; nenhum arquivo gravado\n"));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QStringLiteral("korva_report: interrompido; nenhum arquivo gravado\n"));
         QCOMPARE(entriesOf(watched), QStringList());
     }
 
@@ -340,9 +363,12 @@ private slots:
     {
         QTest::addColumn<QString>("fonts");
         QTest::addColumn<QString>("face");
-        QTest::newRow("no fonts at all") << "" << "Liberation Sans";
-        QTest::newRow("no Liberation") << "/usr/share/fonts/truetype/dejavu" << "Liberation Sans";
-        QTest::newRow("Liberation Sans without bold") << "regular-only" << "Liberation Sans Bold";
+        QTest::newRow("no fonts at all") << ""
+                                         << "Liberation Sans";
+        QTest::newRow("no Liberation") << "/usr/share/fonts/truetype/dejavu"
+                                       << "Liberation Sans";
+        QTest::newRow("Liberation Sans without bold") << "regular-only"
+                                                      << "Liberation Sans Bold";
     }
     void missingFontsStopTheRunNamingTheFont()
     {
@@ -356,7 +382,8 @@ private slots:
         const QString conf = fontsConf(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'), fonts);
         const QString folder = freshFolder(QStringLiteral("sem_fonte"));
         for (const QString option : {"--pdf", "--png"}) {
-            const QString output = folder + (option == QLatin1String("--png") ? QStringLiteral("/paginas") : QStringLiteral("/x.pdf"));
+            const QString output =
+                folder + (option == QLatin1String("--png") ? QStringLiteral("/paginas") : QStringLiteral("/x.pdf"));
             const ProgramRun run = runReport(kMarch + QStringList{"--db", db_, option, output},
                                              {{QStringLiteral("FONTCONFIG_FILE"), conf}});
             QCOMPARE(run.err, QStringLiteral("korva_report: Fonte não instalada: %1 (pacote fonts-liberation2); o "

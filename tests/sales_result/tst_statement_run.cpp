@@ -38,15 +38,16 @@ protected:
     {
         notices.clear();
         steps.clear();
-        const RunFeedback feedback{[this](const RunNotice& n) { notices << n.text; }, [this](const QString& s) { steps << s; }};
+        const RunFeedback feedback{[this](const RunNotice& n) { notices << n.text; },
+                                   [this](const QString& s) { steps << s; }};
         return runStatement(queries, r, state, feedback);
     }
 
     QStringList keyList(int key)
     {
         QStringList values;
-        for (const auto& row : conn_.rows("SELECT numero FROM korva.clausula_in WHERE chave = $1 ORDER BY numero",
-                                          {std::to_string(key)}))
+        for (const auto& row :
+             conn_.rows("SELECT numero FROM korva.clausula_in WHERE chave = $1 ORDER BY numero", {std::to_string(key)}))
             values << QString::fromStdString(row.at(0));
         return values;
     }
@@ -63,26 +64,50 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         const char* caso;
         const char* dia;
         int tipo;
-        const char* layout;  // nullptr: refused
+        const char* layout; // nullptr: refused
         QStringList queries;
         QStringList steps;
     } cases[] = {
-        {"analítico com vendas e as devoluções de cada data", "03/03/2026", 0, "PPR_ResultadoVenda",
+        {"analítico com vendas e as devoluções de cada data",
+         "03/03/2026",
+         0,
+         "PPR_ResultadoVenda",
          {"Q_Relatorio", "Q_DevolucoesPorData"},
          {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"sintético com vendas e o resumo", "03/03/2026", 1, "PPR_ResultadoVendaSintetico",
+        {"sintético com vendas e o resumo",
+         "03/03/2026",
+         1,
+         "PPR_ResultadoVendaSintetico",
          {"Q_RelatorioSintetico", "Q_ResumoFaturamento"},
          {"Conferindo filtros...", "Consultando vendas...", "Consultando resumo do faturamento..."}},
-        {"por cliente com vendas", "03/03/2026", 2, "PPR_ResultadoVendaSinteticoCliente",
-         {"Q_RelatorioSinteticoCliente"}, {"Conferindo filtros...", "Consultando vendas..."}},
-        {"somente resumo", "03/03/2026", 3, "PPR_ResultadoVendaResumo", {"Q_RelatorioSomenteResumo"},
+        {"por cliente com vendas",
+         "03/03/2026",
+         2,
+         "PPR_ResultadoVendaSinteticoCliente",
+         {"Q_RelatorioSinteticoCliente"},
+         {"Conferindo filtros...", "Consultando vendas..."}},
+        {"somente resumo",
+         "03/03/2026",
+         3,
+         "PPR_ResultadoVendaResumo",
+         {"Q_RelatorioSomenteResumo"},
          {"Conferindo filtros...", "Consultando resumo do faturamento..."}},
-        {"analítico só com devoluções", "16/03/2026", 0, "ppReportDevAnalitico", {"Q_Relatorio", "Q_Devolucoes"},
+        {"analítico só com devoluções",
+         "16/03/2026",
+         0,
+         "ppReportDevAnalitico",
+         {"Q_Relatorio", "Q_Devolucoes"},
          {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"sintético só com devoluções", "16/03/2026", 1, "ppReportDevSintetico",
+        {"sintético só com devoluções",
+         "16/03/2026",
+         1,
+         "ppReportDevSintetico",
          {"Q_RelatorioSintetico", "Q_DevolucaoSintetico"},
          {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"por cliente só com devoluções", "16/03/2026", 2, "ppReportDevSinteticoCliente",
+        {"por cliente só com devoluções",
+         "16/03/2026",
+         2,
+         "ppReportDevSinteticoCliente",
          {"Q_RelatorioSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
          {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
         {"analítico sem nada", "20/03/2026", 0, nullptr, {}, {}},
@@ -152,7 +177,7 @@ TEST_F(StatementRunTest, theRequestBecomesTheQueriesFilters)
 {
     StatementRequest r = request("13/03/2026", "13/03/2026", 0);
     r.moeda = 1;
-    r.filtrarMoeda = 3;  // the inactive mode's code is not taken
+    r.filtrarMoeda = 3; // the inactive mode's code is not taken
     r.converterPara = 1;
     r.converterParaModo = 0;
     r.dataCotacao = DateEntry::of(QDate(2026, 3, 13));
@@ -189,7 +214,7 @@ struct RunSeen {
     QStringList notices;
     KeyListFlags listas;
     std::optional<PrintJob> job;
-    std::vector<std::vector<std::vector<std::string>>> rows;  // of each query of the job
+    std::vector<std::vector<std::vector<std::string>>> rows; // of each query of the job
 };
 
 class StandbyRunTest : public StatementRunTest {
@@ -244,7 +269,8 @@ TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
         const char* linhas;
         const char* tabelas;
     } cases[] = {
-        {"analítico, três listas e uma linha fora do cadastro", "01/03/2026", "31/03/2026", 0, "1\n3", "10\n99\n20", "001\n002"},
+        {"analítico, três listas e uma linha fora do cadastro", "01/03/2026", "31/03/2026", 0, "1\n3", "10\n99\n20",
+         "001\n002"},
         {"analítico, todas as empresas", "01/03/2026", "31/03/2026", 0, "", "0", "0"},
         {"sintético, uma tabela de preço", "01/03/2026", "31/03/2026", 1, "1\n2", "0", "002"},
         {"por cliente, uma linha", "01/03/2026", "31/03/2026", 2, "1", "20", "0"},

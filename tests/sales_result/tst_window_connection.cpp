@@ -64,8 +64,8 @@ class WindowConnectionTest : public QObject {
 private slots:
     void initTestCase()
     {
-        server_ = std::make_unique<ThrowawayServer>(
-            "janela", fileText("tests/queries/fixtures/vendas.sql") + fileText("tests/sales_result/fixtures/janela.sql"));
+        server_ = std::make_unique<ThrowawayServer>("janela", fileText("tests/queries/fixtures/vendas.sql") +
+                                                                  fileText("tests/sales_result/fixtures/janela.sql"));
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
         F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
         F_Erro = new TF_Erro;
@@ -101,8 +101,8 @@ private slots:
 
     void aLostConnectionIsToldOnceAndTheWindowWorksOnceTheServerAnswers_data()
     {
-        QTest::addColumn<bool>("hosts");   // the host's connection handed over, else the module's own
-        QTest::addColumn<QString>("remedy");  // what the message says brings the connection back
+        QTest::addColumn<bool>("hosts");     // the host's connection handed over, else the module's own
+        QTest::addColumn<QString>("remedy"); // what the message says brings the connection back
         QTest::newRow("the host's connection: the host makes it again")
             << true << QStringLiteral("o ERP precisa se reconectar");
         QTest::newRow("the module's own connection: made again by the module")
@@ -150,7 +150,7 @@ private slots:
             QVERIFY2(errors.shown.at(0).startsWith(QStringLiteral("A conexão com o banco de dados foi perdida: ")),
                      qPrintable(errors.shown.at(0)));
             QVERIFY2(errors.shown.at(0).contains(remedy), qPrintable(errors.shown.at(0)));
-            QVERIFY(!window.BotaoClicado);  // the next click starts a run
+            QVERIFY(!window.BotaoClicado); // the next click starts a run
         }
 
         server_->start();

@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(errors.errors, QStringList{kMissing});
         QCOMPARE(log.texts(), QStringList());
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(QDir(QString::fromStdString(outputDir())).entryList({".janela_sem_fonte.pdf.*"}, QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(QString::fromStdString(outputDir()))
+                     .entryList({".janela_sem_fonte.pdf.*"}, QDir::Files | QDir::Hidden),
                  QStringList());
         QVERIFY(!w.BotaoClicado && w.isEnabled());
     }

@@ -50,7 +50,7 @@ private slots:
     void init()
     {
         useBrazilianLocale();
-        strayMessages_ = std::make_unique<MessageLog>();  // no real box ever blocks a test
+        strayMessages_ = std::make_unique<MessageLog>(); // no real box ever blocks a test
         window_ = harness_->open();
     }
     void cleanup()
@@ -64,13 +64,13 @@ private slots:
     {
         Window& w = *window_;
         QCOMPARE(w.windowTitle(), QStringLiteral("Demonstrativo de Resultado de Vendas"));
-        QCOMPARE(w.dbeEmpresa->toPlainText(), QStringLiteral("1"));  // the session's company
+        QCOMPARE(w.dbeEmpresa->toPlainText(), QStringLiteral("1")); // the session's company
         QCOMPARE(w.lblEmpresa->text(), QString());
         QCOMPARE(w.cxDataInicial->maskText(), today());
         QCOMPARE(w.cxDataFinal->maskText(), today());
         QCOMPARE(w.dbeMemoLinhaProdutos->toPlainText(), QStringLiteral("0"));
         QCOMPARE(w.dbeTabelaPreco->toPlainText(), QStringLiteral("0"));
-        QCOMPARE(w.lblLinha->text(), QStringLiteral("<Todos>"));  // "<Todas>" once the box is left
+        QCOMPARE(w.lblLinha->text(), QStringLiteral("<Todos>")); // "<Todas>" once the box is left
         QCOMPARE(w.Lbl_TabelaPreco->text(), QStringLiteral("<Todas>"));
         QCOMPARE(w.lblAlmoxarifado->text(), QString());
         QCOMPARE(w.lblRegiaoVendas->text(), QStringLiteral("<Todas>"));
@@ -153,7 +153,7 @@ private slots:
                               "dbeProduto", "dbeAlmoxarifado", "dbeAlmoxarifado", "dbeAlmoxarifado", "dbeAlmoxarifado",
                               "dbeAlmoxarifado", "dbeAlmoxarifado", "dbeAlmoxarifado", "dbeAlmoxarifado",
                               "dbeAlmoxarifado"}));
-        QCOMPARE(log.texts().size(), 9);  // the warehouse is required: once for each Tab
+        QCOMPARE(log.texts().size(), 9); // the warehouse is required: once for each Tab
         window_->dbeAlmoxarifado->setValue(1);
         QCOMPARE(tabChain(window_->dbeAlmoxarifado, 12),
                  (QStringList{"dbeAlmoxarifado", "edtRegiaoVendas", "edtCategoriaPedido", "edtTipoCliente",
@@ -182,7 +182,7 @@ private slots:
             }
         };
 
-        {  // A single code: every agent, by name.
+        { // A single code: every agent, by name.
             LookupPick pick(QStringLiteral("2"));
             openLookup(w.dbeAgente, w.B_Agente);
             QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2"}));
@@ -191,13 +191,13 @@ private slots:
             QCOMPARE(w.lblAgente->text(), QStringLiteral("BRUNO REPRESENTACOES"));
             QCOMPARE(w.focusWidget(), w.dbeAgente);
         }
-        {  // A strict code: the regions by name.
+        { // A strict code: the regions by name.
             LookupPick pick(QStringLiteral("2"));
             openLookup(w.edtRegiaoVendas, w.B_RegiaoVendas);
             QCOMPARE(pick.seen().firstColumn, (QStringList{"2", "1"}));
             QCOMPARE(w.lblRegiaoVendas->text(), QStringLiteral("NORTE"));
         }
-        {  // A head office, then its branches only; the client chosen before is cleared.
+        { // A head office, then its branches only; the client chosen before is cleared.
             w.dbeCliente->setValue(102);
             LookupPick pick(QStringLiteral("100"));
             openLookup(w.edtMatriz, w.btnMatriz);
@@ -212,15 +212,15 @@ private slots:
             QCOMPARE(branches.seen().firstColumn, QStringList{"101"});
             QCOMPARE(w.lblCliente->text(), QStringLiteral("A2"));
         }
-        {  // Companies are appended, those already listed still offered.
+        { // Companies are appended, those already listed still offered.
             LookupPick pick(QStringLiteral("2"));
             openLookup(w.dbeEmpresa, w.B_Empresa);
-            QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2", "3", "100"}));  // 4 is not the login's
+            QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2", "3", "100"})); // 4 is not the login's
             QCOMPARE(pick.seen().secondColumn.first(), QStringLiteral(" 01 - ALFA CARNES LTDA"));
             QCOMPARE(pick.seen().secondColumn.last(), QStringLiteral("100 - CEM ALIMENTOS LTDA"));
             QCOMPARE(w.dbeEmpresa->toPlainText(), QStringLiteral("1\n2"));
         }
-        {  // Product lines: "0" goes, listed lines are left out.
+        { // Product lines: "0" goes, listed lines are left out.
             LookupPick first(QStringLiteral("20"));
             openLookup(w.dbeMemoLinhaProdutos, w.B_Linha);
             QCOMPARE(first.seen().firstColumn, (QStringList{"10", "20", "30"}));
@@ -231,17 +231,17 @@ private slots:
             QCOMPARE(w.dbeMemoLinhaProdutos->toPlainText(), QStringLiteral("20\n10"));
             QCOMPARE(w.lblLinha->text(), QString());
         }
-        {  // Price tables: listed and cancelled ones left out; the number comes back.
+        { // Price tables: listed and cancelled ones left out; the number comes back.
             typeInto(w.dbeTabelaPreco, QStringLiteral("002"));
             LookupPick pick(QStringLiteral("PADRAO"));
             openLookup(w.dbeTabelaPreco, w.Btn_TabelaPreco);
             QCOMPARE(pick.seen().firstColumn, QStringList{"PADRAO"});
             QCOMPARE(w.dbeTabelaPreco->toPlainText(), QStringLiteral("002\n001"));
         }
-        {  // The warehouse from the multiple-selection dialog, its first entry.
+        { // The warehouse from the multiple-selection dialog, its first entry.
             LookupPick pick(QStringLiteral("2"), QStringLiteral("F_PesquisaGlobal5Report"));
             openLookup(w.dbeAlmoxarifado, w.B_Almoxarifado);
-            QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2"}));  // the inactive one hidden
+            QCOMPARE(pick.seen().firstColumn, (QStringList{"1", "2"})); // the inactive one hidden
             QCOMPARE(w.dbeAlmoxarifado->value(), 2.0);
             QCOMPARE(w.lblAlmoxarifado->text(), QStringLiteral("EXPEDICAO"));
         }
@@ -260,7 +260,7 @@ private slots:
             QCOMPARE(pick.seen().firstColumn, (QStringList{"500", "501"}));
             QCOMPARE(w.Label13->text(), QStringLiteral("501"));
         }
-        {  // Only products of order 501.
+        { // Only products of order 501.
             LookupPick pick{QString()};
             QTest::mouseClick(w.B_Produto, Qt::LeftButton);
             QCOMPARE(pick.seen().firstColumn, (QStringList{"100", "101"}));
@@ -268,7 +268,7 @@ private slots:
         typeAndLeave(w.dbePedido, QStringLiteral("0"));
         typeAndLeave(w.dbeMemoLinhaProdutos, QStringLiteral("20\n30"));
         QCOMPARE(w.vLinhaProdutos, QStringLiteral("20, 30"));
-        {  // Any order, lines 20 and 30: the sausage was never ordered.
+        { // Any order, lines 20 and 30: the sausage was never ordered.
             LookupPick pick{QString()};
             QTest::mouseClick(w.B_Produto, Qt::LeftButton);
             QCOMPARE(pick.seen().firstColumn, QStringList{"300"});
@@ -321,7 +321,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("message");  // empty: none
+        QTest::addColumn<QString>("message"); // empty: none
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<double>("valueAfter");
@@ -330,36 +330,77 @@ private slots:
 
         const QString caption = QStringLiteral("Demonstrativo de Resultado de Vendas");
         const int info = int(MessageKind::Information), warning = int(MessageKind::Warning);
-        QTest::newRow("agent found") << "dbeAgente" << "1" << "" << 0 << "" << 1.0 << "lblAgente" << "ANA REPRESENTACOES";
-        QTest::newRow("agent missing: kept") << "dbeAgente" << "99" << "O agente informado não foi encontrado!" << info
-                                             << caption << 99.0 << "lblAgente" << "";
-        QTest::newRow("client 0: all") << "dbeCliente" << "0" << "" << 0 << "" << 0.0 << "lblCliente" << "<Todos>";
-        QTest::newRow("client missing") << "dbeCliente" << "999" << "O cliente informado não foi encontrado!" << info
-                                        << caption << 999.0 << "lblCliente" << "";
-        QTest::newRow("order shows its number") << "dbePedido" << "501" << "" << 0 << "" << 501.0 << "Label13" << "501";
-        QTest::newRow("order missing") << "dbePedido" << "9" << "O pedido informado não foi encontrado!" << info << caption
-                                       << 9.0 << "Label13" << "";
-        QTest::newRow("product missing") << "dbeProduto" << "555" << "O produto informado não foi encontrado!" << info
-                                         << caption << 555.0 << "lblProduto" << "";
+        QTest::newRow("agent found") << "dbeAgente"
+                                     << "1"
+                                     << "" << 0 << "" << 1.0 << "lblAgente"
+                                     << "ANA REPRESENTACOES";
+        QTest::newRow("agent missing: kept")
+            << "dbeAgente"
+            << "99"
+            << "O agente informado não foi encontrado!" << info << caption << 99.0 << "lblAgente"
+            << "";
+        QTest::newRow("client 0: all") << "dbeCliente"
+                                       << "0"
+                                       << "" << 0 << "" << 0.0 << "lblCliente"
+                                       << "<Todos>";
+        QTest::newRow("client missing") << "dbeCliente"
+                                        << "999"
+                                        << "O cliente informado não foi encontrado!" << info << caption << 999.0
+                                        << "lblCliente"
+                                        << "";
+        QTest::newRow("order shows its number") << "dbePedido"
+                                                << "501"
+                                                << "" << 0 << "" << 501.0 << "Label13"
+                                                << "501";
+        QTest::newRow("order missing") << "dbePedido"
+                                       << "9"
+                                       << "O pedido informado não foi encontrado!" << info << caption << 9.0
+                                       << "Label13"
+                                       << "";
+        QTest::newRow("product missing") << "dbeProduto"
+                                         << "555"
+                                         << "O produto informado não foi encontrado!" << info << caption << 555.0
+                                         << "lblProduto"
+                                         << "";
         QTest::newRow("warehouse missing")
-            << "dbeAlmoxarifado" << "9" << "O almoxarifrado de custo informado não foi encontrado!" << info << caption
-            << 9.0 << "lblAlmoxarifado" << "";
-        QTest::newRow("warehouse required") << "dbeAlmoxarifado" << "0" << "Informe o Almoxarifado de Custo!" << warning
-                                            << "Atenção" << 0.0 << "lblAlmoxarifado" << "";
-        QTest::newRow("region missing: back to all") << "edtRegiaoVendas" << "999" << "Região de Venda não Encontrada!"
-                                                     << warning << "" << 0.0 << "lblRegiaoVendas" << "<Todas>";
-        QTest::newRow("inactive category still read") << "edtCategoriaPedido" << "6" << "" << 0 << "" << 6.0
-                                                      << "lblCategoriaPedido" << "CATEGORIA INATIVA";
-        QTest::newRow("category missing") << "edtCategoriaPedido" << "999" << "Categoria Pedido não Encontrada!"
-                                          << warning << "" << 0.0 << "lblCategoriaPedido" << "<Todas>";
-        QTest::newRow("customer type missing") << "edtTipoCliente" << "99" << "Tipo de Cliente não Encontrado!" << warning
-                                               << "" << 0.0 << "lblTipoCliente" << "<Todos>";
-        QTest::newRow("a branch is no head office") << "edtMatriz" << "101"
-                                                    << "Este \"CNPJ\" não pertence a uma matriz!" << warning << ""
-                                                    << 0.0 << "txtMatriz" << "";
-        QTest::newRow("currency missing") << "edtFiltrarMoeda" << "99"
-                                          << "ATENÇÃO! Moeda não localizada. Por favor verifique." << warning << ""
-                                          << 99.0 << "txtFiltrarMoeda" << "";
+            << "dbeAlmoxarifado"
+            << "9"
+            << "O almoxarifrado de custo informado não foi encontrado!" << info << caption << 9.0 << "lblAlmoxarifado"
+            << "";
+        QTest::newRow("warehouse required")
+            << "dbeAlmoxarifado"
+            << "0"
+            << "Informe o Almoxarifado de Custo!" << warning << "Atenção" << 0.0 << "lblAlmoxarifado"
+            << "";
+        QTest::newRow("region missing: back to all")
+            << "edtRegiaoVendas"
+            << "999"
+            << "Região de Venda não Encontrada!" << warning << "" << 0.0 << "lblRegiaoVendas"
+            << "<Todas>";
+        QTest::newRow("inactive category still read") << "edtCategoriaPedido"
+                                                      << "6"
+                                                      << "" << 0 << "" << 6.0 << "lblCategoriaPedido"
+                                                      << "CATEGORIA INATIVA";
+        QTest::newRow("category missing")
+            << "edtCategoriaPedido"
+            << "999"
+            << "Categoria Pedido não Encontrada!" << warning << "" << 0.0 << "lblCategoriaPedido"
+            << "<Todas>";
+        QTest::newRow("customer type missing")
+            << "edtTipoCliente"
+            << "99"
+            << "Tipo de Cliente não Encontrado!" << warning << "" << 0.0 << "lblTipoCliente"
+            << "<Todos>";
+        QTest::newRow("a branch is no head office")
+            << "edtMatriz"
+            << "101"
+            << "Este \"CNPJ\" não pertence a uma matriz!" << warning << "" << 0.0 << "txtMatriz"
+            << "";
+        QTest::newRow("currency missing")
+            << "edtFiltrarMoeda"
+            << "99"
+            << "ATENÇÃO! Moeda não localizada. Por favor verifique." << warning << "" << 99.0 << "txtFiltrarMoeda"
+            << "";
     }
     void exitChecks()
     {
@@ -481,7 +522,8 @@ private slots:
         QCOMPARE(w.txtConverterPara->text(), QStringLiteral("REAL"));
         QCOMPARE(w.edtValorCotacao->value(), 1.0);
         QCOMPARE(w.edtDataCotacao->maskText(), today());
-        QVERIFY(w.edtFiltrarMoeda->palette().color(QPalette::Base) != w.edtConverterPara->palette().color(QPalette::Base));
+        QVERIFY(w.edtFiltrarMoeda->palette().color(QPalette::Base) !=
+                w.edtConverterPara->palette().color(QPalette::Base));
         QVERIFY(w.grab().save(QString::fromStdString(outputDir()) + QStringLiteral("/janela_conversao.png")));
 
         // Today's quote of the dollar (5.50 since the 20th of March) ready to be changed.
@@ -502,7 +544,7 @@ private slots:
             QTest::mouseClick(w.btnConverterPara, Qt::LeftButton);
             QCOMPARE(pick.seen().titles, (QStringList{"Código", "Cifra", "Descrição"}));
             QCOMPARE(w.txtConverterPara->text(), QStringLiteral("GUARANI"));
-            QCOMPARE(w.edtValorCotacao->text(), QStringLiteral("0,00"));  // 0.0008 at two decimals
+            QCOMPARE(w.edtValorCotacao->text(), QStringLiteral("0,00")); // 0.0008 at two decimals
         }
 
         QTest::mouseClick(w.rgMoeda->item(0), Qt::LeftButton);

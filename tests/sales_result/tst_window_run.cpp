@@ -77,7 +77,7 @@ private slots:
             QString message;
             int kind;
             QString title;
-            QString focus;  // empty: not moved by the run
+            QString focus; // empty: not moved by the run
         } cases[] = {
             {"no cost warehouse, no period",
              [](Window& w) {
@@ -136,8 +136,8 @@ private slots:
             w.rdgTipoRel->item(0)->setFocus(Qt::TabFocusReason);
             MessageLog log;
             clickToolbar(w.B_Visualiza);
-            QVERIFY2(log.texts() == QStringList{c.message}, qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") +
-                                                                        log.texts().join(u'|')));
+            QVERIFY2(log.texts() == QStringList{c.message},
+                     qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + log.texts().join(u'|')));
             QVERIFY2(int(log.messages().at(0).kind) == c.kind, c.name);
             QVERIFY2(log.messages().at(0).title == c.title, c.name);
             if (!c.focus.isEmpty())
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(run.filtros.TabelaPreco, 1);
         test::Connection& session = harness_->database().host();
         QCOMPARE(keyList(session, 2), (QStringList{"1", "3"}));
-        QCOMPARE(keyList(session, 5), (QStringList{"1", "2"}));  // the lines' sequences
-        QCOMPARE(keyList(session, 4), (QStringList{"1", "2"}));  // the tables' sequences
+        QCOMPARE(keyList(session, 5), (QStringList{"1", "2"})); // the lines' sequences
+        QCOMPARE(keyList(session, 4), (QStringList{"1", "2"})); // the tables' sequences
 
         // One company: its name; lists of "0" and nothing: all, flags off.
         typeInto(w.dbeEmpresa, QStringLiteral("2"));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(run.filtros.TabelaPreco, 0);
         QCOMPARE(keyList(session, 5), QStringList());
         QCOMPARE(keyList(session, 4), QStringList());
-        QCOMPARE(w.dbeTabelaPreco->toPlainText(), QStringLiteral("0"));  // the box, left, holds "0" again
+        QCOMPARE(w.dbeTabelaPreco->toPlainText(), QStringLiteral("0")); // the box, left, holds "0" again
     }
 
     void theOptionsReachTheQueries()
@@ -259,19 +259,38 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("runsAfterwards");  // a strict check left "all" in the field
+        QTest::addColumn<bool>("runsAfterwards"); // a strict check left "all" in the field
 
-        QTest::newRow("agent") << "dbeAgente" << "99" << "O agente informado não foi encontrado!" << false;
-        QTest::newRow("client") << "dbeCliente" << "999" << "O cliente informado não foi encontrado!" << false;
-        QTest::newRow("order") << "dbePedido" << "9" << "O pedido informado não foi encontrado!" << false;
-        QTest::newRow("product") << "dbeProduto" << "555" << "O produto informado não foi encontrado!" << false;
-        QTest::newRow("warehouse empty") << "dbeAlmoxarifado" << "0" << "Informe o Almoxarifado de Custo!" << false;
-        QTest::newRow("region") << "edtRegiaoVendas" << "999" << "Região de Venda não Encontrada!" << true;
-        QTest::newRow("category") << "edtCategoriaPedido" << "999" << "Categoria Pedido não Encontrada!" << true;
-        QTest::newRow("customer type") << "edtTipoCliente" << "99" << "Tipo de Cliente não Encontrado!" << true;
-        QTest::newRow("head office") << "edtMatriz" << "101" << "Este \"CNPJ\" não pertence a uma matriz!" << true;
-        QTest::newRow("currency") << "edtFiltrarMoeda" << "99" << "ATENÇÃO! Moeda não localizada. Por favor verifique."
-                                  << false;
+        QTest::newRow("agent") << "dbeAgente"
+                               << "99"
+                               << "O agente informado não foi encontrado!" << false;
+        QTest::newRow("client") << "dbeCliente"
+                                << "999"
+                                << "O cliente informado não foi encontrado!" << false;
+        QTest::newRow("order") << "dbePedido"
+                               << "9"
+                               << "O pedido informado não foi encontrado!" << false;
+        QTest::newRow("product") << "dbeProduto"
+                                 << "555"
+                                 << "O produto informado não foi encontrado!" << false;
+        QTest::newRow("warehouse empty") << "dbeAlmoxarifado"
+                                         << "0"
+                                         << "Informe o Almoxarifado de Custo!" << false;
+        QTest::newRow("region") << "edtRegiaoVendas"
+                                << "999"
+                                << "Região de Venda não Encontrada!" << true;
+        QTest::newRow("category") << "edtCategoriaPedido"
+                                  << "999"
+                                  << "Categoria Pedido não Encontrada!" << true;
+        QTest::newRow("customer type") << "edtTipoCliente"
+                                       << "99"
+                                       << "Tipo de Cliente não Encontrado!" << true;
+        QTest::newRow("head office") << "edtMatriz"
+                                     << "101"
+                                     << "Este \"CNPJ\" não pertence a uma matriz!" << true;
+        QTest::newRow("currency") << "edtFiltrarMoeda"
+                                  << "99"
+                                  << "ATENÇÃO! Moeda não localizada. Por favor verifique." << false;
     }
     void aFailingCheckStopsTheRun()
     {

@@ -29,8 +29,8 @@ std::string fileText(const std::string& relativePath)
 
 WindowHarness::WindowHarness(const std::string& tag)
 {
-    database_ = std::make_unique<AttachedDatabase>(
-        tag, fileText("tests/queries/fixtures/vendas.sql") + fileText("tests/sales_result/fixtures/janela.sql"));
+    database_ = std::make_unique<AttachedDatabase>(tag, fileText("tests/queries/fixtures/vendas.sql") +
+                                                            fileText("tests/sales_result/fixtures/janela.sql"));
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
 }
@@ -58,7 +58,7 @@ void typeInto(QWidget* field, const QString& text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(field, Qt::Key_Return);  // a new line of a list box
+            QTest::keyClick(field, Qt::Key_Return); // a new line of a list box
         QTest::keyClicks(field, lines.at(i));
     }
 }

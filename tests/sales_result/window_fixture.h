@@ -42,7 +42,7 @@ void typeDate(QWidget* field, const QString& digits);
 // What a single-selection lookup showed when it opened.
 struct LookupSeen {
     bool opened = false;
-    QStringList firstColumn;  // its rows
+    QStringList firstColumn; // its rows
     QStringList secondColumn;
     QStringList titles;
 };
@@ -65,10 +65,10 @@ private:
 // What a run's printing end gave.
 struct RunOutput {
     bool previewed = false;
-    QStringList previewPage;  // the texts of the preview's first page, once shown
-    bool previewGenerating = false;  // later pages were still being made then
-    QImage previewPicture;    // the preview window as it looked then
-    QString printed;          // the text of the PDF the print dialog chose; empty: nothing printed
+    QStringList previewPage;        // the texts of the preview's first page, once shown
+    bool previewGenerating = false; // later pages were still being made then
+    QImage previewPicture;          // the preview window as it looked then
+    QString printed;                // the text of the PDF the print dialog chose; empty: nothing printed
 };
 
 // Clicks a toolbar button (Visualiza, Imprime) and waits for the run to end.

@@ -25,7 +25,7 @@ namespace korva::test {
 class FullFolder {
 public:
     enum class Kind { Tmpfs, SizeLimit };
-    static constexpr rlim_t kLimit = 2048;  // bytes a file may hold under the limit
+    static constexpr rlim_t kLimit = 2048; // bytes a file may hold under the limit
 
     // `existing`: files written there before it fills (name -> bytes).
     FullFolder(const QString& path, Kind kind, const QList<std::pair<QString, QByteArray>>& existing = {})

@@ -12,7 +12,7 @@
 namespace korva::test {
 
 struct ProgramRun {
-    int exitCode = -1;  // -1 when it crashed or did not finish
+    int exitCode = -1; // -1 when it crashed or did not finish
     QByteArray out;
     QString err;
 };

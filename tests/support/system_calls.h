@@ -26,7 +26,7 @@ namespace korva::test {
 
 struct SystemCalls {
     int count = 0;
-    int first = -1;  // the number of the first call refused
+    int first = -1; // the number of the first call refused
 };
 
 namespace system_calls_detail {
@@ -68,7 +68,8 @@ inline std::optional<SystemCalls> systemCallsOf(const std::function<void()>& wor
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         };
         sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
             ::_exit(2);
         work();
         const int result[2] = {system_calls_detail::refused, system_calls_detail::firstRefused};

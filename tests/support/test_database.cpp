@@ -45,8 +45,8 @@ Result run(PGconn* conn, const std::string& sql, const std::vector<std::optional
     values.reserve(params.size());
     for (const auto& p : params)
         values.push_back(p ? p->c_str() : nullptr);
-    Result r(PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                          nullptr, 0));
+    Result r(
+        PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
     const auto status = PQresultStatus(r.get());
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         throw std::runtime_error(std::string(PQerrorMessage(conn)) + "\nin: " + sql);
@@ -102,8 +102,7 @@ std::string outputDir()
     return dir;
 }
 
-Connection::Connection(const std::string& conninfo)
-    : conn_(korva::Connection::open(QString::fromStdString(conninfo)))
+Connection::Connection(const std::string& conninfo) : conn_(korva::Connection::open(QString::fromStdString(conninfo)))
 {
 }
 
@@ -138,8 +137,7 @@ std::vector<std::vector<std::string>> Connection::rows(const std::string& sql,
     return out;
 }
 
-TestDatabase::TestDatabase(const std::string& name)
-    : name_("t_" + name + "_" + std::to_string(::getpid()))
+TestDatabase::TestDatabase(const std::string& name) : name_("t_" + name + "_" + std::to_string(::getpid()))
 {
     const std::string server = serverConninfo();
     const std::string tmpl = envOrThrow("KORVA_TEST_TEMPLATE");

@@ -110,11 +110,11 @@ bool showActive(QWidget& window);
 } // namespace korva::test
 
 // main() of a window test program: Brazilian Portuguese and an application.
-#define KORVA_UI_TEST_MAIN(TestClass)                         \
-    int main(int argc, char** argv)                           \
-    {                                                         \
-        korva::test::useBrazilianLocale();                    \
-        QApplication app(argc, argv);                         \
-        TestClass test;                                       \
-        return QTest::qExec(&test, argc, argv);               \
+#define KORVA_UI_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        korva::test::useBrazilianLocale();                                                                             \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -9,8 +9,7 @@
 
 namespace korva::test {
 
-template <class Condition>
-bool waitUntil(Condition condition, int milliseconds = 10000)
+template <class Condition> bool waitUntil(Condition condition, int milliseconds = 10000)
 {
     QDeadlineTimer deadline(milliseconds);
     while (!condition()) {

@@ -22,10 +22,7 @@ QString innerText(QXmlStreamReader& xml)
     return text;
 }
 
-QString builtinFormat(int id)
-{
-    return id == 0 ? QString() : QStringLiteral("builtin %1").arg(id);
-}
+QString builtinFormat(int id) { return id == 0 ? QString() : QStringLiteral("builtin %1").arg(id); }
 
 } // namespace
 
@@ -48,7 +45,8 @@ XlsxFile::XlsxFile(const QString& path) : path_(path)
     while (!styles.atEnd()) {
         styles.readNext();
         if (styles.isStartElement() && styles.name() == u"numFmt")
-            formats[styles.attributes().value(QLatin1StringView("numFmtId")).toInt()] = styles.attributes().value(QLatin1StringView("formatCode")).toString();
+            formats[styles.attributes().value(QLatin1StringView("numFmtId")).toInt()] =
+                styles.attributes().value(QLatin1StringView("formatCode")).toString();
         else if (styles.isStartElement() && styles.name() == u"cellXfs")
             inCellXfs = true;
         else if (styles.isEndElement() && styles.name() == u"cellXfs")

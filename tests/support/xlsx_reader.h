@@ -12,9 +12,9 @@
 namespace korva::test {
 
 struct XlsxCell {
-    QString type;          // the cell's t attribute: "" (number), "s", "inlineStr", "str", "b"
-    QString value;         // the number's text, or the string itself
-    QString numberFormat;  // the format code of its style; empty for General
+    QString type;         // the cell's t attribute: "" (number), "s", "inlineStr", "str", "b"
+    QString value;        // the number's text, or the string itself
+    QString numberFormat; // the format code of its style; empty for General
     bool operator==(const XlsxCell&) const = default;
 };
 
@@ -34,7 +34,7 @@ private:
     QString path_;
     QStringList sheetNames_;
     QStringList sharedStrings_;
-    QStringList cellFormats_;  // format code of each cell style
+    QStringList cellFormats_; // format code of each cell style
 };
 
 } // namespace korva::test

@@ -11,8 +11,8 @@ void addHeadings(Band& band, const std::vector<HeadingColumn>& columns, const He
         for (qsizetype i = 0; i < column.lines.size(); ++i) {
             const double top = rows.tops[first + i];
             const double height = (i + 1 < column.lines.size() ? rows.tops[first + i + 1] : rows.rule) - top;
-            Label& label = band.addLabel({column.left, top, column.width, height}, column.lines[i], column.font,
-                                         column.align);
+            Label& label =
+                band.addLabel({column.left, top, column.width, height}, column.lines[i], column.font, column.align);
             label.setTag(kColumnHeadingTag);
             if (i < column.names.size() && !column.names[i].isEmpty())
                 label.setName(column.names[i]);

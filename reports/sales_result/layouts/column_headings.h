@@ -19,16 +19,16 @@ inline bool isColumnHeading(const report::Item& item) { return item.tag() == kCo
 struct HeadingColumn {
     double left = 0;
     double width = 0;
-    QStringList lines;  // top to bottom
+    QStringList lines; // top to bottom
     report::Font font;
     report::Align align = report::Align::Right;
-    QStringList names;  // names of the lines' labels, in the same order; may be shorter
+    QStringList names; // names of the lines' labels, in the same order; may be shorter
 };
 
 struct HeadingRows {
-    double tops[3];  // the three rows, top to bottom
-    double rule;     // where the rules under the headings run
-    bool ruleUnderEachColumn = true;  // off: the caller draws one rule across the page
+    double tops[3];                  // the three rows, top to bottom
+    double rule;                     // where the rules under the headings run
+    bool ruleUnderEachColumn = true; // off: the caller draws one rule across the page
 };
 
 void addHeadings(report::Band& band, const std::vector<HeadingColumn>& columns, const HeadingRows& rows);

@@ -40,7 +40,7 @@ private:
     long long count() const { return static_cast<long long>(range_.count); }
 
     QueryDataSource rows_;
-    ReturnsByDate::Rows range_;  // none before the first date
+    ReturnsByDate::Rows range_; // none before the first date
 };
 
 class ReadByDate : public DateReturns {
@@ -67,7 +67,7 @@ public:
 
 private:
     ReturnsByDate byDate_;
-    QDate DataDevolucao;  // the date whose returns are shown; none at the start
+    QDate DataDevolucao; // the date whose returns are shown; none at the start
     RowRange shown_;
 };
 

@@ -53,47 +53,54 @@ const std::array<Column, 22>& columns()
     return table;
 }
 
-const Column& column(int number)
-{
-    return columns().at(std::size_t(number - 1));
-}
+const Column& column(int number) { return columns().at(std::size_t(number - 1)); }
 
 // What each total line prints under columns 4 to 22; empty cells stay blank.
 struct TotalCells {
     int column;
-    std::array<const char*, 6> cells;  // in the order of TotalLine
+    std::array<const char*, 6> cells; // in the order of TotalLine
 };
 
 const std::vector<TotalCells>& totalCells()
 {
     static const std::vector<TotalCells> table{
-        {4, {"QUANTIDADE_GERAL_AGENTE", "QUANTIDADE_GERAL_DATA", "vQtdeLiquida", "QUANTIDADE_GERAL",
-             "QUANTIDADE_GERAL_D", "QUANTIDADE_GERAL_L"}},
+        {4,
+         {"QUANTIDADE_GERAL_AGENTE", "QUANTIDADE_GERAL_DATA", "vQtdeLiquida", "QUANTIDADE_GERAL", "QUANTIDADE_GERAL_D",
+          "QUANTIDADE_GERAL_L"}},
         {5, {"PESO_GERAL_AGENTE", "PESO_GERAL_DATA", "vPesoLiquido", "PESO_GERAL", "PESO_GERAL_D", "PESO_GERAL_L"}},
-        {6, {"PESO_MEDIO_GERAL_AGENTE", "PESO_MEDIO_GERAL_DATA", "vPesoMedioLiq", "PESO_MEDIO_GERAL", "PESO_MEDIO_D",
-             "PESO_MEDIO_L"}},
+        {6,
+         {"PESO_MEDIO_GERAL_AGENTE", "PESO_MEDIO_GERAL_DATA", "vPesoMedioLiq", "PESO_MEDIO_GERAL", "PESO_MEDIO_D",
+          "PESO_MEDIO_L"}},
         {8, {"PRECO_GERAL_AGENTE", "PRECO_GERAL_DATA", "", "", "", ""}},
         {9, {"PRAZO_MEDIO_GERAL_AGENTE", "PRAZO_MEDIO_GERAL_DATA", "", "PRAZO_MEDIO_GERAL", "", ""}},
-        {10, {"VENDA_BRUTA_GERAL_AGENTE", "VENDA_BRUTA_GERAL_DATA", "vVendaBrutaLiq", "VENDA_BRUTA_GERAL",
-              "VENDA_BRUTA_GERAL_D", "VENDA_BRUTA_GERAL_L"}},
+        {10,
+         {"VENDA_BRUTA_GERAL_AGENTE", "VENDA_BRUTA_GERAL_DATA", "vVendaBrutaLiq", "VENDA_BRUTA_GERAL",
+          "VENDA_BRUTA_GERAL_D", "VENDA_BRUTA_GERAL_L"}},
         {11, {"FRETE_GERAL_AGENTE", "FRETE_GERAL_DATA", "", "", "", ""}},
-        {12, {"COMISSAO_GERAL_AGENTE", "COMISSAO_GERAL_DATA", "vComissaoLiquida", "COMISSAO_GERAL",
-              "COMISSAO_GERAL_D", "COMISSAO_GERAL_L"}},
+        {12,
+         {"COMISSAO_GERAL_AGENTE", "COMISSAO_GERAL_DATA", "vComissaoLiquida", "COMISSAO_GERAL", "COMISSAO_GERAL_D",
+          "COMISSAO_GERAL_L"}},
         {13, {"ICMS_GERAL_AGENTE", "ICMS_GERAL_DATA", "vIcmsLiquido", "ICMS_GERAL", "ICMS_GERAL_D", "ICMS_GERAL_L"}},
-        {14, {"PIS_COFINS_GERAL_AGENTE", "PIS_COFINS_GERAL_DATA", "vPisCofinsLiq", "PIS_COFINS_GERAL",
-              "PIS_COFINS_GERAL_D", "PIS_COFINS_GERAL_L"}},
+        {14,
+         {"PIS_COFINS_GERAL_AGENTE", "PIS_COFINS_GERAL_DATA", "vPisCofinsLiq", "PIS_COFINS_GERAL", "PIS_COFINS_GERAL_D",
+          "PIS_COFINS_GERAL_L"}},
         {15, {"STIPI_GERAL_AGENTE", "STIPI_GERAL_DATA", "vSTIPILiq", "STIPI_GERAL", "STIPI_GERAL_D", "STIPI_GERAL_L"}},
-        {16, {"DESCONTO_GERAL_AGENTE", "DESCONTO_GERAL_DATA", "vBonificacao", "DESCONTO_GERAL", "DESCONTO_GERAL_D",
-              "DESCONTO_GERAL_L"}},
-        {17, {"DESP_ACESSORIAS_GERAL_AGENTE", "DESP_ACESSORIAS_GERAL_DATA", "vDespesasAcessorias",
-              "DESPESAS_ACESSORIAS_GERAL", "DESPESAS_ACESSORIAS_GERAL_D", "DESPESAS_ACESSORIAS_GERAL_L"}},
-        {18, {"VENDA_LIQUIDA_AGENTE", "TOTAL_VENDA_LIQUIDA_DATA", "vVendaLiquida", "TOTAL_VENDA_LIQUIDA_GERAL",
-              "TOTAL_VENDA_LIQUIDA_GERAL_D", "TOTAL_VENDA_LIQUIDA_GERAL_L"}},
+        {16,
+         {"DESCONTO_GERAL_AGENTE", "DESCONTO_GERAL_DATA", "vBonificacao", "DESCONTO_GERAL", "DESCONTO_GERAL_D",
+          "DESCONTO_GERAL_L"}},
+        {17,
+         {"DESP_ACESSORIAS_GERAL_AGENTE", "DESP_ACESSORIAS_GERAL_DATA", "vDespesasAcessorias",
+          "DESPESAS_ACESSORIAS_GERAL", "DESPESAS_ACESSORIAS_GERAL_D", "DESPESAS_ACESSORIAS_GERAL_L"}},
+        {18,
+         {"VENDA_LIQUIDA_AGENTE", "TOTAL_VENDA_LIQUIDA_DATA", "vVendaLiquida", "TOTAL_VENDA_LIQUIDA_GERAL",
+          "TOTAL_VENDA_LIQUIDA_GERAL_D", "TOTAL_VENDA_LIQUIDA_GERAL_L"}},
         {19, {"CUSTO_GERAL_AGENTE", "CUSTO_GERAL_DATA", "", "CUSTO_GERAL", "", ""}},
-        {20, {"CUSTO_TOTAL_GERAL_AGENTE", "CUSTO_TOTAL_GERAL_DATA", "vCustoTotalLiq", "CUSTO_TOTAL_GERAL",
-              "CUSTO_TOTAL_GERAL_D", "CUSTO_TOTAL_GERAL_L"}},
-        {21, {"APURACAO_GERAL_AGENTE", "APURACAO_GERAL_DATA", "vMargemContrib", "APURACAO_GERAL",
-              "MARGEM_CONTIBUICAO_D", "MARGEM_CONTIBUICAO_L"}},
+        {20,
+         {"CUSTO_TOTAL_GERAL_AGENTE", "CUSTO_TOTAL_GERAL_DATA", "vCustoTotalLiq", "CUSTO_TOTAL_GERAL",
+          "CUSTO_TOTAL_GERAL_D", "CUSTO_TOTAL_GERAL_L"}},
+        {21,
+         {"APURACAO_GERAL_AGENTE", "APURACAO_GERAL_DATA", "vMargemContrib", "APURACAO_GERAL", "MARGEM_CONTIBUICAO_D",
+          "MARGEM_CONTIBUICAO_L"}},
         {22, {"PERC_GERAL_AGENTE", "PERC_GERAL_DATA", "ppVariable3", "PERC_MARGEM", "", "PERC_MARGEM_CONTIBUICAO_L"}},
     };
     return table;
@@ -112,10 +119,7 @@ QString captionOf(TotalLine line)
     return {};
 }
 
-RectMm cellAt(const Column& c, double top)
-{
-    return {c.left, top, c.width, kTotalHeight};
-}
+RectMm cellAt(const Column& c, double top) { return {c.left, top, c.width, kTotalHeight}; }
 
 } // namespace
 
@@ -144,7 +148,7 @@ void addDetail(Band& detail)
         FieldText& field = detail.addField({c.left, 0, c.width, kLineHeight}, QLatin1String(c.field), font,
                                            description ? Align::Left : Align::Right, c.format);
         if (description)
-            field.setWordWrap(true).setStretch(true);  // every line of a long description, the line grown
+            field.setWordWrap(true).setStretch(true); // every line of a long description, the line grown
         if (n == 7)
             field.setName(kCurrencyField);
     }

@@ -17,12 +17,12 @@ class DataSource;
 namespace korva::detailed {
 
 enum class TotalLine {
-    Agente,             // "Total Agente:", the agent's sums of Q_Relatorio
-    Data,               // "Total Data:"
-    LiquidoData,        // "Total Líquido:", the date's net variables
-    VendasPeriodo,      // "Total Vendas Período:"
-    DevolucoesPeriodo,  // "Total Dev./Bonificações Período:", from Q_Total
-    LiquidoPeriodo,     // "Total Líquido Período:", from Q_Total
+    Agente,            // "Total Agente:", the agent's sums of Q_Relatorio
+    Data,              // "Total Data:"
+    LiquidoData,       // "Total Líquido:", the date's net variables
+    VendasPeriodo,     // "Total Vendas Período:"
+    DevolucoesPeriodo, // "Total Dev./Bonificações Período:", from Q_Total
+    LiquidoPeriodo,    // "Total Líquido Período:", from Q_Total
 };
 
 // Where the currency column's items are named by the run.

@@ -15,8 +15,7 @@ namespace {
 
 CaptionNames captions()
 {
-    return {QStringLiteral("ppLabel127"), QStringLiteral("ppLabel906"),
-            QStringLiteral("ppTabelaPrecoResultadoVenda")};
+    return {QStringLiteral("ppLabel127"), QStringLiteral("ppLabel906"), QStringLiteral("ppTabelaPrecoResultadoVenda")};
 }
 
 CurrencyColumnNames salesCurrency()
@@ -44,11 +43,8 @@ Label& addBar(Band& band, double top, const QColor& fill, const QString& caption
 
 DetailedLayout::DetailedLayout(const LayoutContext& context)
     : StatementLayout(QStringLiteral("PPR_ResultadoVenda"), captions(), {salesCurrency(), returnsCurrency()}),
-      print_(*context.print),
-      Q_Relatorio(context.query(QStringLiteral("Q_Relatorio"))),
-      Q_Total(context.query(QStringLiteral("Q_Total"))),
-      main_(Q_Relatorio),
-      totals_(Q_Total),
+      print_(*context.print), Q_Relatorio(context.query(QStringLiteral("Q_Relatorio"))),
+      Q_Total(context.query(QStringLiteral("Q_Total"))), main_(Q_Relatorio), totals_(Q_Total),
       returns_(readByDate(context.query(QStringLiteral("Q_DevolucoesPorData")))),
       header_(addPageFrame(report_, FramePlacement{}, captions()), print_, context.logo)
 {
@@ -76,7 +72,7 @@ void DetailedLayout::buildGroups()
         .setSuffixWhenRepeated(continuedMark());
 
     Group& agent = report_.addGroup(QStringLiteral("CODIGO_REPRESENTANTE"));
-    agent.setRepeatHeader(true);  // with the column headings
+    agent.setRepeatHeader(true); // with the column headings
     Band& agentHeader = agent.header();
     const Font bar = Font::arial(8).bolded();
     agentHeader.setHeight(16.4);
@@ -91,8 +87,9 @@ void DetailedLayout::buildGroups()
     Band& agentFooter = agent.footer();
     agentFooter.setHeight(9.5);
     detailed::addTotalLine(agentFooter, 0.8, TotalLine::Agente);
-    detailed::addPercentLine(agentFooter, 5.3, {{18, QStringLiteral("PERC_TOTAL_VENDA_LIQ_AGENTE")},
-                                                {20, QStringLiteral("PORCENTAGEM_CUSTO_AGENTE")}});
+    detailed::addPercentLine(
+        agentFooter, 5.3,
+        {{18, QStringLiteral("PERC_TOTAL_VENDA_LIQ_AGENTE")}, {20, QStringLiteral("PORCENTAGEM_CUSTO_AGENTE")}});
 
     buildDateFooter(date.footer());
 }
@@ -118,9 +115,16 @@ void DetailedLayout::buildReturnsBlock(SubReport& block)
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded())
         .setSuffixWhenRepeated(continuedMark());
     const Font sums = Font::arial(6).bolded();
-    const ReturnsListDesign design{ReturnsWording::Block, HeadingRows{{0.8, 3.7, 6.3}, 10.1}, Font::arial(7).bolded(),
-                                   2.9, Font::arial(7).bolded(), false, false,
-                                   {6.6, 7.1, 6.3, 0.5, 1.6, 1.9, true, sums, sums}, false, std::nullopt};
+    const ReturnsListDesign design{ReturnsWording::Block,
+                                   HeadingRows{{0.8, 3.7, 6.3}, 10.1},
+                                   Font::arial(7).bolded(),
+                                   2.9,
+                                   Font::arial(7).bolded(),
+                                   false,
+                                   false,
+                                   {6.6, 7.1, 6.3, 0.5, 1.6, 1.9, true, sums, sums},
+                                   false,
+                                   std::nullopt};
     returnsList_ = addReturnsList(block, design, returnsCurrency());
     returnsList_.type->footer().setBeforePrint([this] { ppGroupFooterBand3BeforePrint(); });
 }
@@ -145,10 +149,7 @@ void DetailedLayout::PPR_ResultadoVendaBeforePrint()
     returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
 }
 
-void DetailedLayout::ppHeaderBand1BeforePrint()
-{
-    header_.setSalesChecks();
-}
+void DetailedLayout::ppHeaderBand1BeforePrint() { header_.setSalesChecks(); }
 
 void DetailedLayout::ppGroupFooterBand2BeforePrint()
 {

@@ -18,10 +18,10 @@ public:
     explicit DetailedLayout(const LayoutContext& context);
 
     // The layout's steps, as the engine runs them.
-    void PPR_ResultadoVendaBeforePrint();  // each pass's start
-    void ppHeaderBand1BeforePrint();       // each page header
-    void ppGroupFooterBand2BeforePrint();  // each date footer
-    void ppGroupFooterBand3BeforePrint();  // each type footer of the returns block
+    void PPR_ResultadoVendaBeforePrint(); // each pass's start
+    void ppHeaderBand1BeforePrint();      // each page header
+    void ppGroupFooterBand2BeforePrint(); // each date footer
+    void ppGroupFooterBand3BeforePrint(); // each type footer of the returns block
     void ppSummaryBand1BeforePrint();
 
 private:

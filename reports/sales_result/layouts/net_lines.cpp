@@ -10,9 +10,17 @@ namespace {
 
 // The returns' totals every net line deducts, in the order of the values
 // below; returns carry no discount, so the discounts print as they are.
-constexpr std::array<const char*, 11> kReturns{
-    "QUANTIDADE_GERAL", "PESO_GERAL", "VENDA_BRUTA_GERAL", "TOTAL_VENDA_LIQUIDA_GERAL", "CUSTO_TOTAL_GERAL",
-    "COMISSAO_GERAL", "ICMS_GERAL", "PIS_COFINS_GERAL", "STIPI_GERAL", nullptr, "DESPESAS_ACESSORIAS_GERAL"};
+constexpr std::array<const char*, 11> kReturns{"QUANTIDADE_GERAL",
+                                               "PESO_GERAL",
+                                               "VENDA_BRUTA_GERAL",
+                                               "TOTAL_VENDA_LIQUIDA_GERAL",
+                                               "CUSTO_TOTAL_GERAL",
+                                               "COMISSAO_GERAL",
+                                               "ICMS_GERAL",
+                                               "PIS_COFINS_GERAL",
+                                               "STIPI_GERAL",
+                                               nullptr,
+                                               "DESPESAS_ACESSORIAS_GERAL"};
 
 // A line's variables for the quantity, weight, gross sale, net sale, total
 // cost, commission, ICMS, PIS/COFINS, ST/IPI, discount and accessory
@@ -20,7 +28,7 @@ constexpr std::array<const char*, 11> kReturns{
 struct Rule {
     std::array<const char*, 11> variables;
     std::array<const char*, 11> sales;
-    std::array<const char*, 4> derived;  // average weight, margin, percentage, printed percentage
+    std::array<const char*, 4> derived; // average weight, margin, percentage, printed percentage
 };
 
 const Rule& ruleOf(NetLine line)
@@ -34,16 +42,15 @@ const Rule& ruleOf(NetLine line)
         {"vPesoMedioLiq", "vMargemContrib", "vPercMargemContrib", "ppVariable3"}};
     // The period's totals bear the returns' names; by product the accessory
     // expenses' are DESP_ACESSORIAS_GERAL.
-    static const Rule byProduct{
-        {"vQtdeSint", "vPesoSint", "vVendaBrutaSint", "vVendaLiqSint", "vCustoSint", "vComissaoSint", "vIcmsSint",
-         "vPisCofinsSint", "vSTIPISint", "vBonificacaoSint", "vDespesasAcessoriasSint"},
-        {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5], kReturns[6], kReturns[7],
-         kReturns[8], "DESCONTO_GERAL", "DESP_ACESSORIAS_GERAL"},
-        {"vPrecoMedioSint", "vMargemContribSint", "vPercMargemContribSint", "ppVariable1"}};
+    static const Rule byProduct{{"vQtdeSint", "vPesoSint", "vVendaBrutaSint", "vVendaLiqSint", "vCustoSint",
+                                 "vComissaoSint", "vIcmsSint", "vPisCofinsSint", "vSTIPISint", "vBonificacaoSint",
+                                 "vDespesasAcessoriasSint"},
+                                {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5],
+                                 kReturns[6], kReturns[7], kReturns[8], "DESCONTO_GERAL", "DESP_ACESSORIAS_GERAL"},
+                                {"vPrecoMedioSint", "vMargemContribSint", "vPercMargemContribSint", "ppVariable1"}};
     static const Rule byClient{
-        {"vQtdeSintCli", "vPesoSintCli", "vVendaBrutaSintCli", "vVendaLiqSintCli", "vCustoSintCli",
-         "vComissaoSintCli", "vIcmsSintCli", "vPisCofinsSintCli", "vSTIPISintCli", "vBonificacaoSintCli",
-         "vDespAcessoriasSintCli"},
+        {"vQtdeSintCli", "vPesoSintCli", "vVendaBrutaSintCli", "vVendaLiqSintCli", "vCustoSintCli", "vComissaoSintCli",
+         "vIcmsSintCli", "vPisCofinsSintCli", "vSTIPISintCli", "vBonificacaoSintCli", "vDespAcessoriasSintCli"},
         {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5], kReturns[6], kReturns[7],
          kReturns[8], "DESCONTO_GERAL", kReturns[10]},
         {"vPesoMedioSintCli", "vMargemContribSintCli", "vPercMargemContribSintCli", "ppVariable2"}};
@@ -60,10 +67,7 @@ Decimal read(const report::DataSource& source, const char* column)
     return source.value(QString::fromLatin1(column)).toDecimal();
 }
 
-Decimal ratio(const Decimal& over, const Decimal& under)
-{
-    return under.isZero() ? Decimal() : over.divided(under);
-}
+Decimal ratio(const Decimal& over, const Decimal& under) { return under.isZero() ? Decimal() : over.divided(under); }
 
 } // namespace
 

@@ -12,19 +12,19 @@
 namespace korva::report {
 class DataSource;
 class Report;
-}
+} // namespace korva::report
 
 namespace korva {
 
 struct NetValue {
-    QString variable;  // vQtdeLiquida ...; ppVariable1, 2, 3 are the printed margin percentages
+    QString variable; // vQtdeLiquida ...; ppVariable1, 2, 3 are the printed margin percentages
     Decimal value;
 };
 
 enum class NetLine {
-    Date,             // PPR_ResultadoVenda's date footer: the date's totals (…_DATA) less the date's returns
-    PeriodByProduct,  // PPR_ResultadoVendaSintetico's summary: the period's totals (…_GERAL) less its returns
-    PeriodByClient,   // PPR_ResultadoVendaSinteticoCliente's summary
+    Date,            // PPR_ResultadoVenda's date footer: the date's totals (…_DATA) less the date's returns
+    PeriodByProduct, // PPR_ResultadoVendaSintetico's summary: the period's totals (…_GERAL) less its returns
+    PeriodByClient,  // PPR_ResultadoVendaSinteticoCliente's summary
 };
 
 // `sales` stands on a row holding the totals (the date's last row, or any

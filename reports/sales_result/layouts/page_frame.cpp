@@ -63,7 +63,8 @@ public:
     }
     void rightField(double top, const QString& field, const QString& format = {})
     {
-        header_.addField({right_, top, rightWidth(), kRowHeight}, field, valueFont(), Align::Left, format).setElide(true);
+        header_.addField({right_, top, rightWidth(), kRowHeight}, field, valueFont(), Align::Left, format)
+            .setElide(true);
     }
     Label& rightLabel(double top, const QString& text)
     {

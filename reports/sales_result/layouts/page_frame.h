@@ -16,10 +16,7 @@ constexpr double kPageWidth = 297.0 - 2 * 6.35;
 
 // After a bar (a date, a client, a returns block) printed again at the top
 // of a page its lines run onto.
-inline QString continuedMark()
-{
-    return QStringLiteral(" (continuação)");
-}
+inline QString continuedMark() { return QStringLiteral(" (continuação)"); }
 
 // Where a layout's frame differs from the detailed statement's.
 struct FramePlacement {

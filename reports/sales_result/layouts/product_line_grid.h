@@ -24,8 +24,8 @@ struct Placement {
     std::array<Cell, kColumns> cells;
 };
 
-[[nodiscard]] const Placement& byProductSummary();  // PPR_ResultadoVendaSintetico's block
-[[nodiscard]] const Placement& summaryOnly();       // PPR_ResultadoVendaResumo
+[[nodiscard]] const Placement& byProductSummary(); // PPR_ResultadoVendaSintetico's block
+[[nodiscard]] const Placement& summaryOnly();      // PPR_ResultadoVendaResumo
 
 // The bar "Resumo por Linha de Produção" at `top` and under it the bordered
 // heading grid: the three group headings over their columns, then the

@@ -13,18 +13,35 @@ namespace {
 constexpr double kLineHeight = 3.7;
 constexpr double kSumHeight = 3.2;
 
-enum Column { Codigo, Descricao, Qtde, Peso, PesoMedio, Moeda, Preco, VendaBruta, Frete, Comissao, Icms, PisCofins,
-              Stipi, Acrescimo, Liquida, Custo, CustoTotal };
+enum Column {
+    Codigo,
+    Descricao,
+    Qtde,
+    Peso,
+    PesoMedio,
+    Moeda,
+    Preco,
+    VendaBruta,
+    Frete,
+    Comissao,
+    Icms,
+    PisCofins,
+    Stipi,
+    Acrescimo,
+    Liquida,
+    Custo,
+    CustoTotal
+};
 
 enum class Sum { None, Sum, Mean };
 
 struct ColumnRule {
     const char* field;
-    QString format;         // detail format; the quantity's comes from the look
+    QString format; // detail format; the quantity's comes from the look
     Sum sum;
-    const char* summed;     // the field summed, when not the printed one
+    const char* summed; // the field summed, when not the printed one
     const char* periodTotal;
-    double blockWidth;      // the width in the detailed statement's block
+    double blockWidth; // the width in the detailed statement's block
 };
 
 const std::array<ColumnRule, kReturnsColumns>& rules()
@@ -71,8 +88,7 @@ QStringList headingOf(int column, ReturnsWording wording)
     case Icms: return {"ICMS"};
     case PisCofins: return {"PIS/COFINS"};
     case Stipi: return {"ST/IPI"};
-    case Acrescimo:
-        return expenses ? QStringList{"Despesas", "Acessórias"} : QStringList{"Acréscimo"};
+    case Acrescimo: return expenses ? QStringList{"Despesas", "Acessórias"} : QStringList{"Acréscimo"};
     case Liquida:
         return wording == ReturnsWording::Block ? QStringList{"Valor Total", "Líquida", "Venda"}
                                                 : QStringList{"Valor Total", "Venda", "Líquida"};
@@ -89,24 +105,50 @@ const ReturnsLook& returnsLook(ReturnsWording wording)
     using namespace formats;
     static const ReturnsLook looks[] = {
         {ReturnsWording::Block,
-         {7.1, 17.5, 54.5, 63.8, 78.1, 88.1, 94.7, 113.2, 130.7, 143.4, 155.8, 168.8, 182.3, 209.8, 224.6, 240.2, 251.9},
-         kSumTwo, kSumTwo, Font::arial(6).bolded(), false},
+         {7.1, 17.5, 54.5, 63.8, 78.1, 88.1, 94.7, 113.2, 130.7, 143.4, 155.8, 168.8, 182.3, 209.8, 224.6, 240.2,
+          251.9},
+         kSumTwo,
+         kSumTwo,
+         Font::arial(6).bolded(),
+         false},
         {ReturnsWording::Analytic,
-         {0.0, 10.3, 48.7, 60.6, 78.1, 91.3, 104.2, 117.2, 134.4, 146.8, 161.4, 177.0, 190.0, 214.3, 230.2, 250.8, 259.3},
-         kWhole, kWhole, Font::arial(7).bolded(), true},
+         {0.0, 10.3, 48.7, 60.6, 78.1, 91.3, 104.2, 117.2, 134.4, 146.8, 161.4, 177.0, 190.0, 214.3, 230.2, 250.8,
+          259.3},
+         kWhole,
+         kWhole,
+         Font::arial(7).bolded(),
+         true},
         {ReturnsWording::ByProduct,
-         {0.0, 10.8, 54.2, 66.1, 83.6, 97.4, 106.1, 119.1, 136.5, 149.0, 163.5, 179.4, 192.6, 216.7, 227.8, 245.0, 256.9},
-         kWhole, kWhole, Font::arial(6).bolded(), false},
+         {0.0, 10.8, 54.2, 66.1, 83.6, 97.4, 106.1, 119.1, 136.5, 149.0, 163.5, 179.4, 192.6, 216.7, 227.8, 245.0,
+          256.9},
+         kWhole,
+         kWhole,
+         Font::arial(6).bolded(),
+         false},
         {ReturnsWording::ByClient,
-         {0.0, 10.8, 54.2, 66.1, 83.6, 99.0, 106.1, 118.8, 136.3, 148.7, 163.5, 179.1, 192.4, 216.7, 227.8, 245.0, 256.9},
-         kWhole, kWhole, Font::arial(7).bolded(), true},
+         {0.0, 10.8, 54.2, 66.1, 83.6, 99.0, 106.1, 118.8, 136.3, 148.7, 163.5, 179.1, 192.4, 216.7, 227.8, 245.0,
+          256.9},
+         kWhole,
+         kWhole,
+         Font::arial(7).bolded(),
+         true},
         {ReturnsWording::SummarisedByProduct,
-         {0.0, 10.6, 47.4, 56.4, 70.4, 81.5, 89.2, 106.1, 124.1, 136.5, 148.7, 161.4, 174.6, 204.5, 216.7, 232.3, 243.9},
-         kWhole, kWhole, Font::arial(6).bolded(), false},
+         {0.0, 10.6, 47.4, 56.4, 70.4, 81.5, 89.2, 106.1, 124.1, 136.5, 148.7, 161.4, 174.6, 204.5, 216.7, 232.3,
+          243.9},
+         kWhole,
+         kWhole,
+         Font::arial(6).bolded(),
+         false},
         // The code in Arial 7 and the description in 6.
         {ReturnsWording::SummarisedByClient,
-         {0.0, 11.9, 47.4, 56.4, 70.4, 81.5, 89.2, 105.8, 123.8, 136.3, 148.4, 161.1, 174.6, 203.7, 216.7, 232.3, 243.9},
-         kWhole, kWhole, Font::arial(6).bolded(), false, Font::arial(7), Font::arial(6)},
+         {0.0, 11.9, 47.4, 56.4, 70.4, 81.5, 89.2, 105.8, 123.8, 136.3, 148.4, 161.1, 174.6, 203.7, 216.7, 232.3,
+          243.9},
+         kWhole,
+         kWhole,
+         Font::arial(6).bolded(),
+         false,
+         Font::arial(7),
+         Font::arial(6)},
     };
     return looks[int(wording)];
 }
@@ -130,12 +172,20 @@ void ReturnsColumns::addHeadings(Band& band, const HeadingRows& rows, const Curr
     std::vector<HeadingColumn> headings;
     const Spot& code = spots_[Codigo];
     const Spot& description = spots_[Descricao];
-    headings.push_back({code.left, description.left + description.width - code.left, headingOf(Codigo, look_.wording),
-                        look_.headingFont, Align::Center, {}});
+    headings.push_back({code.left,
+                        description.left + description.width - code.left,
+                        headingOf(Codigo, look_.wording),
+                        look_.headingFont,
+                        Align::Center,
+                        {}});
     for (int i = Qtde; i < kReturnsColumns; ++i) {
         const bool tax = i == PisCofins || i == Stipi || i == Acrescimo;
-        HeadingColumn h{spots_[std::size_t(i)].left, spots_[std::size_t(i)].width, headingOf(i, look_.wording),
-                        tax && look_.smallTaxHeadings ? small : look_.headingFont, Align::Right, {}};
+        HeadingColumn h{spots_[std::size_t(i)].left,
+                        spots_[std::size_t(i)].width,
+                        headingOf(i, look_.wording),
+                        tax && look_.smallTaxHeadings ? small : look_.headingFont,
+                        Align::Right,
+                        {}};
         if (i == Moeda)
             h.names = {names.tabelaHeading, names.heading};
         headings.push_back(h);
@@ -154,7 +204,7 @@ void ReturnsColumns::addDetail(Band& detail, const CurrencyColumnNames& names) c
         FieldText& field = detail.addField({spot.left, 0, spot.width, kLineHeight}, QLatin1String(rule.field), font,
                                            i == Descricao ? Align::Left : Align::Right, format);
         if (i == Descricao)
-            field.setWordWrap(true).setStretch(true);  // every line of a long description, the line grown
+            field.setWordWrap(true).setStretch(true); // every line of a long description, the line grown
         if (i == Moeda)
             field.setName(names.field);
     }

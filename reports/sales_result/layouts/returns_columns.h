@@ -10,10 +10,10 @@
 namespace korva {
 
 enum class ReturnsWording {
-    Block,      // the detailed statement's block: "Despesas"/"Acessórias", "Valor Total"/"Líquida"/"Venda"
-    Analytic,   // ppReportDevAnalitico
-    ByProduct,  // ppReportDevSintetico: "Bruta" alone, "Custo" above "Unitário" and "Total"
-    ByClient,   // ppReportDevSinteticoCliente: "Custo" above "Unitário" and "Total"
+    Block,     // the detailed statement's block: "Despesas"/"Acessórias", "Valor Total"/"Líquida"/"Venda"
+    Analytic,  // ppReportDevAnalitico
+    ByProduct, // ppReportDevSintetico: "Bruta" alone, "Custo" above "Unitário" and "Total"
+    ByClient,  // ppReportDevSinteticoCliente: "Custo" above "Unitário" and "Total"
     // The summarised statements' blocks: "Despesas"/"Acessórias", "Custo"
     // above "Unitário" and "Total".
     SummarisedByProduct,
@@ -29,21 +29,21 @@ struct ReturnsLook {
     // weight, currency, price, gross sale, freight, commission, ICMS,
     // PIS/COFINS, ST/IPI, accessory expenses, net sale, unit cost, total cost.
     std::array<double, kReturnsColumns> lefts;
-    QString quantityFormat;       // detail lines and group sums
-    QString totalQuantityFormat;  // the sums over the whole list
+    QString quantityFormat;      // detail lines and group sums
+    QString totalQuantityFormat; // the sums over the whole list
     report::Font headingFont;
-    bool smallTaxHeadings;        // "PIS/COFINS", "ST/IPI", "Acréscimo" in Arial 6 bold
-    report::Font codeFont = report::Font::arial(5);         // the detail's product code
-    report::Font descriptionFont = report::Font::arial(5);  // and description
+    bool smallTaxHeadings;                                 // "PIS/COFINS", "ST/IPI", "Acréscimo" in Arial 6 bold
+    report::Font codeFont = report::Font::arial(5);        // the detail's product code
+    report::Font descriptionFont = report::Font::arial(5); // and description
 };
 
 [[nodiscard]] const ReturnsLook& returnsLook(ReturnsWording wording);
 
 // The run's names of the currency column's items in one layout.
 struct CurrencyColumnNames {
-    QString tabelaHeading;  // "Tabela", shown with the price-table option
-    QString heading;        // "Moeda" or "Preço"
-    QString field;          // CIFRA_CONVERSAO or NUMERO_TABELA
+    QString tabelaHeading; // "Tabela", shown with the price-table option
+    QString heading;       // "Moeda" or "Preço"
+    QString field;         // CIFRA_CONVERSAO or NUMERO_TABELA
 };
 
 class ReturnsColumns {

@@ -15,7 +15,9 @@ const QColor kLightGrey(0xE6, 0xE6, 0xE6);
 class TotalBands {
 public:
     TotalBands(const ReturnsListDesign& design, const ReturnsColumns& columns)
-        : style_(design.totals), columns_(columns) {}
+        : style_(design.totals), columns_(columns)
+    {
+    }
 
     // A rule across the page and the band's caption.
     Label& caption(Band& band, double height, const QString& caption) const

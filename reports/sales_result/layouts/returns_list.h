@@ -20,7 +20,7 @@ struct ReturnsListDesign {
     double reasonLeft;
     report::Font reasonFont;
     bool reasonKeptTogether;
-    bool byClient;  // a client group inside the reason
+    bool byClient; // a client group inside the reason
 
     // The total bands: heights, rule, caption and sums; captions end with a
     // colon right-aligned before the quantity column, or start at the margin
@@ -44,9 +44,9 @@ struct ReturnsListDesign {
 
 // What a layout's steps change in the list.
 struct ReturnsList {
-    report::Group* type = nullptr;         // its footer's step sets the caption
-    report::Group* reason = nullptr;       // shown only with the reason split
-    report::Label* typeCaption = nullptr;  // "Total " + the type + ":"
+    report::Group* type = nullptr;        // its footer's step sets the caption
+    report::Group* reason = nullptr;      // shown only with the reason split
+    report::Label* typeCaption = nullptr; // "Total " + the type + ":"
 };
 
 ReturnsList addReturnsList(report::Section& section, const ReturnsListDesign& design,

@@ -12,7 +12,7 @@ struct ReturnsOnlyLayout::Design {
     CaptionNames captions;
     CurrencyColumnNames currency;
     FramePlacement frame;
-    double barTop;  // "Devoluções / Bonificações" at the page header's foot
+    double barTop; // "Devoluções / Bonificações" at the page header's foot
     ReturnsListDesign list;
 };
 
@@ -34,23 +34,30 @@ const ReturnsOnlyLayout::Design& designOf(ReturnsOnly which)
     const Font bold7 = Font::arial(7).bolded();
     const Font bold8 = Font::arial(8).bolded();
     static const D analitico{
-        QStringLiteral("ppReportDevAnalitico"), QStringLiteral("Q_Devolucoes"),
+        QStringLiteral("ppReportDevAnalitico"),
+        QStringLiteral("Q_Devolucoes"),
         {QStringLiteral("ppLabel540"), QStringLiteral("ppLabel905"), QStringLiteral("ppTabelaPrecoDevAnalitico")},
         {QStringLiteral("ppLabel864"), QStringLiteral("ppLabel800"), QStringLiteral("ppDBText422")},
-        FramePlacement{55.0, 170.1, 110.0, 5.0}, 50.3,
+        FramePlacement{55.0, 170.1, 110.0, 5.0},
+        50.3,
         {ReturnsWording::Analytic, HeadingRows{{0.8, 3.7, 6.6}, 10.1}, bold7, 10.8, bold7, true, false, totals(false),
          false, std::nullopt}};
     static const D sintetico{
-        QStringLiteral("ppReportDevSintetico"), QStringLiteral("Q_DevolucaoSintetico"),
+        QStringLiteral("ppReportDevSintetico"),
+        QStringLiteral("Q_DevolucaoSintetico"),
         {QStringLiteral("ppLabel607"), QStringLiteral("ppLabel907"), QStringLiteral("ppTabelaPrecoDevSintetico")},
         {QStringLiteral("ppLabel867"), QStringLiteral("ppLabel804"), QStringLiteral("ppDBText427")},
-        FramePlacement{65.1, 167.7, 110.0, 5.0}, 50.0,
+        FramePlacement{65.1, 167.7, 110.0, 5.0},
+        50.0,
         {ReturnsWording::ByProduct, std::nullopt, bold7, 8.2, bold7, true, false, totals(true), true, 215.9}};
     static const D sinteticoCliente{
-        QStringLiteral("ppReportDevSinteticoCliente"), QStringLiteral("Q_DevolucaoSinteticoCliente"),
-        {QStringLiteral("ppLabel685"), QStringLiteral("ppLabel909"), QStringLiteral("ppTabelaPrecoDevSinteticoCliente")},
+        QStringLiteral("ppReportDevSinteticoCliente"),
+        QStringLiteral("Q_DevolucaoSinteticoCliente"),
+        {QStringLiteral("ppLabel685"), QStringLiteral("ppLabel909"),
+         QStringLiteral("ppTabelaPrecoDevSinteticoCliente")},
         {QStringLiteral("ppLabel870"), QStringLiteral("ppLabel807"), QStringLiteral("ppDBText434")},
-        FramePlacement{65.4, 175.9, 112.0, 5.0}, 50.0,
+        FramePlacement{65.4, 175.9, 112.0, 5.0},
+        50.0,
         {ReturnsWording::ByClient, std::nullopt, bold8, 6.1, bold8, true, true, totals(true), true, std::nullopt}};
     switch (which) {
     case ReturnsOnly::Analitico: return analitico;
@@ -64,8 +71,7 @@ const ReturnsOnlyLayout::Design& designOf(ReturnsOnly which)
 
 ReturnsOnlyLayout::ReturnsOnlyLayout(const LayoutContext& context, ReturnsOnly which)
     : StatementLayout(designOf(which).name, designOf(which).captions, {designOf(which).currency}),
-      print_(*context.print),
-      source_(context.query(designOf(which).source)),
+      print_(*context.print), source_(context.query(designOf(which).source)),
       header_(addPageFrame(report_, designOf(which).frame, designOf(which).captions), print_, context.logo)
 {
     const Design& design = designOf(which);
@@ -99,9 +105,6 @@ void ReturnsOnlyLayout::reportBeforePrint()
     header_.setSalesChecks();
 }
 
-void ReturnsOnlyLayout::typeFooterBeforePrint()
-{
-    list_.typeCaption->setText(typeTotalCaption(source_));
-}
+void ReturnsOnlyLayout::typeFooterBeforePrint() { list_.typeCaption->setText(typeTotalCaption(source_)); }
 
 } // namespace korva

@@ -64,7 +64,9 @@ public:
 
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
-        : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency)) {}
+        : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency))
+    {
+    }
 
     virtual HeaderSteps& headerSteps() = 0;
     // What the summary's steps open before the layout's last page (Q_Total,

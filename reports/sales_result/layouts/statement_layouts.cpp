@@ -30,8 +30,7 @@ StatementLayout* StatementLayouts::find(const QString& name)
     return nullptr;
 }
 
-void StatementLayouts::writeCaptions(const QString& empresas, const QString& linhasProduto,
-                                     const QString& tabelasPreco)
+void StatementLayouts::writeCaptions(const QString& empresas, const QString& linhasProduto, const QString& tabelasPreco)
 {
     for (const auto& layout : layouts_) {
         Report& report = layout->report();
@@ -48,8 +47,8 @@ void StatementLayouts::showCurrencyOrPriceTable(bool exibirTabelaPreco)
         Report& report = layout->report();
         for (const CurrencyColumnNames& column : layout->currencyColumns()) {
             report.item<Label>(column.tabelaHeading).setVisible(exibirTabelaPreco);
-            report.item<Label>(column.heading).setText(exibirTabelaPreco ? QStringLiteral("Preço")
-                                                                         : QStringLiteral("Moeda"));
+            report.item<Label>(column.heading)
+                .setText(exibirTabelaPreco ? QStringLiteral("Preço") : QStringLiteral("Moeda"));
             report.item<FieldText>(column.field)
                 .setField(exibirTabelaPreco ? QStringLiteral("NUMERO_TABELA") : QStringLiteral("CIFRA_CONVERSAO"));
         }

@@ -15,11 +15,11 @@ namespace korva {
 
 // The window's labels and texts the header block reads (not in the filters).
 struct HeaderTexts {
-    double matriz = 0;         // edtMatriz's value: the head office's client code
-    QString matrizText;        // edtMatriz's text
-    QString txtMatriz;         // the head office's name label ("<Todas>" when none)
-    QString txtFiltrarMoeda;   // the filter currency's description
-    QString txtConverterPara;  // the target currency's description
+    double matriz = 0;        // edtMatriz's value: the head office's client code
+    QString matrizText;       // edtMatriz's text
+    QString txtMatriz;        // the head office's name label ("<Todas>" when none)
+    QString txtFiltrarMoeda;  // the filter currency's description
+    QString txtConverterPara; // the target currency's description
 };
 
 struct StatementPrint {

@@ -16,12 +16,12 @@ constexpr double kLineHeight = 3.7;
 constexpr double kTotalHeight = 3.2;
 
 struct Column {
-    std::array<double, 2> left;   // by product, by client
+    std::array<double, 2> left; // by product, by client
     std::array<double, 2> width;
     const char* field;
     QString format;
     QStringList heading;
-    bool smallByClient;  // by client this heading is Arial 6 bold, the others 7
+    bool smallByClient; // by client this heading is Arial 6 bold, the others 7
 };
 
 // Numbered 1 to 21 as the statement's columns; column 2 lies under "Produto".
@@ -54,10 +54,7 @@ const std::array<Column, 21>& columns()
     return table;
 }
 
-const Column& column(int number)
-{
-    return columns().at(std::size_t(number - 1));
-}
+const Column& column(int number) { return columns().at(std::size_t(number - 1)); }
 
 RectMm cellAt(int number, Statement statement, double top, double height)
 {
@@ -70,8 +67,8 @@ RectMm cellAt(int number, Statement statement, double top, double height)
 struct TotalCells {
     int column;
     const char* cliente;
-    std::array<const char*, 2> geral;    // by product, by client
-    std::array<const char*, 2> liquido;  // the net variables, by product and by client
+    std::array<const char*, 2> geral;   // by product, by client
+    std::array<const char*, 2> liquido; // the net variables, by product and by client
 };
 
 const std::vector<TotalCells>& totalCells()
@@ -82,16 +79,23 @@ const std::vector<TotalCells>& totalCells()
         {5, "PESO_MEDIO_CLIENTE", {"PESO_MEDIO_GERAL", "PESO_MEDIO_GERAL"}, {"vPrecoMedioSint", "vPesoMedioSintCli"}},
         {7, "PRECO_CLIENTE", {"PRECO_GERAL", "PRECO_GERAL"}, {"", ""}},
         {8, "PRAZO_MEDIO_GERAL_CLIENTE", {"PRAZO_MEDIO_GERAL", "PRAZO_MEDIO_GERAL"}, {"", ""}},
-        {9, "VENDA_BRUTA_CLIENTE", {"VENDA_BRUTA_GERAL", "VENDA_BRUTA_GERAL"}, {"vVendaBrutaSint", "vVendaBrutaSintCli"}},
+        {9,
+         "VENDA_BRUTA_CLIENTE",
+         {"VENDA_BRUTA_GERAL", "VENDA_BRUTA_GERAL"},
+         {"vVendaBrutaSint", "vVendaBrutaSintCli"}},
         {10, "FRETE_CLIENTE", {"FRETE_GERAL", "FRETE_GERAL"}, {"", ""}},
         {11, "COMISSAO_CLIENTE", {"COMISSAO_GERAL", "COMISSAO_GERAL"}, {"vComissaoSint", "vComissaoSintCli"}},
         {12, "ICMS_CLIENTE", {"ICMS_GERAL", "ICMS_GERAL"}, {"vIcmsSint", "vIcmsSintCli"}},
         {13, "PIS_COFINS_CLIENTE", {"PIS_COFINS_GERAL", "PIS_COFINS_GERAL"}, {"vPisCofinsSint", "vPisCofinsSintCli"}},
         {14, "STIPI_CLIENTE", {"STIPI_GERAL", "STIPI_GERAL"}, {"vSTIPISint", "vSTIPISintCli"}},
         {15, "DESCONTO_CLIENTE", {"DESCONTO_GERAL", "DESCONTO_GERAL"}, {"vBonificacaoSint", "vBonificacaoSintCli"}},
-        {16, "DESPESAS_ACESSORIAS_CLIENTE", {"DESP_ACESSORIAS_GERAL", "DESPESAS_ACESSORIAS_GERAL"},
+        {16,
+         "DESPESAS_ACESSORIAS_CLIENTE",
+         {"DESP_ACESSORIAS_GERAL", "DESPESAS_ACESSORIAS_GERAL"},
          {"vDespesasAcessoriasSint", "vDespAcessoriasSintCli"}},
-        {17, "TOTAL_VENDA_LIQUIDA_CLIENTE", {"TOTAL_VENDA_LIQUIDA_GERAL", "TOTAL_VENDA_LIQUIDA_GERAL"},
+        {17,
+         "TOTAL_VENDA_LIQUIDA_CLIENTE",
+         {"TOTAL_VENDA_LIQUIDA_GERAL", "TOTAL_VENDA_LIQUIDA_GERAL"},
          {"vVendaLiqSint", "vVendaLiqSintCli"}},
         {18, "CUSTO_CLIENTE", {"CUSTO_GERAL", "CUSTO_GERAL"}, {"", ""}},
         {19, "CUSTO_TOTAL_CLIENTE", {"CUSTO_TOTAL_GERAL", "CUSTO_TOTAL_GERAL"}, {"vCustoSint", "vCustoSintCli"}},
@@ -132,12 +136,16 @@ void addHeadings(Band& band, Statement statement, const CurrencyColumnNames& cur
     const RectMm code = cellAt(1, statement, 0, 0);
     const RectMm description = cellAt(2, statement, 0, 0);
     std::vector<HeadingColumn> headings;
-    headings.push_back({code.left, description.left + description.width - code.left, {QStringLiteral("Produto")},
-                        Font::arial(7).bolded(), Align::Center, {}});
+    headings.push_back({code.left,
+                        description.left + description.width - code.left,
+                        {QStringLiteral("Produto")},
+                        Font::arial(7).bolded(),
+                        Align::Center,
+                        {}});
     for (int n = 3; n <= 21; ++n) {
         const RectMm at = cellAt(n, statement, 0, 0);
-        HeadingColumn h{at.left, at.width, column(n).heading, column(n).smallByClient ? small : regular, Align::Right,
-                        {}};
+        HeadingColumn h{at.left,      at.width, column(n).heading, column(n).smallByClient ? small : regular,
+                        Align::Right, {}};
         if (n == 6)
             h.names = {currency.tabelaHeading, currency.heading};
         headings.push_back(h);
@@ -157,7 +165,7 @@ void addDetail(Band& detail, Statement statement, const CurrencyColumnNames& cur
         FieldText& field = detail.addField(cellAt(n, statement, 0, kLineHeight), QLatin1String(column(n).field), font,
                                            leftAligned ? Align::Left : Align::Right, column(n).format);
         if (n == 2)
-            field.setWordWrap(true).setStretch(true);  // every line of a long description, the line grown
+            field.setWordWrap(true).setStretch(true); // every line of a long description, the line grown
         if (n == 6)
             field.setName(currency.field);
     }

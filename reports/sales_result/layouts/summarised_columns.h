@@ -18,9 +18,9 @@ namespace korva::summarised {
 enum class Statement { ByProduct, ByClient };
 
 enum class TotalLine {
-    Cliente,  // "Total Cliente:", the client's columns of Q_RelatorioSinteticoCliente
-    Geral,    // "Total Geral:", the source's period totals
-    Liquido,  // "Total Líquido:", the net variables of the summary step
+    Cliente, // "Total Cliente:", the client's columns of Q_RelatorioSinteticoCliente
+    Geral,   // "Total Geral:", the source's period totals
+    Liquido, // "Total Líquido:", the net variables of the summary step
 };
 
 // The headings in three rows at 51.3, 54.0 and 56.9 mm of the page header,

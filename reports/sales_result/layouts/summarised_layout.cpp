@@ -22,10 +22,10 @@ struct SummarisedLayout::Design {
     FramePlacement frame;
     NetLine net;
     double summaryHeight;
-    double returnsTitle;       // the block's title: bar and headings
+    double returnsTitle; // the block's title: bar and headings
     HeadingRows returnsHeadings;
-    ReturnsListDesign list;    // the block's types, reasons (and clients)
-    bool productLines;         // Q_ResumoFaturamento at the end
+    ReturnsListDesign list; // the block's types, reasons (and clients)
+    bool productLines;      // Q_ResumoFaturamento at the end
 };
 
 namespace {
@@ -34,8 +34,8 @@ constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr QColor kLightGrey(0xE6, 0xE6, 0xE6);
 constexpr Pen kRule{QColor(0, 0, 0), 0.75};
 
-constexpr double kReturnsTop = 12.7;  // the returns block in the summary
-constexpr double kNetRule = 21.5;     // the net line under it, wherever it ends
+constexpr double kReturnsTop = 12.7; // the returns block in the summary
+constexpr double kNetRule = 21.5;    // the net line under it, wherever it ends
 constexpr double kProductLinesTop = 27.0;
 
 // The block's totals: a rule, the caption with its colon before the
@@ -50,22 +50,23 @@ const SummarisedLayout::Design& designOf(Statement which)
     using D = SummarisedLayout::Design;
     const Font bold7 = Font::arial(7).bolded();
     const Font bold8 = Font::arial(8).bolded();
-    static const D byProduct{Statement::ByProduct,
-                             QStringLiteral("PPR_ResultadoVendaSintetico"),
-                             QStringLiteral("Q_RelatorioSintetico"),
-                             QStringLiteral("Q_DevolucaoSintetico"),
-                             {QStringLiteral("ppLabel130"), QStringLiteral("ppLabel908"),
-                              QStringLiteral("ppTabelaPrecoResultVendaSintetico")},
-                             {QStringLiteral("ppLabel868"), QStringLiteral("ppLabel801"), QStringLiteral("ppDBText428")},
-                             {QStringLiteral("ppLabel869"), QStringLiteral("ppLabel802"), QStringLiteral("ppDBText432")},
-                             FramePlacement{60.6, 167.7, 109.7, 5.0, 89.7, true},
-                             NetLine::PeriodByProduct,
-                             35.5,
-                             15.1,
-                             HeadingRows{{5.8, 8.3, 10.8}, 14.1},
-                             {ReturnsWording::SummarisedByProduct, std::nullopt, bold7, 2.9, bold7, true, false,
-                              blockTotals(Font::arial(5).bolded()), true, 194.5},
-                             true};
+    static const D byProduct{
+        Statement::ByProduct,
+        QStringLiteral("PPR_ResultadoVendaSintetico"),
+        QStringLiteral("Q_RelatorioSintetico"),
+        QStringLiteral("Q_DevolucaoSintetico"),
+        {QStringLiteral("ppLabel130"), QStringLiteral("ppLabel908"),
+         QStringLiteral("ppTabelaPrecoResultVendaSintetico")},
+        {QStringLiteral("ppLabel868"), QStringLiteral("ppLabel801"), QStringLiteral("ppDBText428")},
+        {QStringLiteral("ppLabel869"), QStringLiteral("ppLabel802"), QStringLiteral("ppDBText432")},
+        FramePlacement{60.6, 167.7, 109.7, 5.0, 89.7, true},
+        NetLine::PeriodByProduct,
+        35.5,
+        15.1,
+        HeadingRows{{5.8, 8.3, 10.8}, 14.1},
+        {ReturnsWording::SummarisedByProduct, std::nullopt, bold7, 2.9, bold7, true, false,
+         blockTotals(Font::arial(5).bolded()), true, 194.5},
+        true};
     static const D byClient{Statement::ByClient,
                             QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
                             QStringLiteral("Q_RelatorioSinteticoCliente"),
@@ -97,9 +98,7 @@ void addBar(Band& band, double top, const QColor& fill, const QString& caption, 
 SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which)
     : StatementLayout(designOf(which).name, designOf(which).captions,
                       {designOf(which).salesCurrency, designOf(which).returnsCurrency}),
-      design_(designOf(which)),
-      print_(*context.print),
-      main_(context.query(design_.main)),
+      design_(designOf(which)), print_(*context.print), main_(context.query(design_.main)),
       returns_(context.query(design_.returns)),
       header_(addPageFrame(report_, design_.frame, design_.captions), print_, context.logo)
 {
@@ -163,7 +162,7 @@ void SummarisedLayout::buildSummary()
 void SummarisedLayout::buildReturnsBlock(SubReport& block)
 {
     block.title().setHeight(design_.returnsTitle);
-    block.setRepeatTitle(true);  // the bar and the headings
+    block.setRepeatTitle(true); // the bar and the headings
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded(), 1.9);
     ReturnsColumns(returnsLook(design_.list.wording))
         .addHeadings(block.title(), design_.returnsHeadings, design_.returnsCurrency);
@@ -196,10 +195,7 @@ void SummarisedLayout::reportBeforePrint()
         returnsOpened_ = false;
 }
 
-void SummarisedLayout::pageHeaderBeforePrint()
-{
-    header_.setSalesChecks();
-}
+void SummarisedLayout::pageHeaderBeforePrint() { header_.setSalesChecks(); }
 
 // The main source stands on its last row: its period totals less those of
 // the period's returns.
@@ -212,14 +208,8 @@ void SummarisedLayout::summaryBeforePrint()
     setVariables(report_, netValues(design_.net, main_, returns_));
 }
 
-void SummarisedLayout::openSummarySources()
-{
-    AbrirConsulta(returns_.query(), print_.filtros);
-}
+void SummarisedLayout::openSummarySources() { AbrirConsulta(returns_.query(), print_.filtros); }
 
-void SummarisedLayout::typeFooterBeforePrint()
-{
-    returnsList_.typeCaption->setText(typeTotalCaption(returns_));
-}
+void SummarisedLayout::typeFooterBeforePrint() { returnsList_.typeCaption->setText(typeTotalCaption(returns_)); }
 
 } // namespace korva

@@ -55,7 +55,7 @@ private:
     void openSummarySources() override;
     HeaderSteps header_;
     ReturnsList returnsList_;
-    bool returnsOpened_ = false;  // in this print, for its period
+    bool returnsOpened_ = false; // in this print, for its period
 };
 
 } // namespace korva

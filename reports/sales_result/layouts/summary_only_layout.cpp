@@ -10,7 +10,8 @@ namespace {
 
 CaptionNames captions()
 {
-    return {QStringLiteral("ppTxtEmpresaResumo"), QStringLiteral("ppLabel911"), QStringLiteral("ppTxtTabelaPrecoResumo")};
+    return {QStringLiteral("ppTxtEmpresaResumo"), QStringLiteral("ppLabel911"),
+            QStringLiteral("ppTxtTabelaPrecoResumo")};
 }
 
 PageFrame namedChecks(PageFrame frame)
@@ -48,9 +49,6 @@ void SummaryOnlyLayout::PPR_ResultadoVendaResumoBeforePrint()
     restoreReconciliationHeader();
 }
 
-void SummaryOnlyLayout::ppHeaderBand7BeforePrint()
-{
-    header_.setSalesChecks();
-}
+void SummaryOnlyLayout::ppHeaderBand7BeforePrint() { header_.setSalesChecks(); }
 
 } // namespace korva

@@ -27,7 +27,8 @@ void writeReconciliationRows(const reconciliation::Reconciliation& r, SheetRows&
     rows.add(QStringLiteral("Conciliação"), {});
     for (lines.first(); !lines.eof(); lines.next()) {
         const QString component = lines.value(u"COMPONENTE").toString();
-        const QString caption = component.isEmpty() ? lines.value(u"TEXTO").toString() : QStringLiteral("    ") + component;
+        const QString caption =
+            component.isEmpty() ? lines.value(u"TEXTO").toString() : QStringLiteral("    ") + component;
         SheetCells cells;
         const report::Value count = lines.value(u"CONTAGEM");
         const report::Value amount = lines.value(u"VALOR");

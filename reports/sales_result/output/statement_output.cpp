@@ -16,10 +16,7 @@ StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, 
     return run.job ? layouts.find(run.job->layout) : nullptr;
 }
 
-QString layoutSource(const PrintJob& job)
-{
-    return job.returnsOnly ? job.queries.back() : job.queries.front();
-}
+QString layoutSource(const PrintJob& job) { return job.returnsOnly ? job.queries.back() : job.queries.front(); }
 
 SheetOptions statementSheetOptions()
 {

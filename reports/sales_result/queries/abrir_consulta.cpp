@@ -14,9 +14,17 @@ namespace {
 
 // The Q_Relatorio grand totals that Q_Total takes as X_V.
 const char* const kTotaisVenda[] = {
-    "CUSTO_TOTAL_GERAL", "QUANTIDADE_GERAL", "PESO_GERAL", "VENDA_BRUTA_GERAL",
-    "COMISSAO_GERAL", "ICMS_GERAL", "STIPI_GERAL", "PIS_COFINS_GERAL",
-    "DESCONTO_GERAL", "DESPESAS_ACESSORIAS_GERAL", "TOTAL_VENDA_LIQUIDA_GERAL",
+    "CUSTO_TOTAL_GERAL",
+    "QUANTIDADE_GERAL",
+    "PESO_GERAL",
+    "VENDA_BRUTA_GERAL",
+    "COMISSAO_GERAL",
+    "ICMS_GERAL",
+    "STIPI_GERAL",
+    "PIS_COFINS_GERAL",
+    "DESCONTO_GERAL",
+    "DESPESAS_ACESSORIAS_GERAL",
+    "TOTAL_VENDA_LIQUIDA_GERAL",
 };
 
 bool usesParam(const QStringList& names, const QString& name)

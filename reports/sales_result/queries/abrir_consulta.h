@@ -18,8 +18,7 @@ void bindStandardParameters(Query& query, const ReportFilters& filtros, const QD
 
 // Closes the query, binds the standard set for the period and opens it.
 // Returns the same query; throws DatabaseError when the statement fails.
-Query& AbrirConsulta(Query& query, const ReportFilters& filtros, const QDate& dataInicial,
-                     const QDate& dataFinal);
+Query& AbrirConsulta(Query& query, const ReportFilters& filtros, const QDate& dataInicial, const QDate& dataFinal);
 // The same for the filters' own period.
 Query& AbrirConsulta(Query& query, const ReportFilters& filtros);
 

@@ -6,9 +6,9 @@
 namespace korva::detail {
 
 struct EmbeddedSql {
-    const char* name;  // file name without ".sql"
-    bool fragment;     // from sql/fragmentos/
-    const char* text;  // UTF-8
+    const char* name; // file name without ".sql"
+    bool fragment;    // from sql/fragmentos/
+    const char* text; // UTF-8
 };
 
 extern const EmbeddedSql kEmbeddedSql[];

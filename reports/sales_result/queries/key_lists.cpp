@@ -96,7 +96,8 @@ bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& 
             qEmpresa.open();
         }
         if (qEmpresa.isEmpty()) {
-            warn(KeyListFailure::CompanyNotFound, QStringLiteral("Empresa (") + linha + QStringLiteral(") não cadastrada!"));
+            warn(KeyListFailure::CompanyNotFound,
+                 QStringLiteral("Empresa (") + linha + QStringLiteral(") não cadastrada!"));
             return false;
         }
         const Field codigo = qEmpresa.fieldByName(QStringLiteral("codigo_empresa"));
@@ -126,8 +127,9 @@ void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& fla
             continue;
         flags.vFiltraLinhaProduto = 1;
         try {
-            const Variant sequencial = BuscaCampo(QStringLiteral("korva_ven.linha"), QStringLiteral("sequencial_linha"),
-                                                  QStringLiteral("codigo_linha"), QString(), Variant::fromString(linha));
+            const Variant sequencial =
+                BuscaCampo(QStringLiteral("korva_ven.linha"), QStringLiteral("sequencial_linha"),
+                           QStringLiteral("codigo_linha"), QString(), Variant::fromString(linha));
             list.add(Variant::fromDouble(sequencial.toDouble()));
         } catch (const std::exception&) {
             // A code not on file gives null, whose conversion fails: as the
@@ -162,7 +164,7 @@ bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, Key
         qTabelaPreco.open();
         if (qTabelaPreco.isEmpty()) {
             warn(KeyListFailure::PriceTableNotFound,
-                  QStringLiteral("Tabela de Preço ( ") + linha + QStringLiteral(" ) não cadastrada!"));
+                 QStringLiteral("Tabela de Preço ( ") + linha + QStringLiteral(" ) não cadastrada!"));
             return false;
         }
         list.add(Variant::fromInt(qTabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asInteger()));

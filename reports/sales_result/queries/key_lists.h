@@ -18,19 +18,19 @@ namespace korva {
 
 // Flags and captions of the list filters, named as the report form's fields.
 struct KeyListFlags {
-    int Empresa = 0;              // 1: key list 2 in force
+    int Empresa = 0; // 1: key list 2 in force
     QString EmpresasCabecalho;
-    int vFiltraLinhaProduto = 0;  // 1: key list 5 in force
+    int vFiltraLinhaProduto = 0; // 1: key list 5 in force
     QString LinhaProdutoCabecalho;
-    int TabelaPreco = 0;          // 1: key list 4 in force
+    int TabelaPreco = 0; // 1: key list 4 in force
     QString TabelaPrecoCabecalho;
-    KeyListValues valores;        // what the lists hold, from either source
+    KeyListValues valores; // what the lists hold, from either source
 };
 
 enum class KeyListFailure {
-    CompanyNotFound,     // the run stops; focus to dbeEmpresa
-    InvalidProductLine,  // a product line; the run goes on
-    PriceTableNotFound,  // the run stops; focus to dbeTabelaPreco
+    CompanyNotFound,    // the run stops; focus to dbeEmpresa
+    InvalidProductLine, // a product line; the run goes on
+    PriceTableNotFound, // the run stops; focus to dbeTabelaPreco
 };
 
 using KeyListWarning = std::function<void(KeyListFailure failure, const QString& message)>;
@@ -57,8 +57,7 @@ void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& fla
 // The three in the run's order; false when the run must stop. Queries with
 // no SQL get that of Q_Empresa and Q_TabelaPreco. Database errors propagate.
 // With BoundArrays nothing is written: the lists are only in flags.valores.
-[[nodiscard]] bool buildKeyLists(Query& qEmpresa, Query& qTabelaPreco, const KeyListMemos& memos,
-                                 KeyListFlags& flags, const KeyListWarning& warn,
-                                 KeyListSource source = KeyListSource::Table);
+[[nodiscard]] bool buildKeyLists(Query& qEmpresa, Query& qTabelaPreco, const KeyListMemos& memos, KeyListFlags& flags,
+                                 const KeyListWarning& warn, KeyListSource source = KeyListSource::Table);
 
 } // namespace korva

@@ -12,26 +12,26 @@ namespace korva {
 // arrays the queries read in place of korva.clausula_in on a session that
 // writes no rows (KeyListSource::BoundArrays).
 struct KeyListValues {
-    QStringList empresas;       // key 2: company codes
-    QStringList linhasProduto;  // key 5: product-line sequences
-    QStringList tabelasPreco;   // key 4: price-table sequences
+    QStringList empresas;      // key 2: company codes
+    QStringList linhasProduto; // key 5: product-line sequences
+    QStringList tabelasPreco;  // key 4: price-table sequences
 };
 
 struct ReportFilters {
-    QDate dataInicial;                  // cxDataInicial
-    QDate dataFinal;                    // cxDataFinal
-    double codigoAlmoxarifado = 0;      // dbeAlmoxarifado: the cost warehouse
-    double codigoRepresentante = 0;     // dbeAgente; 0 = all
-    double codigoCliente = 0;           // dbeCliente; 0 = all
-    double sequencialPedido = 0;        // dbePedido; 0 = all
-    double codigoProduto = 0;           // dbeProduto; 0 = all
-    double sequencialRegiaoVenda = 0;   // edtRegiaoVendas; 0 = all
-    double categoriaPedido = 0;         // edtCategoriaPedido; 0 = all
-    double vSequencialTipoCliente = 0;  // the customer type's sequence; 0 = all
-    QString cnpjMatriz;                 // head office's registration number; empty = all
-    int vendas = 0;                     // rdjVendas: 0 sales, 1 transfers, 2 both
-    bool quebraMotivoDevolucao = true;  // ckbQuebraMotivoDevolucao
-    bool exibirTabelaPreco = false;     // CkBExibiTabelaPreco
+    QDate dataInicial;                 // cxDataInicial
+    QDate dataFinal;                   // cxDataFinal
+    double codigoAlmoxarifado = 0;     // dbeAlmoxarifado: the cost warehouse
+    double codigoRepresentante = 0;    // dbeAgente; 0 = all
+    double codigoCliente = 0;          // dbeCliente; 0 = all
+    double sequencialPedido = 0;       // dbePedido; 0 = all
+    double codigoProduto = 0;          // dbeProduto; 0 = all
+    double sequencialRegiaoVenda = 0;  // edtRegiaoVendas; 0 = all
+    double categoriaPedido = 0;        // edtCategoriaPedido; 0 = all
+    double vSequencialTipoCliente = 0; // the customer type's sequence; 0 = all
+    QString cnpjMatriz;                // head office's registration number; empty = all
+    int vendas = 0;                    // rdjVendas: 0 sales, 1 transfers, 2 both
+    bool quebraMotivoDevolucao = true; // ckbQuebraMotivoDevolucao
+    bool exibirTabelaPreco = false;    // CkBExibiTabelaPreco
 
     // Flags of the key lists in force (2 companies, 5 product lines, 4 price
     // tables), as the run's list step leaves them (key_lists.h).
@@ -40,12 +40,12 @@ struct ReportFilters {
     int TabelaPreco = 0;
     KeyListValues listas;
 
-    int moeda = 0;                 // rgMoeda: 0 "Filtrar Moeda", 1 "Converter Para"
-    double filtrarMoeda = 0;       // edtFiltrarMoeda
-    double converterPara = 0;      // edtConverterPara
-    int converterParaModo = 0;     // rgConverterPara: 0 "Cotação do dia", 1 "Utilizar Cotação no valor"
-    QDate dataCotacao;             // edtDataCotacao
-    double valorCotacao = 0;       // edtValorCotacao
+    int moeda = 0;             // rgMoeda: 0 "Filtrar Moeda", 1 "Converter Para"
+    double filtrarMoeda = 0;   // edtFiltrarMoeda
+    double converterPara = 0;  // edtConverterPara
+    int converterParaModo = 0; // rgConverterPara: 0 "Cotação do dia", 1 "Utilizar Cotação no valor"
+    QDate dataCotacao;         // edtDataCotacao
+    double valorCotacao = 0;   // edtValorCotacao
 };
 
 } // namespace korva

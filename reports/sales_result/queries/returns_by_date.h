@@ -54,7 +54,7 @@ private:
     };
 
     Query* query_;
-    std::vector<DateRows> dates_;  // in the query's order: by date
+    std::vector<DateRows> dates_; // in the query's order: by date
 };
 
 } // namespace korva

@@ -17,10 +17,9 @@ bool warehouseExists(double code)
 
 bool currencyExists(double code)
 {
-    return code > 0
-        && !BuscaCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
-                       QStringLiteral("CODIGO_INDICE"), QString(), Variant::fromDouble(code))
-                .isNull();
+    return code > 0 && !BuscaCampo(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
+                                   QStringLiteral("CODIGO_INDICE"), QString(), Variant::fromDouble(code))
+                            .isNull();
 }
 
 // The period: both dates given, both real days (checked before they are

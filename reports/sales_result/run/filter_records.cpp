@@ -12,14 +12,14 @@ std::optional<HeadOffice> findHeadOffice(double codigoCliente)
         QStringLiteral("SELECT /*PRG # 8906*/ DISTINCT C.CGC_MATRIZ AS \"CNPJ\", E.NOME AS \"Matriz\", E.ID_ENTIDADE"),
         QStringLiteral("  FROM KORVA_FIN.CLIENTE C"),
         QStringLiteral("  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"),
-        QStringLiteral(" WHERE C.CGC = C.CGC_MATRIZ"),
-        QStringLiteral("   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE")});
+        QStringLiteral(" WHERE C.CGC = C.CGC_MATRIZ"), QStringLiteral("   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE")});
     q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(codigoCliente);
     q.open();
     if (q.isEmpty())
         return std::nullopt;
-    const Variant nome = BuscaCampo(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("NOME"),
-                                    QStringLiteral("ID_ENTIDADE"), QString(), q.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
+    const Variant nome =
+        BuscaCampo(QStringLiteral("KORVA_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("ID_ENTIDADE"),
+                   QString(), q.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
     return HeadOffice{q.fieldByName(QStringLiteral("CNPJ")).asString(), nome.toString()};
 }
 
@@ -51,8 +51,9 @@ std::optional<QString> currencyDescription(double codigoIndice)
 
 std::optional<double> customerTypeSequence(double codigoTipoCliente)
 {
-    const Variant seq = BuscaCampo(QStringLiteral("KORVA_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"),
-                                   QStringLiteral("CODIGO_TIPO_CLIENTE"), QString(), Variant::fromDouble(codigoTipoCliente));
+    const Variant seq =
+        BuscaCampo(QStringLiteral("KORVA_FIN.TIPO_CLIENTE"), QStringLiteral("SEQUENCIAL_TIPO_CLIENTE"),
+                   QStringLiteral("CODIGO_TIPO_CLIENTE"), QString(), Variant::fromDouble(codigoTipoCliente));
     if (seq.isNull())
         return std::nullopt;
     return seq.toDouble();

@@ -11,8 +11,8 @@
 namespace korva {
 
 struct HeadOffice {
-    QString cnpj;  // the registration number its branches share (cgc_matriz)
-    QString nome;  // the name of its economic group
+    QString cnpj; // the registration number its branches share (cgc_matriz)
+    QString nome; // the name of its economic group
 };
 
 // The head office whose client code is given; nothing when that client is

@@ -15,19 +15,19 @@ enum class ReportType { Analitico = 0, Sintetico = 1, SinteticoCliente = 2, Some
 
 // A query and the step a progress window shows while it runs.
 struct QueryStep {
-    QString query;  // "Q_Relatorio"
-    QString step;   // "Consultando vendas..."
+    QString query; // "Q_Relatorio"
+    QString step;  // "Consultando vendas..."
 };
 
 struct ReportTypeEntry {
     ReportType type;
-    QString caption;                  // the item of rdgTipoRel
-    QueryStep sales;                  // opened first; its rows decide
-    std::vector<QueryStep> with;      // opened after it when it has rows
+    QString caption;             // the item of rdgTipoRel
+    QueryStep sales;             // opened first; its rows decide
+    std::vector<QueryStep> with; // opened after it when it has rows
     QString layout;
-    QueryStep returns;                // query empty: no fallback
+    QueryStep returns; // query empty: no fallback
     QString returnsLayout;
-    QStringList printing;             // opened by the layout while it prints
+    QStringList printing; // opened by the layout while it prints
 };
 
 // The four types in the order of rdgTipoRel.

@@ -21,9 +21,9 @@ struct RunNotice {
 
     NoticeKind kind;
     QString text;
-    QString title;      // empty: the standard title of the kind
-    NoticeField focus;  // where the focus goes after the message
-    bool stopsRun;      // false: a warning after which the run goes on
+    QString title;     // empty: the standard title of the kind
+    NoticeField focus; // where the focus goes after the message
+    bool stopsRun;     // false: a warning after which the run goes on
 };
 
 // What a run tells while it works: its messages, and each step before it

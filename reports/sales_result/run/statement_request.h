@@ -21,30 +21,30 @@ struct DateEntry {
 };
 
 struct StatementRequest {
-    DateEntry dataInicial;                // cxDataInicial
-    DateEntry dataFinal;                  // cxDataFinal
-    double almoxarifado = 0;              // dbeAlmoxarifado: the cost warehouse
-    double agente = 0;                    // dbeAgente
-    double cliente = 0;                   // dbeCliente
-    double pedido = 0;                    // dbePedido
-    double produto = 0;                   // dbeProduto
-    double regiaoVendas = 0;              // edtRegiaoVendas
-    double categoriaPedido = 0;           // edtCategoriaPedido
-    double vSequencialTipoCliente = 0;    // the customer type's sequence, not its code
-    QString cnpjMatriz;                   // the head office's registration number; empty = all
-    QString empresas;                     // dbeEmpresa, one code a line
-    QString linhasProduto;                // dbeMemoLinhaProdutos
-    QString tabelasPreco;                 // dbeTabelaPreco
-    int tipoRelatorio = 0;                // rdgTipoRel
-    int vendas = 0;                       // rdjVendas: 0 sales, 1 transfers, 2 both
-    bool quebraMotivoDevolucao = true;    // ckbQuebraMotivoDevolucao
-    bool exibirTabelaPreco = false;       // CkBExibiTabelaPreco
-    int moeda = 0;                        // rgMoeda: 0 "Filtrar Moeda", 1 "Converter Para"
-    double filtrarMoeda = 0;              // edtFiltrarMoeda
-    double converterPara = 0;             // edtConverterPara
-    int converterParaModo = 0;            // rgConverterPara: 0 "Cotação do dia", 1 "Utilizar Cotação no valor"
-    DateEntry dataCotacao;                // edtDataCotacao
-    double valorCotacao = 0;              // edtValorCotacao
+    DateEntry dataInicial;             // cxDataInicial
+    DateEntry dataFinal;               // cxDataFinal
+    double almoxarifado = 0;           // dbeAlmoxarifado: the cost warehouse
+    double agente = 0;                 // dbeAgente
+    double cliente = 0;                // dbeCliente
+    double pedido = 0;                 // dbePedido
+    double produto = 0;                // dbeProduto
+    double regiaoVendas = 0;           // edtRegiaoVendas
+    double categoriaPedido = 0;        // edtCategoriaPedido
+    double vSequencialTipoCliente = 0; // the customer type's sequence, not its code
+    QString cnpjMatriz;                // the head office's registration number; empty = all
+    QString empresas;                  // dbeEmpresa, one code a line
+    QString linhasProduto;             // dbeMemoLinhaProdutos
+    QString tabelasPreco;              // dbeTabelaPreco
+    int tipoRelatorio = 0;             // rdgTipoRel
+    int vendas = 0;                    // rdjVendas: 0 sales, 1 transfers, 2 both
+    bool quebraMotivoDevolucao = true; // ckbQuebraMotivoDevolucao
+    bool exibirTabelaPreco = false;    // CkBExibiTabelaPreco
+    int moeda = 0;                     // rgMoeda: 0 "Filtrar Moeda", 1 "Converter Para"
+    double filtrarMoeda = 0;           // edtFiltrarMoeda
+    double converterPara = 0;          // edtConverterPara
+    int converterParaModo = 0;         // rgConverterPara: 0 "Cotação do dia", 1 "Utilizar Cotação no valor"
+    DateEntry dataCotacao;             // edtDataCotacao
+    double valorCotacao = 0;           // edtValorCotacao
 };
 
 } // namespace korva

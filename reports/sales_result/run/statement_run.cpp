@@ -47,10 +47,12 @@ bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunS
         tell(feedback, *refusal);
         return false;
     }
-    const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) { tell(feedback, listNotice(falha, text)); };
-    const bool listed = buildKeyLists(queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
-                                    {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso,
-                                    queries.keyListSource());
+    const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) {
+        tell(feedback, listNotice(falha, text));
+    };
+    const bool listed = buildKeyLists(
+        queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
+        {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso, queries.keyListSource());
     state.filtros.Empresa = state.listas.Empresa;
     state.filtros.vFiltraLinhaProduto = state.listas.vFiltraLinhaProduto;
     state.filtros.TabelaPreco = state.listas.TabelaPreco;
@@ -84,8 +86,8 @@ bool runStatement(StatementQueries& queries, const StatementRequest& request, Ru
                   const RunFeedback& feedback)
 {
     state.job.reset();
-    return prepareRun(queries, request, state, feedback)
-        && openReportQueries(queries, request.tipoRelatorio, state, feedback);
+    return prepareRun(queries, request, state, feedback) &&
+           openReportQueries(queries, request.tipoRelatorio, state, feedback);
 }
 
 } // namespace korva

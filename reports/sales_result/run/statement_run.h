@@ -20,15 +20,15 @@ namespace korva {
 // What a run that found rows prints.
 struct PrintJob {
     ReportType type = ReportType::Analitico;
-    QString layout;         // "PPR_ResultadoVenda", or a returns-only layout
-    QStringList queries;    // opened by the run, in order
+    QString layout;      // "PPR_ResultadoVenda", or a returns-only layout
+    QStringList queries; // opened by the run, in order
     bool returnsOnly = false;
 };
 
 struct RunState {
-    ReportFilters filtros;  // as the queries were bound, flags included
-    KeyListFlags listas;       // Empresa, EmpresasCabecalho, ...
-    std::optional<PrintJob> job;  // empty until a run found rows
+    ReportFilters filtros;       // as the queries were bound, flags included
+    KeyListFlags listas;         // Empresa, EmpresasCabecalho, ...
+    std::optional<PrintJob> job; // empty until a run found rows
 };
 
 // Steps up to the key lists: warehouse, period and currency checked, the

@@ -80,10 +80,7 @@ int ItemSums::amountDecimals() const
     return int(decimals);
 }
 
-Decimal ItemSums::sales(const QString& column, const RowFilter& filter) const
-{
-    return sumOf(sales_, column, filter);
-}
+Decimal ItemSums::sales(const QString& column, const RowFilter& filter) const { return sumOf(sales_, column, filter); }
 
 Decimal ItemSums::deductions(const QString& column, const RowFilter& filter) const
 {

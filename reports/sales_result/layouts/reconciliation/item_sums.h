@@ -22,8 +22,8 @@ namespace korva::reconciliation {
 struct SumRow {
     QDate day;
     bool withoutClient = false;
-    QHash<QString, Decimal> sums;      // by upper-case column name; NULL as 0
-    QHash<QString, QString> invoices;  // the *_NOTAS columns: invoice numbers apart by blanks
+    QHash<QString, Decimal> sums;     // by upper-case column name; NULL as 0
+    QHash<QString, QString> invoices; // the *_NOTAS columns: invoice numbers apart by blanks
 };
 
 using RowFilter = std::function<bool(const SumRow&)>;

@@ -19,7 +19,7 @@ namespace korva::reconciliation {
 // A figure as the statement prints it: its value at the decimals printed.
 struct Figure {
     QString caption;
-    Decimal value;  // unrounded, as its source gives it
+    Decimal value; // unrounded, as its source gives it
     int decimals = 2;
     [[nodiscard]] Decimal printed() const { return value.rounded(decimals); }
     // What printing adds: the printed value less the value.
@@ -46,21 +46,23 @@ struct ExceptionLine {
     QString caption;
     long long count = 0;
     Decimal amount;
-    QStringList invoices;  // the first invoice numbers
+    QStringList invoices; // the first invoice numbers
 };
 
 struct SourceLine {
     SourceLine(QString caption, QString value, std::optional<long long> count = std::nullopt)
-        : caption(std::move(caption)), value(std::move(value)), count(count) {}
+        : caption(std::move(caption)), value(std::move(value)), count(count)
+    {
+    }
     QString caption;
     QString value;
-    std::optional<long long> count;  // a number of rows, printed as a figure
+    std::optional<long long> count; // a number of rows, printed as a figure
 };
 
 struct Reconciliation {
     std::vector<Pair> pairs;
-    std::vector<Figure> walkLines;  // the month's figures from the gross sale to the result
-    std::vector<Pair> walk;         // the check of each step
+    std::vector<Figure> walkLines; // the month's figures from the gross sale to the result
+    std::vector<Pair> walk;        // the check of each step
     std::vector<ExceptionLine> exceptions;
     std::vector<SourceLine> sources;
 };

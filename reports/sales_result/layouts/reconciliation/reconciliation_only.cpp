@@ -14,11 +14,16 @@ CaptionNames captionNames()
 
 QStringList headerFields()
 {
-    return {QStringLiteral("P_CODIGO_ALMOXARIFADO"), QStringLiteral("P_CODIGO_REPRESENTANTE"),
-            QStringLiteral("P_DATA_INICIAL"),        QStringLiteral("P_DATA_FINAL"),
-            QStringLiteral("P_CODIGO_CLIENTE"),      QStringLiteral("P_REGIAO_VENDA"),
-            QStringLiteral("P_SEQUENCIAL_PEDIDO"),   QStringLiteral("P_CATEGORIA_PEDIDO"),
-            QStringLiteral("P_TIPO_CLIENTE"),        QStringLiteral("P_CODIGO_PRODUTO"),
+    return {QStringLiteral("P_CODIGO_ALMOXARIFADO"),
+            QStringLiteral("P_CODIGO_REPRESENTANTE"),
+            QStringLiteral("P_DATA_INICIAL"),
+            QStringLiteral("P_DATA_FINAL"),
+            QStringLiteral("P_CODIGO_CLIENTE"),
+            QStringLiteral("P_REGIAO_VENDA"),
+            QStringLiteral("P_SEQUENCIAL_PEDIDO"),
+            QStringLiteral("P_CATEGORIA_PEDIDO"),
+            QStringLiteral("P_TIPO_CLIENTE"),
+            QStringLiteral("P_CODIGO_PRODUTO"),
             QStringLiteral("USUARIO")};
 }
 
@@ -50,8 +55,7 @@ std::vector<report::Value> headerRow(const Query& main)
 
 ReconciliationOnly::ReconciliationOnly(const Query& main, const QStringList& captions, const StatementPrint& print,
                                        LogoSource logo, std::function<Reconciliation()> compute)
-    : header_(headerFields()),
-      steps_(addPageFrame(report_, FramePlacement{}, captionNames()), print, std::move(logo))
+    : header_(headerFields()), steps_(addPageFrame(report_, FramePlacement{}, captionNames()), print, std::move(logo))
 {
     header_.addRow(headerRow(main));
     report_.setDataSource(&header_);

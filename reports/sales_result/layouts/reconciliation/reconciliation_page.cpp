@@ -109,12 +109,14 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
     Band& detail = page.detail();
     detail.setHeight(3.9);
     const Font plain = Font::arial(7);
-    styled_ = {&detail.addField({2.0, 0.2, 160, 3.5}, QStringLiteral("TEXTO"), plain),
-               &detail.addField({8.0, 0.2, 154, 3.5}, QStringLiteral("COMPONENTE"), plain),
-               &detail.addField({165.0, 0.2, 18, 3.5}, QStringLiteral("CONTAGEM"), plain, Align::Right, QStringLiteral("#,0")),
-               &detail.addField({185.0, 0.2, 30, 3.5}, QStringLiteral("VALOR"), plain, Align::Right, QStringLiteral("#,0.00;-#,0.00")),
-               &detail.addField({218.0, 0.2, 66, 3.5}, QStringLiteral("DETALHE"), plain),
-               &detail.addField({62.0, 0.2, 222, 3.5}, QStringLiteral("ORIGEM"), plain)};
+    styled_ = {
+        &detail.addField({2.0, 0.2, 160, 3.5}, QStringLiteral("TEXTO"), plain),
+        &detail.addField({8.0, 0.2, 154, 3.5}, QStringLiteral("COMPONENTE"), plain),
+        &detail.addField({165.0, 0.2, 18, 3.5}, QStringLiteral("CONTAGEM"), plain, Align::Right, QStringLiteral("#,0")),
+        &detail.addField({185.0, 0.2, 30, 3.5}, QStringLiteral("VALOR"), plain, Align::Right,
+                         QStringLiteral("#,0.00;-#,0.00")),
+        &detail.addField({218.0, 0.2, 66, 3.5}, QStringLiteral("DETALHE"), plain),
+        &detail.addField({62.0, 0.2, 222, 3.5}, QStringLiteral("ORIGEM"), plain)};
     detail.setBeforePrint([this] { styleLine(); });
     // Its last band: the statement's headings back for whatever reads the
     // layout next (the sheet's titles, another print).
@@ -136,10 +138,7 @@ void ReconciliationPage::beforePrint()
     layout_.pageHeader().setHeight(frameHeight_);
 }
 
-void ReconciliationPage::setPrinted(bool printed)
-{
-    page_->setVisible(printed);
-}
+void ReconciliationPage::setPrinted(bool printed) { page_->setVisible(printed); }
 
 // Each heading as it was (the run shows or hides some, "Tabela" say).
 void ReconciliationPage::restoreHeader()

@@ -25,8 +25,8 @@ class ReconciliationPage {
 public:
     // `compute` gives the reconciliation when the page is about to print.
     // The page header's items from `headerExtrasFrom` on are hidden on it.
-    ReconciliationPage(report::Report& layout, std::function<Reconciliation()> compute,
-                       std::size_t headerExtrasFrom, double frameHeight);
+    ReconciliationPage(report::Report& layout, std::function<Reconciliation()> compute, std::size_t headerExtrasFrom,
+                       double frameHeight);
 
     // At each pass's start: the page header as the statement's pages have it.
     void restoreHeader();
@@ -45,7 +45,7 @@ private:
     std::function<Reconciliation()> compute_;
     report::MemoryDataSource lines_;
     std::vector<report::Item*> headerExtras_;
-    std::vector<bool> shown_;  // their visibility before the page hid them
+    std::vector<bool> shown_; // their visibility before the page hid them
     bool hidden_ = false;
     double headerHeight_;
     double frameHeight_;

@@ -12,7 +12,8 @@ namespace korva::reconciliation {
 // returns (units, gross, net, cost), the dates' net margins against the
 // period's, the dates' gross sales against the period's. `dates`: the date
 // totals of Q_Relatorio; `blocks`: the returns of each day; `total`: Q_Total.
-[[nodiscard]] std::vector<Pair> detailedPairs(const ItemSums& sums, const std::map<QDate, QHash<QString, Decimal>>& dates,
+[[nodiscard]] std::vector<Pair> detailedPairs(const ItemSums& sums,
+                                              const std::map<QDate, QHash<QString, Decimal>>& dates,
                                               const std::map<QDate, ReturnsList>& blocks, const Query& qTotal,
                                               const Query& qRelatorio);
 

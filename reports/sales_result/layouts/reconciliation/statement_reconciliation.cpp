@@ -87,7 +87,8 @@ std::vector<ExceptionLine> exceptions(const ItemSums& sums, const RowFilter& ite
     line(QStringLiteral("Itens sem custo médio composto no almoxarifado (custo 0)"), QStringLiteral("SEM_CUSTO"), true);
     line(QStringLiteral("Itens em moeda diferente da nacional (custo pelo fator da nota; margem não comparável)"),
          QStringLiteral("MOEDA_ESTRANGEIRA"), true);
-    line(QStringLiteral("Itens cuja moeda não tinha cotação na data da conversão"), QStringLiteral("SEM_COTACAO"), false);
+    line(QStringLiteral("Itens cuja moeda não tinha cotação na data da conversão"), QStringLiteral("SEM_COTACAO"),
+         false);
     lines.push_back({listsWithoutClient ? QStringLiteral("Itens sem cliente")
                                         : QStringLiteral("Itens sem cliente (fora deste demonstrativo)"),
                      sums.sales(QStringLiteral("ITENS"), withoutClient).toInteger(),
@@ -133,8 +134,10 @@ Reconciliation reconcile(const StatementSources& s)
     case Statement::ByProduct:
     case Statement::ByClient: {
         const bool byProduct = s.statement == Statement::ByProduct;
-        const QString mainName = byProduct ? QStringLiteral("Q_RelatorioSintetico") : QStringLiteral("Q_RelatorioSinteticoCliente");
-        const QString returnsName = byProduct ? QStringLiteral("Q_DevolucaoSintetico") : QStringLiteral("Q_DevolucaoSinteticoCliente");
+        const QString mainName =
+            byProduct ? QStringLiteral("Q_RelatorioSintetico") : QStringLiteral("Q_RelatorioSinteticoCliente");
+        const QString returnsName =
+            byProduct ? QStringLiteral("Q_DevolucaoSintetico") : QStringLiteral("Q_DevolucaoSinteticoCliente");
         Query& main = s.query(mainName);
         r.pairs = summarisedPairs(sums, main, s.query(returnsName));
         if (byProduct)
@@ -156,8 +159,9 @@ Reconciliation reconcile(const StatementSources& s)
     case Statement::ReturnsByProduct:
     case Statement::ReturnsByClient: {
         const QString name = s.statement == Statement::ReturnsAnalytic ? QStringLiteral("Q_Devolucoes")
-                             : s.statement == Statement::ReturnsByProduct ? QStringLiteral("Q_DevolucaoSintetico")
-                                                                           : QStringLiteral("Q_DevolucaoSinteticoCliente");
+                             : s.statement == Statement::ReturnsByProduct
+                                 ? QStringLiteral("Q_DevolucaoSintetico")
+                                 : QStringLiteral("Q_DevolucaoSinteticoCliente");
         r.pairs = returnsOnlyPairs(sums, s.query(name), s.statement == Statement::ReturnsAnalytic);
         queries << name;
         break;
@@ -174,18 +178,19 @@ Reconciliation reconcile(const StatementSources& s)
                                  "current_database() AS banco, current_setting('server_version') AS versao"));
     origin.open();
     const PGconn* conn = vendas.database().handle();
-    const QString host = conn ? QString::fromUtf8(PQhost(conn)) + QStringLiteral(":") + QString::fromUtf8(PQport(conn))
-                              : QString();
+    const QString host =
+        conn ? QString::fromUtf8(PQhost(conn)) + QStringLiteral(":") + QString::fromUtf8(PQport(conn)) : QString();
     r.sources.push_back({QStringLiteral("Banco de dados:"), origin.fieldByName(QStringLiteral("banco")).asString()});
     r.sources.push_back({QStringLiteral("Servidor:"), host + QStringLiteral(" (PostgreSQL ") +
                                                           origin.fieldByName(QStringLiteral("versao")).asString() +
                                                           QStringLiteral(")")});
     r.sources.push_back({QStringLiteral("Hora do servidor:"), origin.fieldByName(QStringLiteral("agora")).asString()});
     const QString version = QStringLiteral(KORVA_VERSION);
-    r.sources.push_back({QStringLiteral("Versão do programa:"), version.isEmpty() ? QStringLiteral("(sem versão)") : version});
+    r.sources.push_back(
+        {QStringLiteral("Versão do programa:"), version.isEmpty() ? QStringLiteral("(sem versão)") : version});
     for (const QString& name : queries)
-        r.sources.push_back({QStringLiteral("Linhas de %1:").arg(name), {},
-                             static_cast<long long>(s.query(name).recordCount())});
+        r.sources.push_back(
+            {QStringLiteral("Linhas de %1:").arg(name), {}, static_cast<long long>(s.query(name).recordCount())});
     return r;
 }
 

@@ -25,9 +25,10 @@ namespace korva::reconciliation {
 // One returns list as the layouts print it: the sums of its lines, the sums
 // of each type's lines, and its first row's totals.
 struct ReturnsList {
-    QHash<QString, Decimal> lineSums;   // QUANTIDADE, VENDA_BRUTA, VENDA_LIQUIDA, CUSTO_TOTAL
-    std::vector<Decimal> typeNetSums;   // VENDA_LIQUIDA of each type, in print order
-    QHash<QString, Decimal> totals;     // VENDA_BRUTA_GERAL (the first: unrounded), TOTAL_VENDA_LIQUIDA_GERAL, CUSTO_TOTAL_GERAL
+    QHash<QString, Decimal> lineSums; // QUANTIDADE, VENDA_BRUTA, VENDA_LIQUIDA, CUSTO_TOTAL
+    std::vector<Decimal> typeNetSums; // VENDA_LIQUIDA of each type, in print order
+    QHash<QString, Decimal>
+        totals; // VENDA_BRUTA_GERAL (the first: unrounded), TOTAL_VENDA_LIQUIDA_GERAL, CUSTO_TOTAL_GERAL
 };
 
 // The lists of a returns source by the day of P_DATA_INICIAL (one list for

@@ -42,7 +42,8 @@ void walk(const WalkFigures& f, const ItemSums& sums, const RowFilter& items, Re
     r.walkLines.push_back(gross);
     for (const auto& [figure, column] : deductions)
         r.walkLines.push_back(figure);
-    r.walkLines.insert(r.walkLines.end(), {net, returnsNet, netOfPeriod, cost, returnsCost, netCost, result, percentage});
+    r.walkLines.insert(r.walkLines.end(),
+                       {net, returnsNet, netOfPeriod, cost, returnsCost, netCost, result, percentage});
 
     // Gross less the deductions against the net: items an item's rule nets
     // otherwise (no divisor, no gross sale or no deductions), and each
