@@ -30,6 +30,9 @@
 
 namespace {
 
+// The reconciliation's item sums, read with the run's filters only.
+const QStringList kItemSums{QStringLiteral("Q_ConciliacaoVendas"), QStringLiteral("Q_ConciliacaoDevolucoes")};
+
 // A message on one line of standard error.
 int fail(ProgressLine& progress, const QString& message, int code = 1)
 {
@@ -131,12 +134,14 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     };
     if (!korva::prepareRun(queries, request, state, feedback) || refused)
         return 1;
-    // The companions need nothing of the sales query's rows: they run beside it.
+    // The companions and the item sums need nothing of the sales query's
+    // rows: they run beside it. Q_Total waits for its totals.
     SideQueries beside;
     if (side) {
         QStringList companions;
         for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
             companions << companion.query;
+        companions << kItemSums;
         beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
     }
     const bool found = korva::openReportQueries(queries, request.tipoRelatorio, state, feedback, beside.names());
@@ -146,6 +151,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
         return 1;
 
     korva::StatementPrint print;
+    print.itemSumsOpen = side;
     korva::LayoutContext context;
     context.query = [&queries, &beside](const QString& name) -> korva::Query& {
         korva::Query* opened = beside.find(name);

@@ -1,6 +1,7 @@
 #pragma once
 // korva_report's queries that need nothing of the sales query's rows (the
-// report type's companions, such as Q_DevolucoesPorData), each opened on a
+// report type's companions, such as Q_DevolucoesPorData, and the
+// reconciliation's item sums), each opened on a
 // connection of its own while the sales query runs on the main one. A side
 // connection is opened like the main one (same server, login and role, the
 // session prepared for the same company); its queries bind the key lists
