@@ -316,6 +316,11 @@ private slots:
         QVERIFY2(has(QStringLiteral(": Conectando...$")), qPrintable(text));
         QVERIFY2(has(QStringLiteral(": conectado: host=\\S+ port=\\d+ dbname=\\S+ user=\\S+$")), qPrintable(text));
         QVERIFY2(has(QStringLiteral(": consulta Q_Relatorio: [1-9]\\d* linhas em \\d+\\.\\d ms$")), qPrintable(text));
+        // Each of the statement's queries once, those of the side connections included.
+        for (const char* query :
+             {"Q_Relatorio", "Q_DevolucoesPorData", "Q_Total", "Q_ConciliacaoVendas", "Q_ConciliacaoDevolucoes"})
+            QVERIFY2(lines.filter(QStringLiteral(": consulta %1: ").arg(QLatin1String(query))).size() == 1,
+                     qPrintable(text));
         const int pages = int(pdfText(pdf).count(u'\f'));
         QVERIFY(pages > 0);
         QVERIFY2(has(QStringLiteral(": feitas: %1 páginas$").arg(pages)), qPrintable(text));
