@@ -11,6 +11,7 @@
 #include "host/korva_report_options.h"
 #include "host/progress_line.h"
 #include "host/run_log.h"
+#include "host/side_queries.h"
 #include "host/stop_signals.h"
 #include "host/tool_connection.h"
 #include "numbers/home_locale.h"
@@ -28,6 +29,9 @@
 #include <optional>
 
 namespace {
+
+// The reconciliation's item sums, read with the run's filters only.
+const QStringList kItemSums{QStringLiteral("Q_ConciliacaoVendas"), QStringLiteral("Q_ConciliacaoDevolucoes")};
 
 // A message on one line of standard error.
 int fail(ProgressLine& progress, const QString& message, int code = 1)
@@ -109,7 +113,9 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 
     korva::StatementRequest request = statementRequest(o.filters);
     request.tipoRelatorio = o.tipoRelatorio;
-    korva::StatementQueries queries(db, korva::keyListSourceFor(db));
+    // Side connections read the key lists bound as arrays; so does the main one then.
+    const bool side = sideConnectionsWanted();
+    korva::StatementQueries queries(db, side ? korva::KeyListSource::BoundArrays : korva::keyListSourceFor(db));
     korva::RunState state;
     bool refused = false;
     const korva::RunFeedback feedback{
@@ -126,12 +132,31 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
             progress.step(step);
         },
     };
-    if (!korva::runStatement(queries, request, state, feedback) || refused)
+    if (!korva::prepareRun(queries, request, state, feedback) || refused)
+        return 1;
+    // The companions and the item sums need nothing of the sales query's
+    // rows: they run beside it. Q_Total waits for its totals.
+    SideQueries beside;
+    if (side) {
+        QStringList companions;
+        for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
+            companions << companion.query;
+        companions << kItemSums;
+        beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
+    }
+    const bool found = korva::openReportQueries(queries, request.tipoRelatorio, state, feedback, beside.names());
+    // Their errors count only where the run would have opened them.
+    beside.finish(found && !state.job->returnsOnly, korva::queryLog());
+    if (!found || refused)
         return 1;
 
     korva::StatementPrint print;
+    print.itemSumsOpen = side;
     korva::LayoutContext context;
-    context.query = [&queries](const QString& name) -> korva::Query& { return queries.byName(name); };
+    context.query = [&queries, &beside](const QString& name) -> korva::Query& {
+        korva::Query* opened = beside.find(name);
+        return opened ? *opened : queries.byName(name);
+    };
     context.print = &print;
     context.logo = [] { return korva::LogotipoEmpresa(); };
     korva::StatementLayouts layouts(context);

@@ -84,6 +84,40 @@ std::map<QString, XlsxCell> withoutServerTime(std::map<QString, XlsxCell> cells)
     return cells;
 }
 
+using Env = QList<std::pair<QString, QString>>;
+const Env kOneConnection{{QStringLiteral("KORVA_REPORT_SIDE_CONNECTIONS"), QStringLiteral("0")}};
+
+// A run's pages as pdftotext reads them, and its messages.
+struct PrintedRun {
+    QStringList pages;
+    QString notices;
+};
+
+PrintedRun printed(const QStringList& arguments, const QString& pdf, const Env& env = {})
+{
+    QFile::remove(pdf);
+    const ProgramRun run = runReport(arguments + QStringList{"--pdf", pdf}, env);
+    if (run.exitCode != 0)
+        return {{}, run.err};
+    return {pdfText(pdf).split(u'\f', Qt::SkipEmptyParts), run.err};
+}
+
+// Both runs printed the same pages, page by page, with the same notices.
+void compareRuns(const PrintedRun& run, const PrintedRun& expected)
+{
+    QCOMPARE(run.notices, expected.notices);
+    QVERIFY2(!expected.pages.isEmpty(), qPrintable(expected.notices));
+    QVERIFY(statementLines(expected.pages.join(u'\f')).size() > 10);
+    QCOMPARE(run.pages.size(), expected.pages.size());
+    for (qsizetype page = 0; page < expected.pages.size(); ++page)
+        QCOMPARE(statementLines(run.pages[page]), statementLines(expected.pages[page]));
+}
+
+QString dataTag()
+{
+    return QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',').remove(u'\'');
+}
+
 } // namespace
 
 class KorvaReportTest : public QObject {
@@ -282,6 +316,11 @@ private slots:
         QVERIFY2(has(QStringLiteral(": Conectando...$")), qPrintable(text));
         QVERIFY2(has(QStringLiteral(": conectado: host=\\S+ port=\\d+ dbname=\\S+ user=\\S+$")), qPrintable(text));
         QVERIFY2(has(QStringLiteral(": consulta Q_Relatorio: [1-9]\\d* linhas em \\d+\\.\\d ms$")), qPrintable(text));
+        // Each of the statement's queries once, those of the side connections included.
+        for (const char* query :
+             {"Q_Relatorio", "Q_DevolucoesPorData", "Q_Total", "Q_ConciliacaoVendas", "Q_ConciliacaoDevolucoes"})
+            QVERIFY2(lines.filter(QStringLiteral(": consulta %1: ").arg(QLatin1String(query))).size() == 1,
+                     qPrintable(text));
         const int pages = int(pdfText(pdf).count(u'\f'));
         QVERIFY(pages > 0);
         QVERIFY2(has(QStringLiteral(": feitas: %1 páginas$").arg(pages)), qPrintable(text));
@@ -340,20 +379,28 @@ private slots:
         QProcess p;
         startReport(p, {"analitico", "--almoxarifado", "1", "--from", "01/03/2026", "--to", "31/03/2026", "--db", db_,
                         "--pdf", pdf});
-        const auto waiting = [&locker] {
-            return locker.scalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                                 "(SELECT oid FROM pg_database WHERE datname = current_database())") != "0";
+        const auto waitingStatements = [&locker] {
+            return std::stoi(locker
+                                 .scalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                                         "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                                 .value_or("0"));
         };
-        QVERIFY(waitUntil(waiting, 30000));
+        const auto waiting = [&] { return waitingStatements() > 0; };
+        // The sales query and its companion on a side connection.
+        QVERIFY(waitUntil([&] { return waitingStatements() >= 2; }, 30000));
         ::kill(pid_t(p.processId()), signal);
         QVERIFY(p.waitForFinished(30000));
         const bool stillWaiting = waiting();
+        const std::optional<std::string> running =
+            locker.scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                          "AND pid <> pg_backend_pid() AND state <> 'idle'");
         locker.exec("ROLLBACK");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 128 + signal);
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
                  QStringLiteral("korva_report: interrompido; nenhum arquivo gravado\n"));
         QVERIFY(!stillWaiting);
+        QCOMPARE(running.value_or(""), std::string("0"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -506,7 +553,54 @@ private slots:
     // On the hot standby the run binds its key lists instead of writing
     // them (the standby refuses any write): each report type prints the
     // primary's pages, page by page, with the same notices.
-    void eachTypePrintsTheSameOnTheStandby_data()
+    void eachTypePrintsTheSameOnTheStandby_data() { eachType(); }
+    void eachTypePrintsTheSameOnTheStandby()
+    {
+        QFETCH(QStringList, arguments);
+        const QString standby = QString::fromStdString(onStandby(harness_->database().database()));
+        const PrintedRun primary =
+            printed(arguments + QStringList{"--db", db_}, outputFile(QStringLiteral("primario_%1.pdf").arg(dataTag())));
+        compareRuns(printed(arguments + QStringList{"--db", standby},
+                            outputFile(QStringLiteral("standby_%1.pdf").arg(dataTag()))),
+                    primary);
+    }
+
+    // The companions run on side connections of their own; on the main
+    // connection alone, one after another, the pages are the same.
+    void eachTypePrintsTheSameOnOneConnection_data() { eachType(); }
+    void eachTypePrintsTheSameOnOneConnection()
+    {
+        QFETCH(QStringList, arguments);
+        arguments << "--db" << db_;
+        const PrintedRun one =
+            printed(arguments, outputFile(QStringLiteral("uma_%1.pdf").arg(dataTag())), kOneConnection);
+        compareRuns(printed(arguments, outputFile(QStringLiteral("lado_%1.pdf").arg(dataTag()))), one);
+    }
+
+    // A side query that fails (its table not readable by the role) ends the
+    // run with the server's message and SQLSTATE, as on one connection.
+    void aSideQueryErrorIsToldAsOnOneConnection()
+    {
+        korva::test::Connection admin(harness_->database().database().conninfo());
+        admin.exec("REVOKE SELECT ON korva_ven.motivo_devolucao_venda FROM korva_user");
+        const QStringList arguments{"analitico", "--almoxarifado", "1",    "--from", "01/03/2026",
+                                    "--to",      "31/03/2026",     "--db", db_};
+        const QString pdf = outputFile(QStringLiteral("erro_lado.pdf"));
+        QFile::remove(pdf);
+        const ProgramRun one = runReport(arguments + QStringList{"--pdf", pdf}, kOneConnection);
+        const ProgramRun side = runReport(arguments + QStringList{"--pdf", pdf});
+        admin.exec("GRANT SELECT ON korva_ven.motivo_devolucao_venda TO korva_user");
+        QCOMPARE(one.exitCode, 1);
+        QVERIFY2(one.err.contains(QStringLiteral("(SQLSTATE 42501)")) && one.err.contains(u"motivo_devolucao_venda"),
+                 qPrintable(one.err));
+        QCOMPARE(side.exitCode, one.exitCode);
+        QCOMPARE(side.err, one.err);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+private:
+    // Each report type, the lists, and the returns-only fallback.
+    static void eachType()
     {
         QTest::addColumn<QStringList>("arguments");
         const QStringList marco{"--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1"};
@@ -518,34 +612,12 @@ private slots:
         QTest::newRow("by client, one line")
             << QStringList{"sintetico-cliente", "--empresas", "1,2", "--linhas", "20"} + marco;
         QTest::newRow("summary only, two companies") << QStringList{"resumo", "--empresas", "1,2"} + marco;
+        QTest::newRow("returns only, detailed")
+            << QStringList{"analitico", "--from", "16/03/2026", "--to", "16/03/2026", "--almoxarifado", "1"};
         QTest::newRow("returns only, by client")
             << QStringList{"sintetico-cliente", "--from", "16/03/2026", "--to", "16/03/2026", "--almoxarifado", "1"};
     }
-    void eachTypePrintsTheSameOnTheStandby()
-    {
-        QFETCH(QStringList, arguments);
-        const QString standby = QString::fromStdString(onStandby(harness_->database().database()));
-        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',').remove(u'\'');
-        QStringList pages[2];
-        QString notices[2];
-        const QString servers[2]{db_, standby};
-        for (int side = 0; side < 2; ++side) {
-            const QString pdf = outputFile(QStringLiteral("%1_%2.pdf").arg(side ? "standby" : "primario", tag));
-            QFile::remove(pdf);
-            const ProgramRun run = runReport(arguments + QStringList{"--db", servers[side], "--pdf", pdf});
-            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-            notices[side] = run.err;
-            pages[side] = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
-        }
-        QCOMPARE(notices[1], notices[0]);
-        QVERIFY(!pages[0].isEmpty());
-        QVERIFY(statementLines(pages[0].join(u'\f')).size() > 10);
-        QCOMPARE(pages[1].size(), pages[0].size());
-        for (qsizetype page = 0; page < pages[0].size(); ++page)
-            QCOMPARE(statementLines(pages[1][page]), statementLines(pages[0][page]));
-    }
 
-private:
     std::unique_ptr<WindowHarness> harness_;
     QString db_;
 };

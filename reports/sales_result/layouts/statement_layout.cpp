@@ -12,7 +12,7 @@ void StatementLayout::addReconciliation(const LayoutContext& context, reconcilia
     mainQuery_ = mainQuery;
     // Its item sums are read in the first pass and kept for the second.
     reconciliationPage_ = reconciliation::addReconciliationPage(
-        report_, [this] { return reconcile(report_.pass() <= 1); }, headerExtrasFrom);
+        report_, [this] { return reconcile(report_.pass() <= 1 && !context_.print->itemSumsOpen); }, headerExtrasFrom);
 }
 
 reconciliation::Reconciliation StatementLayout::reconcile(bool openItemSums)
@@ -30,7 +30,8 @@ report::Report& StatementLayout::reconciliationOnly()
                                report_.item<report::Label>(captions_.productLine).caption(),
                                report_.item<report::Label>(captions_.priceTable).caption()};
     reconciliationOnly_ = std::make_unique<reconciliation::ReconciliationOnly>(
-        context_.query(mainQuery_), captions, *context_.print, context_.logo, [this] { return reconcile(); });
+        context_.query(mainQuery_), captions, *context_.print, context_.logo,
+        [this] { return reconcile(!context_.print->itemSumsOpen); });
     return reconciliationOnly_->report();
 }
 

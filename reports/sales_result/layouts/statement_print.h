@@ -25,6 +25,9 @@ struct HeaderTexts {
 struct StatementPrint {
     ReportFilters filtros;
     HeaderTexts header;
+    // The reconciliation's item sums were opened for filtros before the
+    // printing (beside the statement's queries): its first pass reads them.
+    bool itemSumsOpen = false;
 };
 
 // The company logo's image bytes, or nothing (the header then prints none).

@@ -60,7 +60,8 @@ bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunS
     return listed;
 }
 
-bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& state, const RunFeedback& feedback)
+bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& state, const RunFeedback& feedback,
+                       const QStringList& openedBeside)
 {
     const ReportTypeEntry& type = reportType(tipoRelatorio);
     PrintJob job{type.type, type.layout, {type.sales.query}, false};
@@ -74,7 +75,8 @@ bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& s
         job.returnsOnly = true;
     } else {
         for (const QueryStep& companion : type.with) {
-            open(queries, companion, state, feedback);
+            if (!openedBeside.contains(companion.query))
+                open(queries, companion, state, feedback);
             job.queries << companion.query;
         }
     }

@@ -41,8 +41,11 @@ struct RunState {
 // of state: the sales query first, its companions when it has rows, else the
 // returns query and the returns-only layout. Sets state.job; false after
 // "Não há dados para a Impressão do Relatório!" when nothing has rows.
+// Companions named in `openedBeside` are the caller's to open (on
+// connections of their own, while the sales query runs): they are named in
+// the job but not opened here.
 [[nodiscard]] bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& state,
-                                     const RunFeedback& feedback);
+                                     const RunFeedback& feedback, const QStringList& openedBeside = {});
 
 // The whole run: prepareRun, then openReportQueries. state.job is cleared
 // first, so it is set exactly when the run found something to print.
