@@ -84,4 +84,19 @@ double topOf(const report::Document& document, const QString& text, std::size_t 
 // "a | b | c", for comparing lines of a page.
 QString joined(const QStringList& texts);
 
+// The seven layouts, each with the query it prints.
+struct PrintedLayout {
+    const char* layout;
+    const char* source;
+};
+inline constexpr PrintedLayout kPrintedLayouts[] = {
+    {"PPR_ResultadoVenda", "Q_Relatorio"},
+    {"PPR_ResultadoVendaSintetico", "Q_RelatorioSintetico"},
+    {"PPR_ResultadoVendaSinteticoCliente", "Q_RelatorioSinteticoCliente"},
+    {"PPR_ResultadoVendaResumo", "Q_RelatorioSomenteResumo"},
+    {"ppReportDevAnalitico", "Q_Devolucoes"},
+    {"ppReportDevSintetico", "Q_DevolucaoSintetico"},
+    {"ppReportDevSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
+};
+
 } // namespace korva::test

@@ -18,21 +18,6 @@ using namespace korva::test;
 
 namespace {
 
-struct Printed {
-    const char* layout;
-    const char* source;
-};
-
-const Printed kLayouts[] = {
-    {"PPR_ResultadoVenda", "Q_Relatorio"},
-    {"PPR_ResultadoVendaSintetico", "Q_RelatorioSintetico"},
-    {"PPR_ResultadoVendaSinteticoCliente", "Q_RelatorioSinteticoCliente"},
-    {"PPR_ResultadoVendaResumo", "Q_RelatorioSomenteResumo"},
-    {"ppReportDevAnalitico", "Q_Devolucoes"},
-    {"ppReportDevSintetico", "Q_DevolucaoSintetico"},
-    {"ppReportDevSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
-};
-
 class LegibilityTest : public LayoutTest {
 protected:
     LegibilityTest()
@@ -49,7 +34,7 @@ protected:
 TEST_F(LegibilityTest, NoTextOverprintsAnotherOnAnyPageOfAnyLayout)
 {
     for (const bool priceTables : {false, true})
-        for (const Printed& p : kLayouts) {
+        for (const PrintedLayout& p : kPrintedLayouts) {
             SCOPED_TRACE(std::string(p.layout) + (priceTables ? " with the price tables" : ""));
             print_.filtros.exibirTabelaPreco = priceTables;
             try {
@@ -85,7 +70,7 @@ TEST_F(LegibilityTest, EachLayoutLeavesAPictureOfItsFirstPage)
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_GT(QFileInfo(stem + ".png").size(), 10000);
     };
-    for (const Printed& p : kLayouts) {
+    for (const PrintedLayout& p : kPrintedLayouts) {
         SCOPED_TRACE(p.layout);
         const auto doc = print(QLatin1String(p.layout), QLatin1String(p.source));
         const QString pdf = folder + "/" + p.layout + ".pdf";

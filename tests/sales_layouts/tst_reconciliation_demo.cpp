@@ -32,29 +32,14 @@ const TestDatabase& demoDatabase()
     return db;
 }
 
-struct Statement {
-    const char* layout;
-    const char* query;
-};
-
-const Statement kStatements[] = {
-    {"PPR_ResultadoVenda", "Q_Relatorio"},
-    {"PPR_ResultadoVendaSintetico", "Q_RelatorioSintetico"},
-    {"PPR_ResultadoVendaSinteticoCliente", "Q_RelatorioSinteticoCliente"},
-    {"PPR_ResultadoVendaResumo", "Q_RelatorioSomenteResumo"},
-    {"ppReportDevAnalitico", "Q_Devolucoes"},
-    {"ppReportDevSintetico", "Q_DevolucaoSintetico"},
-    {"ppReportDevSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
-};
-
 class ReconciliationDemoTest : public LayoutTest {
 protected:
     ReconciliationDemoTest() : LayoutTest(demoDatabase()) { period("01/12/2026", "31/12/2026"); }
 
     // Every residual of the statement's page, by pair.
-    QStringList unexplained(const Statement& s)
+    QStringList unexplained(const PrintedLayout& s)
     {
-        print(QString::fromLatin1(s.layout), QString::fromLatin1(s.query));
+        print(QString::fromLatin1(s.layout), QString::fromLatin1(s.source));
         const reconciliation::Reconciliation r = layouts_->find(QString::fromLatin1(s.layout))->reconcile();
         QStringList residuals;
         for (const auto* list : {&r.pairs, &r.walk})
@@ -78,7 +63,7 @@ TEST_F(ReconciliationDemoTest, InTheNationalCurrencyOfCountry5860TotalsAreWholeN
     f.filtrarMoeda = 3;
     f.Empresa = 0;
     print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
-    for (const Statement& s : kStatements) {
+    for (const PrintedLayout& s : kPrintedLayouts) {
         SCOPED_TRACE(s.layout);
         EXPECT_EQ(unexplained(s), QStringList());
     }
@@ -92,7 +77,7 @@ TEST_F(ReconciliationDemoTest, EveryStatementOfTheMonthLeavesNothingUnexplained)
         f.converterPara = 1;
         f.dataCotacao = QDate(2026, 12, 31);
         f.Empresa = 0; // every company: company 4 invoices in guaranis
-        for (const Statement& s : kStatements) {
+        for (const PrintedLayout& s : kPrintedLayouts) {
             SCOPED_TRACE(std::string(s.layout) + (converted ? " converted" : " in the real"));
             EXPECT_EQ(unexplained(s), QStringList());
         }
