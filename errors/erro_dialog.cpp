@@ -184,7 +184,7 @@ void TF_Erro::processaInconsistenciasContabeis()
     std::exception_ptr failure;
     try {
         const auto window = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
-        window->reabreInconsistencias();
+        window->reopenInconsistencies();
         if (!window->Q_Inconsistencia.isEmpty())
             window->exec();
     } catch (...) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -108,13 +109,10 @@ void LookupDialog::reopen()
 {
     Query& q = query();
     q.close();
-    try {
+    {
+        const auto refreshGrid = qScopeGuard([this] { model_->refresh(); });
         q.open();
-    } catch (...) {
-        model_->refresh();
-        throw;
     }
-    model_->refresh();
     afterOpen();
 }
 
