@@ -1,4 +1,4 @@
-#include "numbers/numeric_text.h"
+#include "controls/numeric_text.h"
 
 #include "numbers/number_text.h"
 
