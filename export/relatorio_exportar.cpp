@@ -107,12 +107,11 @@ bool TF_RelatorioExportar::B_LocalizaClick(QObject* sender)
     return true;
 }
 
-void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas, QWidget* parent)
+void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, QWidget* parent)
 {
     const auto dialog = std::make_unique<TF_RelatorioExportar>(parent);
     dialog->Q_Registro = Q_Registro;
     dialog->ppRelatorio = ppRelatorio;
-    dialog->NumeroTotalColunas = NumeroTotalColunas;
     dialog->exec();
 }
 

@@ -26,7 +26,6 @@ public:
     // Set by the opener: the rows exported to Excel, the report exported to PDF.
     Query* Q_Registro = nullptr;
     report::Report* ppRelatorio = nullptr;
-    int NumeroTotalColunas = 0;
 
     QLabel* Label1;
     QComboBox* cxComboFormaExportar; // "Excel" (0), "PDF" (1)

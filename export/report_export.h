@@ -21,9 +21,7 @@ class Report;
 
 // Opens the export dialog modally over `parent` for the query's rows (Excel)
 // or the report (PDF); either may be null when the window has none.
-// `NumeroTotalColunas` is kept for the caller's own use.
-void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas,
-                        QWidget* parent = nullptr);
+void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, QWidget* parent = nullptr);
 
 // Writes the query's rows to the spreadsheet file `caminho` (sheet
 // "Relatório" and one empty sheet), replacing it without asking, then offers

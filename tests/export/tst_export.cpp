@@ -505,7 +505,7 @@ private:
             act(window);
             QTest::mouseClick(window.B_Sair, Qt::LeftButton);
         });
-        exportar_relatorio(query, report, 0);
+        exportar_relatorio(query, report);
         QVERIFY(driver.ran());
         QVERIFY2(!driver.leftOpen(), "Sair closes the dialog");
     }

@@ -105,9 +105,9 @@ TEST_F(EntryPoints, LanguageThatIsNoNumberIsPortuguese)
         int language;
         const char* caption;
     } cases[] = {
-        {"('*BDE*LANGUAGE', '3', 1)", 3, "&View"},
-        {"('*BDE*LANGUAGE', 'inglês', 1)", 1, "&Visualiza"},
-        {"('*BDE*USER NAME', 'korva', 1)", 1, "&Visualiza"},
+        {.rows = "('*BDE*LANGUAGE', '3', 1)", .language = 3, .caption = "&View"},
+        {.rows = "('*BDE*LANGUAGE', 'inglês', 1)", .language = 1, .caption = "&Visualiza"},
+        {.rows = "('*BDE*USER NAME', 'korva', 1)", .language = 1, .caption = "&Visualiza"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
