@@ -115,16 +115,24 @@ void DetailedLayout::buildReturnsBlock(SubReport& block)
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded())
         .setSuffixWhenRepeated(continuedMark());
     const Font sums = Font::arial(6).bolded();
-    const ReturnsListDesign design{ReturnsWording::Block,
-                                   HeadingRows{{0.8, 3.7, 6.3}, 10.1},
-                                   Font::arial(7).bolded(),
-                                   2.9,
-                                   Font::arial(7).bolded(),
-                                   false,
-                                   false,
-                                   {6.6, 7.1, 6.3, 0.5, 1.6, 1.9, true, sums, sums},
-                                   false,
-                                   std::nullopt};
+    const ReturnsListDesign design{.wording = ReturnsWording::Block,
+                                   .headingsPerType = HeadingRows{.tops = {0.8, 3.7, 6.3}, .rule = 10.1},
+                                   .typeFont = Font::arial(7).bolded(),
+                                   .reasonLeft = 2.9,
+                                   .reasonFont = Font::arial(7).bolded(),
+                                   .reasonLines = ReasonLines::MayBreak,
+                                   .clientGroups = ClientGroups::None,
+                                   .totals = {.reasonHeight = 6.6,
+                                              .typeHeight = 7.1,
+                                              .listHeight = 6.3,
+                                              .rule = 0.5,
+                                              .captionTop = 1.6,
+                                              .sumsTop = 1.9,
+                                              .colonBeforeQuantity = true,
+                                              .sumsFont = sums,
+                                              .listSumsFont = sums},
+                                   .periodTotals = false,
+                                   .bonificacaoEnd = std::nullopt};
     returnsList_ = addReturnsList(block, design, returnsCurrency());
     returnsList_.type->footer().setBeforePrint([this] { ppGroupFooterBand3BeforePrint(); });
 }

@@ -94,12 +94,12 @@ ReturnsList addReturnsList(Section& section, const ReturnsListDesign& design, co
     addTypeHeader(type.header(), design, columns, currency);
 
     list.reason = &section.addGroup(QStringLiteral("MOTIVO_DEVOLUCAO_BO"));
-    list.reason->setKeepTogether(design.reasonKeptTogether);
+    list.reason->setKeepTogether(design.reasonLines == ReasonLines::KeptTogether);
     list.reason->setRepeatHeader(true);
     list.reason->header().setHeight(5.0);
     list.reason->header().addField({design.reasonLeft, 1.0, 120, 3.6}, QStringLiteral("MOTIVO_DEVOLUCAO_BO"),
                                    design.reasonFont);
-    if (design.byClient)
+    if (design.clientGroups == ClientGroups::InsideReason)
         addClientGroup(section.addGroup(QStringLiteral("DESCRICAO_CLIENTE")), totals);
 
     columns.addDetail(section.detail(), currency);
