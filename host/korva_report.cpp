@@ -152,18 +152,10 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 
     korva::StatementPrint print;
     print.itemSumsOpen = side;
-    korva::LayoutContext context;
-    context.query = [&queries, &beside](const QString& name) -> korva::Query& {
-        korva::Query* opened = beside.find(name);
-        return opened ? *opened : queries.byName(name);
-    };
-    context.print = &print;
-    context.logo = [] { return korva::LogotipoEmpresa(); };
-    korva::StatementLayouts layouts(context);
-    korva::StatementLayout* layout = readyToPrint(layouts, print, state, headerTexts(o.filters, request));
-    if (!layout)
-        return fail(progress, QStringLiteral("não há leiaute para %1").arg(state.job->layout));
-    write(*layout, o, progress);
+    korva::RunLayouts layouts(
+        queries, print, [] { return korva::LogotipoEmpresa(); },
+        [&beside](const QString& name) { return beside.find(name); });
+    write(*readyToPrint(layouts, print, state, headerTexts(o.filters, request)), o, progress);
     progress.clear();
     log.fileWritten(o.path);
     return 0;

@@ -114,9 +114,10 @@ QString loadAverage()
     return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
-// The queries of one report type, from the run's own table: those its run
-// opens when the sales query has rows, and those its layout opens while
-// printing.
+// The queries of one report type: those its run opens when the sales query
+// has rows (the run's own table), and those its layout opens while printing
+// (the detailed statement's totals, the summarised statements' returns
+// reopened for their summary).
 struct TypeQueries {
     QString name;
     QStringList run;
@@ -134,7 +135,14 @@ std::vector<TypeQueries> typeQueries()
         TypeQueries q{t.caption, {t.sales.query}, {}};
         for (const korva::QueryStep& with : t.with)
             q.run << with.query;
-        q.layout = t.printing;
+        switch (t.type) {
+        case korva::ReportType::Analitico: q.layout = QStringList{QStringLiteral("Q_Total")}; break;
+        case korva::ReportType::Sintetico: q.layout = QStringList{QStringLiteral("Q_DevolucaoSintetico")}; break;
+        case korva::ReportType::SinteticoCliente:
+            q.layout = QStringList{QStringLiteral("Q_DevolucaoSinteticoCliente")};
+            break;
+        case korva::ReportType::SomenteResumo: break;
+        }
         types.push_back(q);
     }
     return types;

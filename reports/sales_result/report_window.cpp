@@ -5,7 +5,7 @@
 #include "controls/radio_group.h"
 #include "data/helpers.h"
 #include "messages/exception_handler.h"
-#include "reports/sales_result/layouts/statement_layouts.h"
+#include "reports/sales_result/output/run_layouts.h"
 #include "reports/sales_result/panel_widgets.h"
 #include "reports/sales_result/run/filter_records.h"
 

@@ -24,8 +24,8 @@ namespace korva {
 class DateEdit;
 class ExitCheck;
 class RadioGroup;
+class RunLayouts;
 class StatementLayout;
-class StatementLayouts;
 class TNumEdit;
 struct LookupStatement;
 
@@ -118,7 +118,7 @@ public:
     // The report queries the runs open; they stay open between runs.
     StatementQueries& consultas() { return queries_; }
     // The statement's layouts, made on first use and kept for later runs.
-    StatementLayouts& layouts();
+    RunLayouts& layouts();
 
     // The window's filters as the run reads them.
     StatementRequest leFiltros() const;
@@ -198,7 +198,7 @@ private:
     StatementQueries queries_;
     RunState run_;
     StatementPrint print_; // what the layouts read while they print
-    std::unique_ptr<StatementLayouts> layouts_;
+    std::unique_ptr<RunLayouts> layouts_;
     std::map<QWidget*, ExitCheck*> exitChecks_;
     bool opened_ = false;
 };

@@ -12,7 +12,6 @@
 #include "report/printer_device.h"
 #include "report/viewer.h"
 #include "export/report_export.h"
-#include "reports/sales_result/layouts/statement_layouts.h"
 #include "reports/sales_result/output/statement_output.h"
 
 #include <QCoreApplication>
@@ -22,15 +21,10 @@
 
 namespace korva {
 
-StatementLayouts& TF_RDemonstrativoResultadoVendaFaturamento::layouts()
+RunLayouts& TF_RDemonstrativoResultadoVendaFaturamento::layouts()
 {
-    if (!layouts_) {
-        LayoutContext context;
-        context.query = [this](const QString& name) -> Query& { return queries_.byName(name); };
-        context.print = &print_;
-        context.logo = [] { return LogotipoEmpresa(); };
-        layouts_ = std::make_unique<StatementLayouts>(context);
-    }
+    if (!layouts_)
+        layouts_ = std::make_unique<RunLayouts>(queries_, print_, [] { return LogotipoEmpresa(); });
     return *layouts_;
 }
 

@@ -70,7 +70,7 @@ std::shared_ptr<report::Document> LayoutTest::print(const QString& layout, const
 {
     AbrirConsulta(query(firstQuery), print_.filtros);
     for (const ReportTypeEntry& type : reportTypes())
-        if (type.layout == layout)
+        if (layoutName(type.layout) == layout)
             for (const QueryStep& companion : type.with)
                 AbrirConsulta(query(companion.query), print_.filtros);
     layouts_->writeCaptions(QStringLiteral("<Todas>"), QStringLiteral("<Todos>"), QStringLiteral("<Todas>"));

@@ -72,10 +72,10 @@ TEST_F(LayoutTest, ParallelPlansPrintTheSamePages)
     conn_.exec(kSerialPlans);
 
     for (const ReportTypeEntry& type : reportTypes()) {
-        SCOPED_TRACE(type.layout.toStdString());
-        const auto serial = pageTexts(*print(type.layout, type.sales.query));
+        SCOPED_TRACE(layoutName(type.layout).toStdString());
+        const auto serial = pageTexts(*print(layoutName(type.layout), type.sales.query));
         conn_.exec(kParallelPlans);
-        const auto parallel = pageTexts(*print(type.layout, type.sales.query));
+        const auto parallel = pageTexts(*print(layoutName(type.layout), type.sales.query));
         conn_.exec(kSerialPlans);
         ASSERT_GT(serial.size(), 0u);
         ASSERT_EQ(parallel.size(), serial.size());

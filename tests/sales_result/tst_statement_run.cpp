@@ -1,11 +1,13 @@
 // The statement run without its window, on the report queries' fixture:
-// each report type's queries and layout, the returns-only fallback, the
-// steps a progress window shows, the key lists and their notices; the same
-// runs on the hot standby, where the key lists are bound arrays.
+// each report type's queries and the layout its print is handed, the
+// returns-only fallback, the steps a progress window shows, the key lists
+// and their notices; the same runs on the hot standby, where the key lists
+// are bound arrays.
 #include "tests/queries/report_query_test.h"
 
 #include "data/session.h"
 #include "tests/support/qt_print.h"
+#include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QStringList>
@@ -115,6 +117,9 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         // The summary has no returns-only layout: an empty summary is refused.
         {"somente resumo sem nada", "20/03/2026", 3, nullptr, {}, {}},
     };
+    // The layouts a run's print is handed, made as the window makes them.
+    StatementPrint print;
+    RunLayouts layouts(queries, print);
     for (const auto& c : cases) {
         const bool found = run(request(c.dia, c.dia, c.tipo));
         EXPECT_EQ(found, c.layout != nullptr) << c.caso;
@@ -125,7 +130,10 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         }
         EXPECT_TRUE(notices.isEmpty()) << c.caso << ": " << notices.join(u'|').toStdString();
         ASSERT_TRUE(state.job) << c.caso;
-        EXPECT_EQ(state.job->layout, QLatin1String(c.layout)) << c.caso;
+        EXPECT_EQ(layoutName(state.job->layout), QLatin1String(c.layout)) << c.caso;
+        const StatementLayout* printed = readyToPrint(layouts, print, state, {});
+        ASSERT_NE(printed, nullptr) << c.caso;
+        EXPECT_EQ(printed->name(), QLatin1String(c.layout)) << c.caso;
         EXPECT_EQ(state.job->queries, c.queries) << c.caso;
         EXPECT_EQ(state.job->returnsOnly, QLatin1String(c.layout).startsWith(QLatin1String("ppReportDev"))) << c.caso;
         EXPECT_EQ(steps, c.steps) << c.caso;

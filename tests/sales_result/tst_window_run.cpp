@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.filtrarMoeda, 0.0);
         // Agent 2 sold sausages to a butcher's (type 7) on the 3rd: "Sintético" at 4 reais a real.
         QVERIFY(w.ultimaExecucao().job);
-        QCOMPARE(w.ultimaExecucao().job->layout, QStringLiteral("PPR_ResultadoVendaSintetico"));
+        QCOMPARE(layoutName(w.ultimaExecucao().job->layout), QStringLiteral("PPR_ResultadoVendaSintetico"));
         const Query& q = w.consultas().byName(QStringLiteral("Q_RelatorioSintetico"));
         QCOMPARE(q.recordCount(), std::size_t(1));
     }
@@ -245,7 +245,7 @@ private slots:
         period(w, QStringLiteral("16032026"), QStringLiteral("16032026"));
         QTest::mouseClick(w.rdgTipoRel->item(0), Qt::LeftButton);
         clickToolbar(w.B_Visualiza);
-        QCOMPARE(w.ultimaExecucao().job->layout, QStringLiteral("ppReportDevAnalitico"));
+        QCOMPARE(layoutName(w.ultimaExecucao().job->layout), QStringLiteral("ppReportDevAnalitico"));
         QVERIFY(w.ultimaExecucao().job->returnsOnly);
         QCOMPARE(w.ultimaExecucao().job->queries, (QStringList{"Q_Relatorio", "Q_Devolucoes"}));
         QVERIFY(w.consultas().byName(QStringLiteral("Q_Devolucoes")).recordCount() > 0);

@@ -5,15 +5,15 @@
 
 namespace korva {
 
-StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, const RunState& run,
+StatementLayout* readyToPrint(RunLayouts& layouts, StatementPrint& print, const RunState& run,
                               const HeaderTexts& header)
 {
-    layouts.writeCaptions(run.listas.EmpresasCabecalho, run.listas.LinhaProdutoCabecalho,
-                          run.listas.TabelaPrecoCabecalho);
-    layouts.showCurrencyOrPriceTable(run.filtros.exibirTabelaPreco);
+    layouts.all().writeCaptions(run.listas.EmpresasCabecalho, run.listas.LinhaProdutoCabecalho,
+                                run.listas.TabelaPrecoCabecalho);
+    layouts.all().showCurrencyOrPriceTable(run.filtros.exibirTabelaPreco);
     print.filtros = run.filtros;
     print.header = header;
-    return run.job ? layouts.find(run.job->layout) : nullptr;
+    return run.job ? &layouts[run.job->layout] : nullptr;
 }
 
 QString layoutSource(const PrintJob& job) { return job.returnsOnly ? job.queries.back() : job.queries.front(); }

@@ -20,36 +20,46 @@ const std::vector<ReportTypeEntry>& reportTypes()
          .caption = QStringLiteral("Analítico"),
          .sales = {.query = QStringLiteral("Q_Relatorio"), .step = QString(kVendas)},
          .with = {{.query = QStringLiteral("Q_DevolucoesPorData"), .step = kDevolucoes.toString()}},
-         .layout = QStringLiteral("PPR_ResultadoVenda"),
+         .layout = LayoutName::PPR_ResultadoVenda,
          .returns = {.query = QStringLiteral("Q_Devolucoes"), .step = kDevolucoes.toString()},
-         .returnsLayout = QStringLiteral("ppReportDevAnalitico"),
-         .printing = {QStringLiteral("Q_Total")}},
+         .returnsLayout = LayoutName::ppReportDevAnalitico},
         {.type = ReportType::Sintetico,
          .caption = QStringLiteral("Sintético"),
          .sales = {.query = QStringLiteral("Q_RelatorioSintetico"), .step = QString(kVendas)},
          .with = {{.query = QStringLiteral("Q_ResumoFaturamento"), .step = QString(kResumo)}},
-         .layout = QStringLiteral("PPR_ResultadoVendaSintetico"),
+         .layout = LayoutName::PPR_ResultadoVendaSintetico,
          .returns = {.query = QStringLiteral("Q_DevolucaoSintetico"), .step = kDevolucoes.toString()},
-         .returnsLayout = QStringLiteral("ppReportDevSintetico"),
-         .printing = {QStringLiteral("Q_DevolucaoSintetico")}},
+         .returnsLayout = LayoutName::ppReportDevSintetico},
         {.type = ReportType::SinteticoCliente,
          .caption = QStringLiteral("Sintético por Cliente"),
          .sales = {.query = QStringLiteral("Q_RelatorioSinteticoCliente"), .step = QString(kVendas)},
          .with = {},
-         .layout = QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
+         .layout = LayoutName::PPR_ResultadoVendaSinteticoCliente,
          .returns = {.query = QStringLiteral("Q_DevolucaoSinteticoCliente"), .step = kDevolucoes.toString()},
-         .returnsLayout = QStringLiteral("ppReportDevSinteticoCliente"),
-         .printing = {QStringLiteral("Q_DevolucaoSinteticoCliente")}},
+         .returnsLayout = LayoutName::ppReportDevSinteticoCliente},
         {.type = ReportType::SomenteResumo,
          .caption = QStringLiteral("Somente Resumo"),
          .sales = {.query = QStringLiteral("Q_RelatorioSomenteResumo"), .step = QString(kResumo)},
          .with = {},
-         .layout = QStringLiteral("PPR_ResultadoVendaResumo"),
+         .layout = LayoutName::PPR_ResultadoVendaResumo,
          .returns = {},
-         .returnsLayout = QString(),
-         .printing = {}},
+         .returnsLayout = std::nullopt},
     };
     return types;
+}
+
+QString layoutName(LayoutName name)
+{
+    switch (name) {
+    case LayoutName::PPR_ResultadoVenda: return QStringLiteral("PPR_ResultadoVenda");
+    case LayoutName::PPR_ResultadoVendaSintetico: return QStringLiteral("PPR_ResultadoVendaSintetico");
+    case LayoutName::PPR_ResultadoVendaSinteticoCliente: return QStringLiteral("PPR_ResultadoVendaSinteticoCliente");
+    case LayoutName::PPR_ResultadoVendaResumo: return QStringLiteral("PPR_ResultadoVendaResumo");
+    case LayoutName::ppReportDevAnalitico: return QStringLiteral("ppReportDevAnalitico");
+    case LayoutName::ppReportDevSintetico: return QStringLiteral("ppReportDevSintetico");
+    case LayoutName::ppReportDevSinteticoCliente: break;
+    }
+    return QStringLiteral("ppReportDevSinteticoCliente");
 }
 
 const ReportTypeEntry& reportType(int index)

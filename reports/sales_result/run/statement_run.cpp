@@ -70,7 +70,7 @@ bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& s
             tell(feedback, {NoticeKind::Information, QStringLiteral("Não há dados para a Impressão do Relatório!")});
             return false;
         }
-        job.layout = type.returnsLayout;
+        job.layout = type.returnsLayout.value();
         job.queries << type.returns.query;
         job.returnsOnly = true;
     } else {

@@ -20,8 +20,8 @@ namespace korva {
 // What a run that found rows prints.
 struct PrintJob {
     ReportType type = ReportType::Analitico;
-    QString layout;      // "PPR_ResultadoVenda", or a returns-only layout
-    QStringList queries; // opened by the run, in order
+    LayoutName layout = LayoutName::PPR_ResultadoVenda; // or a returns-only layout
+    QStringList queries;                                // opened by the run, in order
     bool returnsOnly = false;
 };
 
