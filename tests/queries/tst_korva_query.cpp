@@ -171,6 +171,8 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
          "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
         {QStringList{"Q_Relatorio", "--moeda", "99"} + kMarco3, // not on file
          "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
+        {QStringList{"Q_Relatorio", "--agente", "1,5"} + kMarco3, // a code has no fraction
+         "korva_query: 1.5 não é um código"},
         {QStringList{"Q_Relatorio", "--converter-para", "2", "--valor-cotacao", "0"} + kMarco3,
          "korva_query: ATENÇÃO! Valor da cotação não informado corretamente!"},
         {QStringList{"Q_Relatorio", "--converter-para", "2", "--data-cotacao", "31/02/2026"} + kMarco3,
