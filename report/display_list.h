@@ -39,9 +39,9 @@ struct DisplayItem {
 // that holds the sub-report (a date's returns under that date's footer).
 struct BandRows {
     std::uint16_t top, bottom; // the strip, 1/100 mm from the paper's top
-    std::uint16_t offset;      // 1/100 mm: where in the band the strip starts (a band with sub-reports prints in strips)
-    std::uint16_t id;          // the band's trace id, never 0
-    long long first, last;     // source positions; last < first when the band sums none
+    std::uint16_t offset;  // 1/100 mm: where in the band the strip starts (a band with sub-reports prints in strips)
+    std::uint16_t id;      // the band's trace id, never 0
+    long long first, last; // source positions; last < first when the band sums none
     long long outerFirst, outerLast;
 
     bool empty() const { return last < first; }
