@@ -125,7 +125,7 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent)
     connect(AdrockComboBox1, &QComboBox::activated, this, [this] { AdrockComboBox1Change(); });
     connect(ppViewer1, &report::ReportViewer::pageChanged, this, [this] { ppViewer1PageChange(); });
     connect(ppViewer1, &report::ReportViewer::statusChanged, this, [this] { ppViewer1StatusChange(); });
-    connect(ppViewer1, &report::ReportViewer::lineActivated, this, [this](const report::BandRows& line, double yMm) {
+    connect(ppViewer1, &report::ReportViewer::lineActivated, this, [this](const report::LineRows& line, double yMm) {
         if (lineOpener_)
             guarded([&] { lineOpener_(line, yMm); });
     });

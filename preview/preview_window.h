@@ -23,7 +23,7 @@ class TNumEdit;
 namespace report {
 class Report;
 class ReportViewer;
-struct BandRows;
+struct LineRows;
 } // namespace report
 
 class TF_Preview : public QDialog {
@@ -46,7 +46,7 @@ public:
     // What a double click (or Enter) on a total line of the page opens, with
     // the height on the page it was clicked at; what it throws goes to the
     // exception handler. Without one it does nothing.
-    using LineOpener = std::function<void(const report::BandRows& line, double yMm)>;
+    using LineOpener = std::function<void(const report::LineRows& line, double yMm)>;
     void setLineOpener(LineOpener opener) { lineOpener_ = std::move(opener); }
 
     // The report has been generated into the viewer during this showing.

@@ -38,7 +38,7 @@ public:
     const Callback& beforePrint() const { return beforePrint_; }
 
     // A band with a trace id (not 0) leaves on its page which rows of its
-    // section's source it sums (display_list.h, BandRows): a detail line its
+    // section's source it sums (display_list.h, LineRows): a detail line its
     // row, a group footer its group's rows, a summary every row.
     void setTraceId(std::uint16_t id) { traceId_ = id; }
     std::uint16_t traceId() const { return traceId_; }

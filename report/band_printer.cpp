@@ -78,7 +78,7 @@ void BandPrinter::noteRows(const Band& band, double top, double height, double f
         return;
     const RowSpan outer = pass_.enclosing.empty() ? RowSpan{} : pass_.enclosing.back();
     auto hundredths = [](double mm) { return std::uint16_t(std::clamp(std::lround(mm * 100.0), 0L, 65535L)); };
-    pass_.flow->page().addBandRows({hundredths(top), hundredths(top + height), hundredths(from), band.traceId(),
+    pass_.flow->page().addLineRows({hundredths(top), hundredths(top + height), hundredths(from), band.traceId(),
                                     rows.first, rows.last, outer.first, outer.last});
 }
 

@@ -37,7 +37,7 @@ struct DisplayItem {
 // name the layout gave the band (Band::setTraceId), and the source's row
 // positions. A band inside a sub-report also carries the rows of the band
 // that holds the sub-report (a date's returns under that date's footer).
-struct BandRows {
+struct LineRows {
     std::uint16_t top, bottom; // the strip, 1/100 mm from the paper's top
     std::uint16_t offset;  // 1/100 mm: where in the band the strip starts (a band with sub-reports prints in strips)
     std::uint16_t id;      // the band's trace id, never 0
@@ -69,11 +69,11 @@ public:
     void addCheckBox(const QRectF& mm, bool checked, std::uint16_t style);
 
     // Traced bands in printing order.
-    const std::vector<BandRows>& bandRows() const { return bands_; }
-    void addBandRows(const BandRows& rows) { bands_.push_back(rows); }
+    const std::vector<LineRows>& lineRows() const { return lines_; }
+    void addLineRows(const LineRows& rows) { lines_.push_back(rows); }
     // The traced band whose strip holds the height `yMm` (the last printed
     // when strips touch); null when none.
-    const BandRows* bandRowsAt(double yMm) const;
+    const LineRows* lineRowsAt(double yMm) const;
 
     // Gives an item another look (a smaller font for a text that must fit).
     void restyle(std::size_t i, std::uint16_t style) { items_[i].style = style; }
@@ -84,7 +84,7 @@ public:
         qsizetype text;
         std::size_t bands;
     };
-    Mark mark() const { return {items_.size(), text_.size(), bands_.size()}; }
+    Mark mark() const { return {items_.size(), text_.size(), lines_.size()}; }
     void truncate(const Mark& m);
 
     std::size_t memoryUsage() const;
@@ -100,7 +100,7 @@ private:
     int number_;
     std::vector<DisplayItem> items_;
     QString text_;
-    std::vector<BandRows> bands_;
+    std::vector<LineRows> lines_;
 };
 
 // The pages of one generation with the looks and images they share. Pages

@@ -288,14 +288,14 @@ void ReportViewer::paintEvent(QPaintEvent*)
     PagePainter(painter, *document_, pixelsPerMm(), paper.topLeft()).paint(*document_->page(page_ - 1));
 }
 
-std::optional<BandRows> ReportViewer::lineAt(QPoint viewportPos) const
+std::optional<LineRows> ReportViewer::lineAt(QPoint viewportPos) const
 {
     if (!document_ || page_ < 1 || page_ > document_->pageCount())
         return std::nullopt;
     const QRectF paper = paperRect();
     if (!paper.contains(viewportPos))
         return std::nullopt;
-    if (const BandRows* line = document_->page(page_ - 1)->bandRowsAt(yMmAt(viewportPos)))
+    if (const LineRows* line = document_->page(page_ - 1)->lineRowsAt(yMmAt(viewportPos)))
         return *line;
     return std::nullopt;
 }
@@ -308,7 +308,7 @@ QPoint ReportViewer::viewportPointAt(double yMm) const
     return QPointF(paper.center().x(), paper.top() + yMm * pixelsPerMm()).toPoint();
 }
 
-void ReportViewer::select(std::optional<BandRows> line, double yMm)
+void ReportViewer::select(std::optional<LineRows> line, double yMm)
 {
     selected_ = line;
     selectedY_ = yMm;
@@ -320,15 +320,15 @@ void ReportViewer::selectNeighbour(int step)
     if (!document_ || page_ < 1 || page_ > document_->pageCount())
         return;
     const auto page = document_->page(page_ - 1);
-    std::vector<BandRows> lines = page->bandRows();
-    std::erase_if(lines, [](const BandRows& l) { return l.bottom <= l.top; });
-    std::stable_sort(lines.begin(), lines.end(), [](const BandRows& a, const BandRows& b) { return a.top < b.top; });
+    std::vector<LineRows> lines = page->lineRows();
+    std::erase_if(lines, [](const LineRows& l) { return l.bottom <= l.top; });
+    std::stable_sort(lines.begin(), lines.end(), [](const LineRows& a, const LineRows& b) { return a.top < b.top; });
     if (lines.empty())
         return;
-    auto current = std::find_if(lines.begin(), lines.end(), [this](const BandRows& l) {
+    auto current = std::find_if(lines.begin(), lines.end(), [this](const LineRows& l) {
         return selected_ && l.top == selected_->top && l.id == selected_->id;
     });
-    const BandRows* next = nullptr;
+    const LineRows* next = nullptr;
     if (current == lines.end()) {
         next = step > 0 ? &lines.front() : &lines.back();
     } else {
@@ -349,7 +349,7 @@ void ReportViewer::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const std::optional<BandRows> line = lineAt(event->position().toPoint());
+    const std::optional<LineRows> line = lineAt(event->position().toPoint());
     const double yMm = yMmAt(event->position().toPoint());
     select(line, yMm);
     if (line)
@@ -362,7 +362,7 @@ void ReportViewer::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (selected_) {
-            const BandRows line = *selected_;
+            const LineRows line = *selected_;
             emit lineActivated(line, selectedY_);
             return;
         }

@@ -78,8 +78,8 @@ public:
     // (lineActivated), Up and Down select the one before or after on the
     // page. Elsewhere a click clears the selection and a double click does
     // nothing.
-    std::optional<BandRows> lineAt(QPoint viewportPos) const;
-    const std::optional<BandRows>& selectedLine() const { return selected_; }
+    std::optional<LineRows> lineAt(QPoint viewportPos) const;
+    const std::optional<LineRows>& selectedLine() const { return selected_; }
     // The point of the viewport where a height on the shown page lies, at
     // the page's horizontal middle.
     QPoint viewportPointAt(double yMm) const;
@@ -90,7 +90,7 @@ signals:
     void generationFinished();
     // `yMm`: the height on the page that was clicked (the strip's top for
     // Enter), for a band that prints several lines.
-    void lineActivated(const korva::report::BandRows& line, double yMm);
+    void lineActivated(const korva::report::LineRows& line, double yMm);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,7 +102,7 @@ protected:
 private:
     QRectF paperRect() const; // the shown page in viewport pixels
     double yMmAt(QPoint viewportPos) const;
-    void select(std::optional<BandRows> line, double yMm);
+    void select(std::optional<LineRows> line, double yMm);
     void selectNeighbour(int step);
     void pump();
     // One slice of generation; false when it failed.
@@ -123,7 +123,7 @@ private:
     std::chrono::milliseconds slice_{40};
     int page_ = 0;
     int wanted_ = 0;                   // a page asked for before it was made; -1 the last
-    std::optional<BandRows> selected_; // on the page shown
+    std::optional<LineRows> selected_; // on the page shown
     double selectedY_ = 0;             // where it was clicked, mm
     Zoom zoom_ = Zoom::PageWidth;
     int percent_ = 100;

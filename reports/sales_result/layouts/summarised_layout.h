@@ -16,11 +16,14 @@
 // (ppSummaryBand3BeforePrint, ppSummaryBand4BeforePrint), each type footer
 // of the returns block (ppGroupFooterBand6BeforePrint, ppGroupFooterBand4BeforePrint).
 
+#include "data/query.h"
 #include "query_views/query_data_source.h"
+#include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/returns_list.h"
 #include "reports/sales_result/layouts/statement_layout.h"
 #include "reports/sales_result/layouts/summarised_columns.h"
 
+#include <memory>
 #include <optional>
 
 namespace korva {
@@ -38,13 +41,28 @@ public:
     // "Total " + the type's description + ":".
     void typeFooterBeforePrint();
 
+    // A product's line (a client's product's), a client's total, the
+    // period's lines and the returns block's: the invoice items come from
+    // one item-level query of the run's filters (the statement's rows are
+    // already sums), kept to the keys of the line's rows.
+    std::optional<DrillDown> drillDown(const report::LineRows& line, double yMm) override;
+
     struct Design;
 
 private:
+    static constexpr double kReturnsTop = 12.7; // the returns block in the summary
+    static constexpr double kNetRule = 21.5;    // the net line under it, wherever it ends
+    static constexpr double kProductLinesTop = 27.0;
+
     void buildClientGroup();
     void buildSummary();
     void buildReturnsBlock(report::SubReport& block);
     void buildProductLineSummary(report::SubReport& block);
+    QStringList keyFields(const Query& items) const;
+    // The items of the period whose keys are among those of the main rows
+    // [first, last], with `sign`.
+    void appendItems(DrillDown& drill, long long first, long long last, int sign);
+    DrillDown periodLine(const report::LineRows& line);
 
     const Design& design_;
     const StatementPrint& print_;
@@ -55,7 +73,13 @@ private:
     void openSummarySources() override;
     HeaderSteps header_;
     ReturnsList returnsList_;
-    bool returnsOpened_ = false; // in this print, for its period
+    bool returnsOpened_ = false;   // in this print, for its period
+    std::unique_ptr<Query> items_; // the drill-down's item-level query, made on first use
+    // What the drill-down reads of the design.
+    QString mainName_;
+    summarised::Statement statement_;
+    NetLine net_;
+    bool returnsPeriodTotals_;
 };
 
 } // namespace korva

@@ -59,24 +59,24 @@ std::vector<Kept> keptOf(const Document& document, std::uint16_t id)
 {
     std::vector<Kept> out;
     for (int i = 0; i < document.pageCount(); ++i)
-        for (const BandRows& rows : document.page(i)->bandRows())
+        for (const LineRows& rows : document.page(i)->lineRows())
             if (rows.id == id)
                 out.push_back({i + 1, rows.id, rows.first, rows.last});
     return out;
 }
 
 // The traced band under the first placement of a text.
-const BandRows* underText(const Document& document, const QString& text)
+const LineRows* underText(const Document& document, const QString& text)
 {
     const auto placed = find(document, text);
     if (placed.empty())
         return nullptr;
-    return document.page(placed[0].page - 1)->bandRowsAt(placed[0].rect.center().y());
+    return document.page(placed[0].page - 1)->lineRowsAt(placed[0].rect.center().y());
 }
 
 } // namespace
 
-TEST(BandRowsTest, EachTotalKeepsTheRowsItSums)
+TEST(LineRowsTest, EachTotalKeepsTheRowsItSums)
 {
     Days days({{"01/12", 3}, {"02/12", 2}, {"03/12", 1}});
     const auto doc = days.report.generate();
@@ -101,18 +101,18 @@ TEST(BandRowsTest, EachTotalKeepsTheRowsItSums)
         EXPECT_EQ(got, c.spans);
     }
     // Found from where they print.
-    const BandRows* total = underText(*doc, "Total Dia:");
+    const LineRows* total = underText(*doc, "Total Dia:");
     ASSERT_TRUE(total);
     EXPECT_EQ(total->id, DayFooter);
     EXPECT_EQ(total->count(), 3);
-    const BandRows* line = underText(*doc, "02/12 linha 2");
+    const LineRows* line = underText(*doc, "02/12 linha 2");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->id, Line);
     EXPECT_EQ(line->first, 4);
-    EXPECT_FALSE(doc->page(0)->bandRowsAt(300)) << "below every band";
+    EXPECT_FALSE(doc->page(0)->lineRowsAt(300)) << "below every band";
 }
 
-TEST(BandRowsTest, AnEmptySourcesSummarySumsNoRows)
+TEST(LineRowsTest, AnEmptySourcesSummarySumsNoRows)
 {
     Days days({});
     const auto doc = days.report.generate();
@@ -124,7 +124,7 @@ TEST(BandRowsTest, AnEmptySourcesSummarySumsNoRows)
 
 // The second day (20 lines) does not fit under the first (45) and moves
 // whole to page 2: page 1 keeps nothing of it, page 2 all of it.
-TEST(BandRowsTest, AGroupKeptTogetherThatMovedKeepsItsRowsOnlyWhereItPrints)
+TEST(LineRowsTest, AGroupKeptTogetherThatMovedKeepsItsRowsOnlyWhereItPrints)
 {
     Days days({{"01/12", 45}, {"02/12", 20}});
     days.day().setKeepTogether(true);
@@ -141,14 +141,14 @@ TEST(BandRowsTest, AGroupKeptTogetherThatMovedKeepsItsRowsOnlyWhereItPrints)
     for (const Kept& line : keptOf(*doc, Line))
         EXPECT_EQ(line.page, line.first < 45 ? 1 : 2) << "row " << line.first;
     EXPECT_EQ(keptOf(*doc, Line).size(), 65u) << "every line once";
-    const BandRows* moved = underText(*doc, "02/12 linha 1");
+    const LineRows* moved = underText(*doc, "02/12 linha 1");
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->first, 45);
 }
 
 // A day of 70 lines runs onto page 2 under its repeated header: the
 // repetition keeps nothing, the footer there sums the day from page 1 on.
-TEST(BandRowsTest, AFooterAfterARepeatedHeaderSumsItsGroupFromThePageBefore)
+TEST(LineRowsTest, AFooterAfterARepeatedHeaderSumsItsGroupFromThePageBefore)
 {
     Days days({{"01/12", 70}});
     days.day().setRepeatHeader(true);
@@ -165,14 +165,14 @@ TEST(BandRowsTest, AFooterAfterARepeatedHeaderSumsItsGroupFromThePageBefore)
     EXPECT_EQ(footers[0].first, 0);
     EXPECT_EQ(footers[0].last, 69);
     EXPECT_FALSE(underText(*doc, "01/12 (cont.)"));
-    const BandRows* first = underText(*doc, "01/12 linha 51");
+    const LineRows* first = underText(*doc, "01/12 linha 51");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->first, 50);
 }
 
 // A sub-report in each day's footer: its lines and total carry the rows of
 // their own source and those of the footer that holds them.
-TEST(BandRowsTest, ASubReportsBandsCarryTheRowsOfTheBandHoldingThem)
+TEST(LineRowsTest, ASubReportsBandsCarryTheRowsOfTheBandHoldingThem)
 {
     Days days({{"01/12", 2}, {"02/12", 3}});
     MemoryDataSource returns({"ITEM"});
@@ -192,7 +192,7 @@ TEST(BandRowsTest, ASubReportsBandsCarryTheRowsOfTheBandHoldingThem)
 
     std::vector<std::tuple<long long, long long, long long, long long>> totals;
     for (int i = 0; i < doc->pageCount(); ++i)
-        for (const BandRows& rows : doc->page(i)->bandRows())
+        for (const LineRows& rows : doc->page(i)->lineRows())
             if (rows.id == ReturnsTotal)
                 totals.emplace_back(rows.first, rows.last, rows.outerFirst, rows.outerLast);
     using T = std::tuple<long long, long long, long long, long long>;
@@ -200,16 +200,16 @@ TEST(BandRowsTest, ASubReportsBandsCarryTheRowsOfTheBandHoldingThem)
 
     // The footer prints in two strips, each keeping the day's rows and where
     // in the band it starts.
-    const BandRows* net = underText(*doc, "Líquido Dia:");
+    const LineRows* net = underText(*doc, "Líquido Dia:");
     ASSERT_TRUE(net);
     EXPECT_EQ(net->id, DayFooter);
     EXPECT_NEAR(net->offsetMm(), 10, 0.011);
     EXPECT_EQ(net->first, 0);
     EXPECT_EQ(net->last, 1);
-    const BandRows* day = underText(*doc, "Total Dia:");
+    const LineRows* day = underText(*doc, "Total Dia:");
     ASSERT_TRUE(day);
     EXPECT_EQ(day->offset, 0);
-    const BandRows* returned = underText(*doc, "devolução 2");
+    const LineRows* returned = underText(*doc, "devolução 2");
     ASSERT_TRUE(returned);
     EXPECT_EQ(returned->id, ReturnLine);
     EXPECT_EQ(returned->first, 1);

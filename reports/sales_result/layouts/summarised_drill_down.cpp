@@ -1,0 +1,165 @@
+// The rows behind the summarised statements' lines. Their rows are sums per
+// product (and client), so the items come from one Q_Relatorio of the same
+// run's filters, kept to the keys (product, currency, price table, unit,
+// client) of the rows the line sums; a product's line narrows the query to
+// that product. Returns blocks list their rows as they are.
+#include "reports/sales_result/layouts/summarised_layout.h"
+
+#include "data/query.h"
+#include "reports/sales_result/layouts/net_lines.h"
+#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_texts.h"
+
+#include <QSet>
+
+namespace korva {
+
+using report::LineRows;
+
+namespace {
+
+QString keyOf(const report::DataSource& row, const QStringList& fields)
+{
+    QStringList parts;
+    for (const QString& field : fields) {
+        const report::Value value = row.value(field);
+        parts << (value.isNumber() ? value.toDecimal().rounded(6).toString() : value.toString());
+    }
+    return parts.join(QChar(0x1f));
+}
+
+Figures netFigures(const std::vector<NetValue>& values, summarised::Statement statement)
+{
+    static const std::array<const char*, kFigureCount> byProduct{"vQtdeSint",     "vPesoSint",  "vVendaBrutaSint",
+                                                                 "vVendaLiqSint", "vCustoSint", "vMargemContribSint"};
+    static const std::array<const char*, kFigureCount> byClient{"vQtdeSintCli",       "vPesoSintCli",
+                                                                "vVendaBrutaSintCli", "vVendaLiqSintCli",
+                                                                "vCustoSintCli",      "vMargemContribSintCli"};
+    const auto& names = statement == summarised::Statement::ByProduct ? byProduct : byClient;
+    Figures figures{};
+    for (int f = 0; f < kFigureCount; ++f)
+        for (const NetValue& v : values)
+            if (v.variable == QLatin1String(names[std::size_t(f)]))
+                figures[std::size_t(f)] = v.value;
+    return figures;
+}
+
+} // namespace
+
+QStringList SummarisedLayout::keyFields(const Query& items) const
+{
+    QStringList fields{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("CIFRA_CONVERSAO"),
+                       QStringLiteral("NUMERO_TABELA"), QStringLiteral("UNIDADE")};
+    if (statement_ == summarised::Statement::ByClient)
+        fields << QStringLiteral("DESCRICAO_CLIENTE");
+    QStringList shared;
+    for (const QString& field : fields)
+        if (main_.fieldIndex(field) >= 0 && items.findField(field))
+            shared << field;
+    return shared;
+}
+
+void SummarisedLayout::appendItems(DrillDown& drill, long long first, long long last, int sign)
+{
+    Query& main = main_.query();
+    if (!items_) {
+        items_ = std::make_unique<Query>(main.database());
+        const bool arrays = main.sql() == sqlOf(mainName_, KeyListSource::BoundArrays);
+        items_->setSql(
+            sqlOf(QStringLiteral("Q_Relatorio"), arrays ? KeyListSource::BoundArrays : KeyListSource::Table));
+    }
+    ReportFilters filtros = print_.filtros;
+    if (first == last) { // one product: the server keeps to it
+        main_.moveTo(first);
+        filtros.codigoProduto = main_.value(u"CODIGO_PRODUTO").toDouble();
+    }
+    AbrirConsulta(*items_, filtros);
+    const QStringList fields = keyFields(*items_);
+    QSet<QString> keys;
+    for (long long row = first; row <= last; ++row) {
+        main_.moveTo(row);
+        keys.insert(keyOf(main_, fields));
+    }
+    QueryDataSource items(*items_);
+    for (items.first(); !items.eof(); items.next())
+        if (keys.contains(keyOf(items, fields))) {
+            DrillItem item = salesItem(items);
+            item.sign = sign;
+            drill.items.push_back(std::move(item));
+        }
+    items_->close();
+}
+
+std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, double)
+{
+    Query& main = main_.query();
+    if (!main.active() || line.empty())
+        return std::nullopt;
+    const std::size_t was = main.recNo();
+    struct Back { // the source as the pages left it
+        Query& query;
+        std::size_t row;
+        ~Back() { query.moveTo(row); }
+    } back{main, was};
+
+    DrillDown drill;
+    switch (TraceId(line.id)) {
+    case TraceId::ProductLine:
+        appendItems(drill, line.first, line.first, 1);
+        main_.moveTo(line.first);
+        drill.caption =
+            QStringLiteral("Produto: %1 - %2")
+                .arg(main_.value(u"CODIGO_PRODUTO").toString(), main_.value(u"DESCRICAO_PRODUTO").toString());
+        if (statement_ == summarised::Statement::ByClient)
+            drill.caption += QStringLiteral(" (") + main_.value(u"DESCRICAO_CLIENTE").toString() + QStringLiteral(")");
+        drill.printed =
+            figuresOf(main_, {"QUANTIDADE", "PESO", "VENDA_BRUTA", "TOTAL_VENDA_LIQUIDA", "CUSTO_TOTAL", "APURACAO"});
+        return drill;
+    case TraceId::ClientTotal:
+        appendItems(drill, line.first, line.last, 1);
+        main_.moveTo(line.last);
+        drill.caption = QStringLiteral("Total Cliente: ") + main_.value(u"DESCRICAO_CLIENTE").toString();
+        drill.printed = figuresOf(main_, {"QUANTIDADE_CLIENTE", "PESO_CLIENTE", "VENDA_BRUTA_CLIENTE",
+                                          "TOTAL_VENDA_LIQUIDA_CLIENTE", "CUSTO_TOTAL_CLIENTE", "APURACAO_CLIENTE"});
+        return drill;
+    case TraceId::ReturnsType:
+    case TraceId::ReturnsReason:
+    case TraceId::ReturnsClient:
+    case TraceId::ReturnsBlock:
+        return returnsLine(returns_, line.id, line.first, line.last,
+                           TraceId(line.id) == TraceId::ReturnsBlock && returnsPeriodTotals_);
+    case TraceId::PeriodTotals: {
+        DrillDown period = periodLine(line);
+        if (period.caption.isEmpty())
+            return std::nullopt;
+        return period;
+    }
+    default: return std::nullopt;
+    }
+}
+
+// "Total Geral:" above the returns block, "Total Líquido:" under it; the
+// product-line grid below is a block of its own.
+DrillDown SummarisedLayout::periodLine(const LineRows& line)
+{
+    DrillDown drill;
+    const double strip = line.offsetMm();
+    if (strip < kReturnsTop) {
+        appendItems(drill, line.first, line.last, 1);
+        main_.moveTo(line.last);
+        drill.caption = QStringLiteral("Total Geral:");
+        drill.printed = figuresOf(main_, {"QUANTIDADE_GERAL", "PESO_GERAL", "VENDA_BRUTA_GERAL",
+                                          "TOTAL_VENDA_LIQUIDA_GERAL", "CUSTO_TOTAL_GERAL", "APURACAO_GERAL"});
+    } else if (strip < kProductLinesTop) {
+        appendItems(drill, line.first, line.last, 1);
+        if (!returnsOpened_)
+            openSummarySources();
+        appendAll(drill.items, returns_, -1, &returnsItem);
+        main_.moveTo(line.last);
+        drill.caption = QStringLiteral("Total Líquido:");
+        drill.printed = netFigures(netValues(net_, main_, returns_), statement_);
+    }
+    return drill;
+}
+
+} // namespace korva
