@@ -58,13 +58,13 @@ SheetCell modelCell(const QVariant& value)
     }
 }
 
-void fillSheet(const QAbstractItemModel& model, XlsxSheet& sheet)
+void fillSheet(const QAbstractItemModel& model, int valueRole, XlsxSheet& sheet)
 {
     for (int c = 0; c < model.columnCount(); ++c)
         sheet.write(0, c, SheetCell::ofText(model.headerData(c, Qt::Horizontal).toString()));
     for (int r = 0; r < model.rowCount(); ++r)
         for (int c = 0; c < model.columnCount(); ++c)
-            sheet.write(r + 1, c, modelCell(model.data(model.index(r, c), Qt::EditRole)));
+            sheet.write(r + 1, c, modelCell(model.data(model.index(r, c), valueRole)));
 }
 
 // The "Relatório" sheet filled by `fill`, saved, with the question whether
@@ -95,9 +95,9 @@ void exportar_excel2(Query& Q_Registro, const QString& caminho)
         caminho, [&](XlsxSheet& sheet) { fillSheet(Q_Registro, Q_Registro.fieldCount(), sheet, &typedCell, nullptr); });
 }
 
-void exportar_excel2(const QAbstractItemModel& grid, const QString& caminho)
+void exportar_excel2(const QAbstractItemModel& grid, const QString& caminho, int valueRole)
 {
-    writeSheetFile(caminho, [&](XlsxSheet& sheet) { fillSheet(grid, sheet); });
+    writeSheetFile(caminho, [&](XlsxSheet& sheet) { fillSheet(grid, valueRole, sheet); });
 }
 
 bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)

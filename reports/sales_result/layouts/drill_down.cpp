@@ -1,6 +1,9 @@
 #include "reports/sales_result/layouts/drill_down.h"
 
+#include "numbers/display_format.h"
+#include "numbers/number_symbols.h"
 #include "report/data_source.h"
+#include "reports/sales_result/layouts/layout_formats.h"
 
 namespace korva {
 
@@ -99,6 +102,42 @@ Figures signedSums(const std::vector<DrillItem>& items)
                 sums[std::size_t(*figure)] += item.sign < 0 ? -value : value;
             }
     return sums;
+}
+
+std::vector<FigureDifference> differences(const DrillDown& drill)
+{
+    const Figures sums = signedSums(drill.items);
+    std::vector<FigureDifference> out;
+    for (int f = 0; f < kFigureCount; ++f) {
+        if (!drill.printedFigures[std::size_t(f)])
+            continue;
+        const int places = Figure(f) == Figure::Quantidade || Figure(f) == Figure::Peso ? 3 : 2;
+        const Decimal difference = (sums[std::size_t(f)] - drill.printed[std::size_t(f)]).rounded(places);
+        if (!difference.isZero())
+            out.push_back({Figure(f), difference});
+    }
+    return out;
+}
+
+QString conferencia(const DrillDown& drill)
+{
+    static const QStringList names{QStringLiteral("Qtde"),        QStringLiteral("Peso"),
+                                   QStringLiteral("Venda Bruta"), QStringLiteral("Venda Líquida"),
+                                   QStringLiteral("Custo Total"), QStringLiteral("Margem de Contribuição")};
+    const DisplayFormat three{QString(formats::kThree)};
+    const DisplayFormat two{QString(formats::kTwo)};
+    QStringList parts;
+    for (const FigureDifference& d : differences(drill)) {
+        const bool measure = d.figure == Figure::Quantidade || d.figure == Figure::Peso;
+        parts << names.at(int(d.figure)) + QStringLiteral(" ") +
+                     (measure ? three : two).formatNumber(d.difference, NumberSymbols::of());
+    }
+    const QString count =
+        drill.items.size() == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 itens").arg(drill.items.size());
+    if (parts.isEmpty())
+        return count + QStringLiteral(": soma igual ao total da linha.");
+    return count + QStringLiteral(": diferença da soma para o total da linha: ") + parts.join(QStringLiteral("; ")) +
+           QStringLiteral(".");
 }
 
 DrillItem salesItem(const report::DataSource& row)

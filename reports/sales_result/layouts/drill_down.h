@@ -89,6 +89,18 @@ const QStringList& drillAmountHeadings(); // in the order of Amount
 // The signed sum of the items' figures.
 Figures signedSums(const std::vector<DrillItem>& items);
 
+// The figures whose signed sum differs from what the line prints, at the
+// decimals they print with (three for quantity and weight, else two), as
+// sum less printed.
+struct FigureDifference {
+    Figure figure;
+    Decimal difference;
+};
+std::vector<FigureDifference> differences(const DrillDown& drill);
+// The check line under the list: "N itens: soma igual ao total da linha."
+// or the differences, in the locale's numbers.
+QString conferencia(const DrillDown& drill);
+
 // The figure of each Amount that a line's check compares; none for the others.
 std::optional<Figure> figureOf(Amount amount);
 
