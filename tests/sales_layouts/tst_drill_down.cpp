@@ -132,3 +132,13 @@ TEST_F(DrillDownTest, EveryLineOfTheSummarisedStatementsListsTheItemsBehindIt)
     EXPECT_EQ(one->items[0].nota, QStringLiteral("6003"));
     EXPECT_EQ(one->items[0].cliente, QStringLiteral("101 - A2"));
 }
+
+// 10/06 has a return (7005, FRANGO 42,00) and a bonus sale (7006, ALCATRA
+// 60,00) and no sales: the returns-only statement's total lists both.
+TEST_F(DrillDownTest, TheReturnsOnlyStatementsTotalListsItsRows)
+{
+    period("10/06/2026", "10/06/2026");
+    const QString layout = QStringLiteral("ppReportDevAnalitico");
+    const auto doc = print(layout, QStringLiteral("Q_Devolucoes"));
+    check(layout, *doc, {"the list's total", "Total Devoluções/Bonificações", 0, 2, 0, "102.00"});
+}
