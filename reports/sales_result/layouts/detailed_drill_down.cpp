@@ -21,16 +21,6 @@ constexpr double kPeriodNetTop = 22.0;
 
 QString dateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
-Figures netFigures(const std::vector<NetValue>& values, const std::array<const char*, kFigureCount>& names)
-{
-    Figures figures{};
-    for (int f = 0; f < kFigureCount; ++f)
-        for (const NetValue& v : values)
-            if (v.variable == QLatin1String(names[std::size_t(f)]))
-                figures[std::size_t(f)] = v.value;
-    return figures;
-}
-
 } // namespace
 
 std::optional<DrillDown> DetailedLayout::drillDown(const LineRows& line, double yMm)
@@ -38,12 +28,7 @@ std::optional<DrillDown> DetailedLayout::drillDown(const LineRows& line, double 
     if (!Q_Relatorio.active() || line.empty())
         return std::nullopt;
     const double inBand = yMm - line.top / 100.0 + line.offsetMm();
-    const long long was = main_.position();
-    struct Back { // the source as the pages left it
-        QueryDataSource& source;
-        long long row;
-        ~Back() { source.moveTo(row); }
-    } back{main_, was};
+    const PositionKept kept(main_); // as the pages left it
 
     DrillDown drill;
     switch (TraceId(line.id)) {
@@ -95,8 +80,8 @@ DrillDown DetailedLayout::dateNet(const LineRows& line)
     appendAll(drill.items, returns, -1, &returnsItem);
     drill.caption = QStringLiteral("Total Líquido: ") + dateText(date);
     drill.printed =
-        netFigures(netValues(NetLine::Date, main_, returns), {"vQtdeLiquida", "vPesoLiquido", "vVendaBrutaLiq",
-                                                              "vVendaLiquida", "vCustoTotalLiq", "vMargemContrib"});
+        figuresOf(netValues(NetLine::Date, main_, returns), {"vQtdeLiquida", "vPesoLiquido", "vVendaBrutaLiq",
+                                                             "vVendaLiquida", "vCustoTotalLiq", "vMargemContrib"});
     return drill;
 }
 

@@ -3,6 +3,7 @@
 #include "numbers/display_format.h"
 #include "numbers/number_symbols.h"
 #include "report/data_source.h"
+#include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 namespace korva {
@@ -160,7 +161,7 @@ DrillItem returnsItem(const report::DataSource& row)
 void appendRows(std::vector<DrillItem>& items, report::DataSource& source, long long first, long long last, int sign,
                 DrillItem (*itemOf)(const report::DataSource&))
 {
-    const long long was = source.position();
+    const PositionKept kept(source);
     for (long long row = first; row <= last; ++row) {
         source.moveTo(row);
         if (source.eof())
@@ -169,19 +170,17 @@ void appendRows(std::vector<DrillItem>& items, report::DataSource& source, long 
         item.sign = sign;
         items.push_back(std::move(item));
     }
-    source.moveTo(was);
 }
 
 void appendAll(std::vector<DrillItem>& items, report::DataSource& source, int sign,
                DrillItem (*itemOf)(const report::DataSource&))
 {
-    const long long was = source.position();
+    const PositionKept kept(source);
     for (source.first(); !source.eof(); source.next()) {
         DrillItem item = itemOf(source);
         item.sign = sign;
         items.push_back(std::move(item));
     }
-    source.moveTo(was);
 }
 
 DrillDown returnsLine(report::DataSource& returns, std::uint16_t traceId, long long first, long long last,
@@ -191,25 +190,20 @@ DrillDown returnsLine(report::DataSource& returns, std::uint16_t traceId, long l
     appendRows(drill.items, returns, first, last, 1, &returnsItem);
     if (drill.items.empty())
         return drill;
+    const PositionKept kept(returns);
+    returns.moveTo(first);
     const DrillItem& one = drill.items.front();
     switch (TraceId(traceId)) {
     case TraceId::ReturnsType: drill.caption = QStringLiteral("Total ") + one.origem + QStringLiteral(":"); break;
     case TraceId::ReturnsClient: drill.caption = QStringLiteral("Total Cliente: ") + one.cliente; break;
-    case TraceId::ReturnsReason: {
-        const long long was = returns.position();
-        returns.moveTo(first);
+    case TraceId::ReturnsReason:
         drill.caption = QStringLiteral("Total Motivo Devolução: ") + text(returns, "MOTIVO_DEVOLUCAO_BO");
-        returns.moveTo(was);
         break;
-    }
     default: drill.caption = QStringLiteral("Total Devoluções/Bonificações"); break;
     }
     if (periodTotals) {
-        const long long was = returns.position();
-        returns.moveTo(first);
         drill.printed = figuresOf(returns, {"QUANTIDADE_GERAL", "PESO_GERAL", "VENDA_BRUTA_GERAL",
                                             "TOTAL_VENDA_LIQUIDA_GERAL", "CUSTO_TOTAL_GERAL", ""});
-        returns.moveTo(was);
     } else {
         drill.printed = signedSums(drill.items);
     }
@@ -226,5 +220,19 @@ Figures figuresOf(const report::DataSource& row, const std::array<const char*, k
             figures[std::size_t(f)] = number(row, fields[std::size_t(f)]);
     return figures;
 }
+
+Figures figuresOf(const std::vector<NetValue>& values, const std::array<const char*, kFigureCount>& names)
+{
+    Figures figures{};
+    for (int f = 0; f < kFigureCount; ++f)
+        for (const NetValue& v : values)
+            if (v.variable == QLatin1String(names[std::size_t(f)]))
+                figures[std::size_t(f)] = v.value;
+    return figures;
+}
+
+PositionKept::PositionKept(report::DataSource& source) : source_(source), row_(source.position()) {}
+
+PositionKept::~PositionKept() { source_.moveTo(row_); }
 
 } // namespace korva

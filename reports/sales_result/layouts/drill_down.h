@@ -24,6 +24,8 @@ class DataSource;
 
 namespace korva {
 
+struct NetValue;
+
 // The trace ids of the statements' total bands.
 enum class TraceId : std::uint16_t {
     None = 0,
@@ -129,5 +131,22 @@ DrillDown returnsLine(report::DataSource& returns, std::uint16_t traceId, long l
 // The figures a row holds in the given fields (quantity, weight, gross, net,
 // cost, margin); an empty name leaves the figure 0.
 Figures figuresOf(const report::DataSource& row, const std::array<const char*, kFigureCount>& fields);
+
+// The figures among a net line's variables, by the variables' names (the
+// figures in their order).
+Figures figuresOf(const std::vector<NetValue>& values, const std::array<const char*, kFigureCount>& names);
+
+// Puts a source back on its row when the drill-down is done with it.
+class PositionKept {
+public:
+    explicit PositionKept(report::DataSource& source);
+    ~PositionKept();
+    PositionKept(const PositionKept&) = delete;
+    PositionKept& operator=(const PositionKept&) = delete;
+
+private:
+    report::DataSource& source_;
+    long long row_;
+};
 
 } // namespace korva

@@ -35,13 +35,7 @@ Figures netFigures(const std::vector<NetValue>& values, summarised::Statement st
     static const std::array<const char*, kFigureCount> byClient{"vQtdeSintCli",       "vPesoSintCli",
                                                                 "vVendaBrutaSintCli", "vVendaLiqSintCli",
                                                                 "vCustoSintCli",      "vMargemContribSintCli"};
-    const auto& names = statement == summarised::Statement::ByProduct ? byProduct : byClient;
-    Figures figures{};
-    for (int f = 0; f < kFigureCount; ++f)
-        for (const NetValue& v : values)
-            if (v.variable == QLatin1String(names[std::size_t(f)]))
-                figures[std::size_t(f)] = v.value;
-    return figures;
+    return figuresOf(values, statement == summarised::Statement::ByProduct ? byProduct : byClient);
 }
 
 } // namespace
@@ -95,12 +89,7 @@ std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, doubl
     Query& main = main_.query();
     if (!main.active() || line.empty())
         return std::nullopt;
-    const std::size_t was = main.recNo();
-    struct Back { // the source as the pages left it
-        Query& query;
-        std::size_t row;
-        ~Back() { query.moveTo(row); }
-    } back{main, was};
+    const PositionKept kept(main_); // as the pages left it
 
     DrillDown drill;
     switch (TraceId(line.id)) {
