@@ -109,6 +109,7 @@ TEST_F(DrillDownTest, EveryLineOfTheSummarisedStatementsListsTheItemsBehindIt)
         {"the period", "Total Geral:", 0, 5, 0, "2364.75"},
         {"the period's returns block", "Total Devoluções/Bonificações:", 0, 4, 0, "657.00"},
         {"the period's net", "Total Líquido:", 0, 9, 4, "1707.75", "5 0.01"},
+        {"the summary's SUINOS: 6002 and 6003 less 7003 and 7004", "SUINOS", 0, 4, 2, "124.00"},
     };
     for (const LineCase& c : productCases)
         check(byProduct, *products, c);

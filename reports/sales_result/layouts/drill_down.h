@@ -29,15 +29,16 @@ struct NetValue;
 // The trace ids of the statements' total bands.
 enum class TraceId : std::uint16_t {
     None = 0,
-    AgentTotal = 1, // detailed: "Total Agente:"
-    DateTotal,      // detailed: "Total Data:" and, under the date's returns, "Total Líquido:"
-    PeriodTotals,   // every statement's summary: the period's sales, returns and net lines
-    ReturnsType,    // a returns block's type total
-    ReturnsReason,  // a returns block's reason total
-    ReturnsClient,  // a returns block's client total
-    ReturnsBlock,   // a returns block's total
-    ProductLine,    // summarised: a product's (a client's product's) line
-    ClientTotal,    // by client: "Total Cliente:"
+    AgentTotal = 1,     // detailed: "Total Agente:"
+    DateTotal,          // detailed: "Total Data:" and, under the date's returns, "Total Líquido:"
+    PeriodTotals,       // every statement's summary: the period's sales, returns and net lines
+    ReturnsType,        // a returns block's type total
+    ReturnsReason,      // a returns block's reason total
+    ReturnsClient,      // a returns block's client total
+    ReturnsBlock,       // a returns block's total
+    ProductLine,        // summarised: a product's (a client's product's) line
+    ClientTotal,        // by client: "Total Cliente:"
+    ProductLineSummary, // by product: a row of the summary by product line
 };
 
 // The figures of a line the list checks its sum against, in this order.

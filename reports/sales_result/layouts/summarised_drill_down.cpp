@@ -38,50 +38,83 @@ Figures netFigures(const std::vector<NetValue>& values, summarised::Statement st
     return figuresOf(values, statement == summarised::Statement::ByProduct ? byProduct : byClient);
 }
 
+// The rows of `query` (made on first use with the SQL of `name`, the key
+// lists bound as arrays, so that a line's own list can replace the run's)
+// opened for `filtros`, kept to those whose key is that of one of the rows
+// [first, last] of `lines`: the fields of `candidates` both hold.
+void appendMatching(std::vector<DrillItem>& out, Database& database, std::unique_ptr<Query>& query, const QString& name,
+                    const ReportFilters& filtros, report::DataSource& lines, long long first, long long last,
+                    const QStringList& candidates, int sign, DrillItem (*itemOf)(const report::DataSource&))
+{
+    if (!query) {
+        query = std::make_unique<Query>(database);
+        query->setSql(sqlOf(name, KeyListSource::BoundArrays));
+    }
+    AbrirConsulta(*query, filtros);
+    QStringList fields;
+    for (const QString& field : candidates)
+        if (lines.fieldIndex(field) >= 0 && query->findField(field))
+            fields << field;
+    QSet<QString> keys;
+    {
+        const PositionKept kept(lines);
+        for (long long row = first; row <= last; ++row) {
+            lines.moveTo(row);
+            keys.insert(keyOf(lines, fields));
+        }
+    }
+    QueryDataSource rows(*query);
+    for (rows.first(); !rows.eof(); rows.next())
+        if (keys.contains(keyOf(rows, fields))) {
+            DrillItem item = itemOf(rows);
+            item.sign = sign;
+            out.push_back(std::move(item));
+        }
+    query->close();
+}
+
 } // namespace
 
-QStringList SummarisedLayout::keyFields(const Query& items) const
+void SummarisedLayout::appendItems(DrillDown& drill, long long first, long long last, int sign)
 {
     QStringList fields{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("CIFRA_CONVERSAO"),
                        QStringLiteral("NUMERO_TABELA"), QStringLiteral("UNIDADE")};
     if (statement_ == summarised::Statement::ByClient)
         fields << QStringLiteral("DESCRICAO_CLIENTE");
-    QStringList shared;
-    for (const QString& field : fields)
-        if (main_.fieldIndex(field) >= 0 && items.findField(field))
-            shared << field;
-    return shared;
-}
-
-void SummarisedLayout::appendItems(DrillDown& drill, long long first, long long last, int sign)
-{
-    Query& main = main_.query();
-    if (!items_) {
-        items_ = std::make_unique<Query>(main.database());
-        const bool arrays = main.sql() == sqlOf(mainName_, KeyListSource::BoundArrays);
-        items_->setSql(
-            sqlOf(QStringLiteral("Q_Relatorio"), arrays ? KeyListSource::BoundArrays : KeyListSource::Table));
-    }
     ReportFilters filtros = print_.filtros;
     if (first == last) { // one product: the server keeps to it
+        const PositionKept kept(main_);
         main_.moveTo(first);
         filtros.codigoProduto = main_.value(u"CODIGO_PRODUTO").toDouble();
     }
-    AbrirConsulta(*items_, filtros);
-    const QStringList fields = keyFields(*items_);
-    QSet<QString> keys;
-    for (long long row = first; row <= last; ++row) {
-        main_.moveTo(row);
-        keys.insert(keyOf(main_, fields));
-    }
-    QueryDataSource items(*items_);
-    for (items.first(); !items.eof(); items.next())
-        if (keys.contains(keyOf(items, fields))) {
-            DrillItem item = salesItem(items);
-            item.sign = sign;
-            drill.items.push_back(std::move(item));
-        }
-    items_->close();
+    appendMatching(drill.items, main_.query().database(), items_, QStringLiteral("Q_Relatorio"), filtros, main_, first,
+                   last, fields, sign, &salesItem);
+}
+
+// A row of the summary by product line: the line's sales less its returns
+// and bonus sales, each from a query of the run's filters with the line's
+// own product-line list, kept to the row's currency and price table.
+DrillDown SummarisedLayout::productLine(long long row)
+{
+    DrillDown drill;
+    report::DataSource& grid = *productLines_;
+    const PositionKept kept(grid);
+    grid.moveTo(row);
+    ReportFilters filtros = print_.filtros;
+    filtros.vFiltraLinhaProduto = 1;
+    filtros.listas.linhasProduto = {grid.value(u"SEQUENCIAL_LINHA").toDecimal().toString()};
+    const QStringList fields{QStringLiteral("CIFRA_CONVERSAO"), QStringLiteral("NUMERO_TABELA")};
+    Database& database = main_.query().database();
+    appendMatching(drill.items, database, items_, QStringLiteral("Q_Relatorio"), filtros, grid, row, row, fields, 1,
+                   &salesItem);
+    appendMatching(drill.items, database, lineReturns_, QStringLiteral("Q_Devolucoes"), filtros, grid, row, row, fields,
+                   -1, &returnsItem);
+    drill.caption = QStringLiteral("Linha de Produto: ") + grid.value(u"DESCRICAO_LINHA").toString();
+    drill.printed =
+        figuresOf(grid, {"QUANTIDADE_LIQUIDA", "PESO_LIQUIDO", "TOTAL_VENDA_BRUTA", "TOTAL_VENDA_LIQUIDA", "", ""});
+    drill.printedFigures[std::size_t(Figure::CustoTotal)] = false;
+    drill.printedFigures[std::size_t(Figure::Margem)] = false;
+    return drill;
 }
 
 std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, double)
@@ -104,6 +137,10 @@ std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, doubl
         drill.printed =
             figuresOf(main_, {"QUANTIDADE", "PESO", "VENDA_BRUTA", "TOTAL_VENDA_LIQUIDA", "CUSTO_TOTAL", "APURACAO"});
         return drill;
+    case TraceId::ProductLineSummary:
+        if (!productLines_)
+            return std::nullopt;
+        return productLine(line.first);
     case TraceId::ClientTotal:
         appendItems(drill, line.first, line.last, 1);
         main_.moveTo(line.last);

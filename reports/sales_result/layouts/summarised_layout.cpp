@@ -98,7 +98,6 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
       returns_(context.query(design_.returns)),
       header_(addPageFrame(report_, design_.frame, design_.captions), print_, context.logo)
 {
-    mainName_ = design_.main;
     statement_ = design_.statement;
     net_ = design_.net;
     returnsPeriodTotals_ = design_.list.periodTotals;
@@ -186,6 +185,7 @@ void SummarisedLayout::buildProductLineSummary(SubReport& block)
     block.title().setHeight(16.4);
     grid::addHeading(block.title(), 3.2, placement);
     grid::addDetail(block.detail(), placement);
+    block.detail().setTraceId(std::uint16_t(TraceId::ProductLineSummary));
     grid::addSums(block.summary(), 4.0, placement);
 }
 

@@ -44,7 +44,8 @@ public:
     // A product's line (a client's product's), a client's total, the
     // period's lines and the returns block's: the invoice items come from
     // one item-level query of the run's filters (the statement's rows are
-    // already sums), kept to the keys of the line's rows.
+    // already sums), kept to the keys of the line's rows; a row of the
+    // summary by product line adds its returns from Q_Devolucoes.
     std::optional<DrillDown> drillDown(const report::LineRows& line, double yMm) override;
 
     struct Design;
@@ -58,11 +59,11 @@ private:
     void buildSummary();
     void buildReturnsBlock(report::SubReport& block);
     void buildProductLineSummary(report::SubReport& block);
-    QStringList keyFields(const Query& items) const;
     // The items of the period whose keys are among those of the main rows
     // [first, last], with `sign`.
     void appendItems(DrillDown& drill, long long first, long long last, int sign);
     DrillDown periodLine(const report::LineRows& line);
+    DrillDown productLine(long long row);
 
     const Design& design_;
     const StatementPrint& print_;
@@ -73,10 +74,11 @@ private:
     void openSummarySources() override;
     HeaderSteps header_;
     ReturnsList returnsList_;
-    bool returnsOpened_ = false;   // in this print, for its period
-    std::unique_ptr<Query> items_; // the drill-down's item-level query, made on first use
+    bool returnsOpened_ = false; // in this print, for its period
+    // The drill-down's item-level queries, made on first use.
+    std::unique_ptr<Query> items_;
+    std::unique_ptr<Query> lineReturns_;
     // What the drill-down reads of the design.
-    QString mainName_;
     summarised::Statement statement_;
     NetLine net_;
     bool returnsPeriodTotals_;
