@@ -127,6 +127,12 @@ TEST_F(DrillDownTest, EveryLineOfTheSummarisedStatementsListsTheItemsBehindIt)
     for (const LineCase& c : clientCases)
         check(byClient, *clients, c);
 
+    const QString summaryOnly = QStringLiteral("PPR_ResultadoVendaResumo");
+    const auto summary = print(summaryOnly, QStringLiteral("Q_RelatorioSomenteResumo"));
+    check(summaryOnly, *summary, {"SUINOS alone: 6002 and 6003 less 7003 and 7004", "SUINOS", 0, 4, 2, "124.00"});
+    check(summaryOnly, *summary,
+          {"BOVINOS: 6001's two items and 6004 less 7001 and 7002", "BOVINOS", 0, 5, 2, "1583.75", "0 1.000"});
+
     const auto one = behind(byClient, *clients, QStringLiteral("LINGUICA"), 0);
     ASSERT_TRUE(one);
     ASSERT_EQ(one->items.size(), 1u);

@@ -7,26 +7,12 @@
 
 #include "data/query.h"
 #include "reports/sales_result/layouts/net_lines.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
-#include "reports/sales_result/queries/query_texts.h"
-
-#include <QSet>
 
 namespace korva {
 
 using report::LineRows;
 
 namespace {
-
-QString keyOf(const report::DataSource& row, const QStringList& fields)
-{
-    QStringList parts;
-    for (const QString& field : fields) {
-        const report::Value value = row.value(field);
-        parts << (value.isNumber() ? value.toDecimal().rounded(6).toString() : value.toString());
-    }
-    return parts.join(QChar(0x1f));
-}
 
 Figures netFigures(const std::vector<NetValue>& values, summarised::Statement statement)
 {
@@ -36,41 +22,6 @@ Figures netFigures(const std::vector<NetValue>& values, summarised::Statement st
                                                                 "vVendaBrutaSintCli", "vVendaLiqSintCli",
                                                                 "vCustoSintCli",      "vMargemContribSintCli"};
     return figuresOf(values, statement == summarised::Statement::ByProduct ? byProduct : byClient);
-}
-
-// The rows of `query` (made on first use with the SQL of `name`, the key
-// lists bound as arrays, so that a line's own list can replace the run's)
-// opened for `filtros`, kept to those whose key is that of one of the rows
-// [first, last] of `lines`: the fields of `candidates` both hold.
-void appendMatching(std::vector<DrillItem>& out, Database& database, std::unique_ptr<Query>& query, const QString& name,
-                    const ReportFilters& filtros, report::DataSource& lines, long long first, long long last,
-                    const QStringList& candidates, int sign, DrillItem (*itemOf)(const report::DataSource&))
-{
-    if (!query) {
-        query = std::make_unique<Query>(database);
-        query->setSql(sqlOf(name, KeyListSource::BoundArrays));
-    }
-    AbrirConsulta(*query, filtros);
-    QStringList fields;
-    for (const QString& field : candidates)
-        if (lines.fieldIndex(field) >= 0 && query->findField(field))
-            fields << field;
-    QSet<QString> keys;
-    {
-        const PositionKept kept(lines);
-        for (long long row = first; row <= last; ++row) {
-            lines.moveTo(row);
-            keys.insert(keyOf(lines, fields));
-        }
-    }
-    QueryDataSource rows(*query);
-    for (rows.first(); !rows.eof(); rows.next())
-        if (keys.contains(keyOf(rows, fields))) {
-            DrillItem item = itemOf(rows);
-            item.sign = sign;
-            out.push_back(std::move(item));
-        }
-    query->close();
 }
 
 } // namespace
@@ -87,34 +38,15 @@ void SummarisedLayout::appendItems(DrillDown& drill, long long first, long long 
         main_.moveTo(first);
         filtros.codigoProduto = main_.value(u"CODIGO_PRODUTO").toDouble();
     }
-    appendMatching(drill.items, main_.query().database(), items_, QStringLiteral("Q_Relatorio"), filtros, main_, first,
-                   last, fields, sign, &salesItem);
+    itemQueries().appendMatching(drill.items, QStringLiteral("Q_Relatorio"), filtros, main_, first, last, fields, sign,
+                                 &salesItem);
 }
 
-// A row of the summary by product line: the line's sales less its returns
-// and bonus sales, each from a query of the run's filters with the line's
-// own product-line list, kept to the row's currency and price table.
-DrillDown SummarisedLayout::productLine(long long row)
+ItemQueries& SummarisedLayout::itemQueries()
 {
-    DrillDown drill;
-    report::DataSource& grid = *productLines_;
-    const PositionKept kept(grid);
-    grid.moveTo(row);
-    ReportFilters filtros = print_.filtros;
-    filtros.vFiltraLinhaProduto = 1;
-    filtros.listas.linhasProduto = {grid.value(u"SEQUENCIAL_LINHA").toDecimal().toString()};
-    const QStringList fields{QStringLiteral("CIFRA_CONVERSAO"), QStringLiteral("NUMERO_TABELA")};
-    Database& database = main_.query().database();
-    appendMatching(drill.items, database, items_, QStringLiteral("Q_Relatorio"), filtros, grid, row, row, fields, 1,
-                   &salesItem);
-    appendMatching(drill.items, database, lineReturns_, QStringLiteral("Q_Devolucoes"), filtros, grid, row, row, fields,
-                   -1, &returnsItem);
-    drill.caption = QStringLiteral("Linha de Produto: ") + grid.value(u"DESCRICAO_LINHA").toString();
-    drill.printed =
-        figuresOf(grid, {"QUANTIDADE_LIQUIDA", "PESO_LIQUIDO", "TOTAL_VENDA_BRUTA", "TOTAL_VENDA_LIQUIDA", "", ""});
-    drill.printedFigures[std::size_t(Figure::CustoTotal)] = false;
-    drill.printedFigures[std::size_t(Figure::Margem)] = false;
-    return drill;
+    if (!itemQueries_)
+        itemQueries_ = std::make_unique<ItemQueries>(main_.query().database());
+    return *itemQueries_;
 }
 
 std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, double)
@@ -140,7 +72,7 @@ std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, doubl
     case TraceId::ProductLineSummary:
         if (!productLines_)
             return std::nullopt;
-        return productLine(line.first);
+        return itemQueries().productLine(*productLines_, line.first, print_.filtros);
     case TraceId::ClientTotal:
         appendItems(drill, line.first, line.last, 1);
         main_.moveTo(line.last);

@@ -185,7 +185,6 @@ void SummarisedLayout::buildProductLineSummary(SubReport& block)
     block.title().setHeight(16.4);
     grid::addHeading(block.title(), 3.2, placement);
     grid::addDetail(block.detail(), placement);
-    block.detail().setTraceId(std::uint16_t(TraceId::ProductLineSummary));
     grid::addSums(block.summary(), 4.0, placement);
 }
 

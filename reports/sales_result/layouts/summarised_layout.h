@@ -16,8 +16,8 @@
 // (ppSummaryBand3BeforePrint, ppSummaryBand4BeforePrint), each type footer
 // of the returns block (ppGroupFooterBand6BeforePrint, ppGroupFooterBand4BeforePrint).
 
-#include "data/query.h"
 #include "query_views/query_data_source.h"
+#include "reports/sales_result/layouts/item_queries.h"
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/returns_list.h"
 #include "reports/sales_result/layouts/statement_layout.h"
@@ -63,7 +63,7 @@ private:
     // [first, last], with `sign`.
     void appendItems(DrillDown& drill, long long first, long long last, int sign);
     DrillDown periodLine(const report::LineRows& line);
-    DrillDown productLine(long long row);
+    ItemQueries& itemQueries();
 
     const Design& design_;
     const StatementPrint& print_;
@@ -74,10 +74,8 @@ private:
     void openSummarySources() override;
     HeaderSteps header_;
     ReturnsList returnsList_;
-    bool returnsOpened_ = false; // in this print, for its period
-    // The drill-down's item-level queries, made on first use.
-    std::unique_ptr<Query> items_;
-    std::unique_ptr<Query> lineReturns_;
+    bool returnsOpened_ = false;               // in this print, for its period
+    std::unique_ptr<ItemQueries> itemQueries_; // the drill-down's, made on first use
     // What the drill-down reads of the design.
     summarised::Statement statement_;
     NetLine net_;
