@@ -5,13 +5,12 @@
 // line with their sum against the figures the line prints, "equal" or the
 // difference. Esc or Sair closes it.
 
-#include "reports/sales_result/layouts/drill_down.h"
+#include "reports/sales_result/drill_items_model.h"
 
 #include <QDialog>
 
 class QLabel;
 class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTableView;
 class QToolButton;
 
@@ -22,13 +21,9 @@ class TF_ItensDoTotal : public QDialog {
 public:
     TF_ItensDoTotal(const DrillDown& drill, QWidget* parent = nullptr);
 
-    // Where a cell keeps its value (a number, a date), by which it sorts and
-    // is exported; it shows its text.
-    static constexpr int kValueRole = Qt::UserRole;
-
     // The columns: the texts of drillTextHeadings(), then the amounts of
     // drillAmountHeadings().
-    static int amountColumn(Amount amount);
+    static int amountColumn(Amount amount) { return DrillItemsModel::amountColumn(amount); }
 
     // Asks the file's name, then writes the rows as the grid shows them.
     void B_ExportarClick();
@@ -41,13 +36,16 @@ public:
     QToolButton* B_Exportar;
     QToolButton* B_Sair;
 
-    QStandardItemModel* itens() const { return model_; }
+    DrillItemsModel* itens() const { return model_; }
     QSortFilterProxyModel* ordem() const { return sorted_; }
 
 private:
     void fill(const DrillDown& drill);
 
-    QStandardItemModel* model_;
+    // Columns fitted to their texts up to this many rows (measuring reads every row).
+    static constexpr std::size_t kFittedRows = 2000;
+
+    DrillItemsModel* model_;
     QSortFilterProxyModel* sorted_;
 };
 
