@@ -3,7 +3,9 @@
 // window's queries, and the items the run writes into (the three filter
 // captions, the currency or price-table column).
 
+#include "report/display_list.h"
 #include "report/report.h"
+#include "reports/sales_result/layouts/drill_down.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
@@ -46,6 +48,15 @@ public:
     {
         headerSteps().atReportStart();
         headerSteps().setSalesChecks();
+    }
+
+    // The rows behind a total line of the layout's pages (its trace, the
+    // height on the page it was clicked at), once the pages are made; none
+    // for a line that is no total of this layout. Throws DatabaseError when
+    // a line's items need a query of their own and it fails.
+    virtual std::optional<DrillDown> drillDown(const report::LineRows& /*line*/, double /*yMm*/)
+    {
+        return std::nullopt;
     }
 
     // The reconciliation of what the layout prints, its sources open as the
