@@ -4,6 +4,7 @@
 // captions, the currency or price-table column).
 
 #include "report/report.h"
+#include "reports/sales_result/layouts/comparison/comparison_page.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
@@ -62,6 +63,18 @@ public:
             reconciliationPage_->setPrinted(printed);
     }
 
+    // The period against the one compared with, or nothing when the run
+    // compares with none; the queries are opened for both periods first when
+    // `open`.
+    [[nodiscard]] std::optional<std::pair<comparison::Comparison, comparison::Periods>> compare(bool open);
+    // Whether the pages "Comparativo" print (the statement's sheet takes them
+    // as a sheet of its own).
+    void setComparisonPagesPrinted(bool printed)
+    {
+        if (comparisonPage_)
+            comparisonPage_->setPrinted(printed);
+    }
+
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
         : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency))
@@ -93,6 +106,7 @@ private:
     LayoutContext context_;
     reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
     QString mainQuery_;
+    std::unique_ptr<comparison::ComparisonPage> comparisonPage_;
     std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
     std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
 };
