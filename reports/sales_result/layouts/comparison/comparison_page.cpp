@@ -10,18 +10,11 @@ using namespace report;
 
 namespace {
 
-const QStringList kFigures{QStringLiteral("QUANTIDADE"),    QStringLiteral("PESO"),  QStringLiteral("VENDA_BRUTA"),
-                           QStringLiteral("VENDA_LIQUIDA"), QStringLiteral("CUSTO"), QStringLiteral("MARGEM"),
-                           QStringLiteral("MARGEM_PERC")};
-const QStringList kHeadings{QStringLiteral("Quantidade"),    QStringLiteral("Peso"),  QStringLiteral("Venda Bruta"),
-                            QStringLiteral("Venda Líquida"), QStringLiteral("Custo"), QStringLiteral("Margem"),
-                            QStringLiteral("Margem %")};
-
 QStringList fields()
 {
     QStringList f{QStringLiteral("PAGINA"), QStringLiteral("GRAO"), QStringLiteral("TITULO"),
                   QStringLiteral("LINHA"), QStringLiteral("DESCRICAO"), QStringLiteral("ROTULO")};
-    f << kFigures << QStringLiteral("ESTILO");
+    f << figureFields() << QStringLiteral("ESTILO");
     return f;
 }
 
@@ -101,8 +94,23 @@ std::unique_ptr<MemoryDataSource> linesOf(const Comparison& c, const Periods& pe
     return lines;
 }
 
-const QStringList& figureFields() { return kFigures; }
-const QStringList& figureHeadings() { return kHeadings; }
+const QStringList& figureFields()
+{
+    static const QStringList figures{QStringLiteral("QUANTIDADE"),    QStringLiteral("PESO"),
+                                     QStringLiteral("VENDA_BRUTA"),   QStringLiteral("VENDA_LIQUIDA"),
+                                     QStringLiteral("CUSTO"),         QStringLiteral("MARGEM"),
+                                     QStringLiteral("MARGEM_PERC")};
+    return figures;
+}
+
+const QStringList& figureHeadings()
+{
+    static const QStringList headings{QStringLiteral("Quantidade"),    QStringLiteral("Peso"),
+                                      QStringLiteral("Venda Bruta"),   QStringLiteral("Venda Líquida"),
+                                      QStringLiteral("Custo"),         QStringLiteral("Margem"),
+                                      QStringLiteral("Margem %")};
+    return headings;
+}
 
 // Percent rows in percent, and the margin percentage (its difference in
 // points); quantities whole, weights to three decimals, amounts to two.
@@ -166,8 +174,8 @@ ComparisonPage::ComparisonPage(Report& layout,
     const Font bold = Font::arial(7).bolded();
     heading.addLabel({2.0, 5.8, 68, 3.5}, QStringLiteral("Descrição"), bold);
     heading.addLabel({72.0, 5.8, 40, 3.5}, QStringLiteral("Período"), bold);
-    for (int i = 0; i < kHeadings.size(); ++i)
-        heading.addLabel({kFigureLeft + i * kFigureWidth, 5.8, kFigureWidth - 1, 3.5}, kHeadings[i], bold,
+    for (int i = 0; i < figureHeadings().size(); ++i)
+        heading.addLabel({kFigureLeft + i * kFigureWidth, 5.8, kFigureWidth - 1, 3.5}, figureHeadings()[i], bold,
                          Align::Right);
 
     page.addGroup(QStringLiteral("LINHA")).setKeepTogether(true);
@@ -177,8 +185,8 @@ ComparisonPage::ComparisonPage(Report& layout,
     const Font plain = Font::arial(7);
     styled_ = {&detail.addField({2.0, 0.1, 68, 3.4}, QStringLiteral("DESCRICAO"), plain),
                &detail.addField({72.0, 0.1, 40, 3.4}, QStringLiteral("ROTULO"), plain)};
-    for (int i = 0; i < kFigures.size(); ++i) {
-        FieldText& f = detail.addField({kFigureLeft + i * kFigureWidth, 0.1, kFigureWidth - 1, 3.4}, kFigures[i],
+    for (int i = 0; i < figureFields().size(); ++i) {
+        FieldText& f = detail.addField({kFigureLeft + i * kFigureWidth, 0.1, kFigureWidth - 1, 3.4}, figureFields()[i],
                                        plain, Align::Right, formats::kTwo);
         figures_.push_back(&f);
         styled_.push_back(&f);

@@ -1,0 +1,208 @@
+// The pages "Comparativo" and the sheet of the same name on the two months of
+// tests/queries/fixtures/comparativo.sql: February 2026 against January,
+// every line worked out by hand there (gross / net / cost / result).
+
+#include "tests/sales_layouts/layout_test.h"
+
+#include "reports/sales_result/layouts/comparison/comparison.h"
+#include "reports/sales_result/output/statement_output.h"
+#include "tests/support/xlsx_reader.h"
+
+#include <QDir>
+
+namespace korva::test {
+
+namespace {
+
+using comparison::Grain;
+using comparison::Line;
+
+Decimal money(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+class ComparisonTest : public LayoutTest {
+protected:
+    ComparisonTest()
+    {
+        period("01/02/2026", "28/02/2026");
+        print_.compararInicial = QDate(2026, 1, 1);
+        print_.compararFinal = QDate(2026, 1, 31);
+    }
+
+    std::shared_ptr<report::Document> printSummarised()
+    {
+        return print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
+    }
+    StatementLayout& summarised() { return *layouts_->find(QStringLiteral("PPR_ResultadoVendaSintetico")); }
+};
+
+struct ExpectedLine {
+    const char* descricao;
+    const char* brutaAtual;
+    const char* liquidaAtual;
+    const char* custoAtual;
+    const char* margemAtual;
+    const char* margemAnterior;
+    const char* margemPercentual; // February's
+    const char* variacaoPercentual; // of the margin; 0 against a January without it
+};
+
+// Each grain's lines, largest change of result first (ties by key), and the
+// grain's total: 620 / 600 / 400 / 200 in February against 400 / 400 / 214 /
+// 186 in January.
+TEST_F(ComparisonTest, EveryLineOfEveryGrainAsWorkedOutByHand)
+{
+    const struct {
+        Grain grain;
+        std::vector<ExpectedLine> lines;
+    } grains[] = {
+        {Grain::Linha,
+         {{"20 - SUINOS", "200", "200", "80", "120", "0", "60", "0"},
+          {"10 - BOVINOS", "420", "400", "320", "80", "156", "19.0476", "-48.7179"},
+          {"30 - AVES", "0", "0", "0", "0", "30", "0", "-100"}}},
+        {Grain::Agente,
+         {{"1 - ANA REPRESENTACOES", "400", "380", "180", "200", "186", "50", "7.5268"},
+          {"2 - BRUNO REPRESENTACOES", "220", "220", "220", "0", "0", "0", "0"}}},
+        {Grain::Cliente,
+         {{"101 - A2", "200", "200", "80", "120", "0", "60", "0"},
+          {"102 - B", "20", "20", "140", "-120", "0", "-600", "0"},
+          {"100 - A", "400", "380", "180", "200", "186", "50", "7.5268"}}},
+    };
+    printSummarised();
+    const auto compared = summarised().compare(true);
+    ASSERT_TRUE(compared.has_value());
+    EXPECT_EQ(compared->second.atual, QStringLiteral("01/02/2026 a 28/02/2026"));
+    EXPECT_EQ(compared->second.anterior, QStringLiteral("01/01/2026 a 31/01/2026"));
+    for (const auto& g : grains) {
+        const comparison::GrainLines& got = compared->first.grains[std::size_t(int(g.grain) - 1)];
+        SCOPED_TRACE(comparison::grainTitle(g.grain).toStdString());
+        ASSERT_EQ(got.lines.size(), g.lines.size());
+        for (std::size_t i = 0; i < g.lines.size(); ++i) {
+            const ExpectedLine& e = g.lines[i];
+            const Line& l = got.lines[i];
+            SCOPED_TRACE(e.descricao);
+            EXPECT_EQ(l.descricao, QString::fromUtf8(e.descricao));
+            EXPECT_EQ(l.atual.vendaBruta, money(e.brutaAtual));
+            EXPECT_EQ(l.atual.vendaLiquida, money(e.liquidaAtual));
+            EXPECT_EQ(l.atual.custo, money(e.custoAtual));
+            EXPECT_EQ(l.atual.margem, money(e.margemAtual));
+            EXPECT_EQ(l.anterior.margem, money(e.margemAnterior));
+            EXPECT_EQ(l.atual.margemPercentual().rounded(4), money(e.margemPercentual));
+            EXPECT_EQ(comparison::changePercent(l.anterior.margem, l.atual.margem).rounded(4),
+                      money(e.variacaoPercentual));
+        }
+        EXPECT_EQ(got.total.atual.vendaBruta, money("620"));
+        EXPECT_EQ(got.total.atual.vendaLiquida, money("600"));
+        EXPECT_EQ(got.total.atual.custo, money("400"));
+        EXPECT_EQ(got.total.atual.margem, money("200"));
+        EXPECT_EQ(got.total.anterior.vendaBruta, money("400"));
+        EXPECT_EQ(got.total.anterior.custo, money("214"));
+        EXPECT_EQ(got.total.anterior.margem, money("186"));
+    }
+}
+
+// A change against a base of 0 is 0, as every division of the statement
+// against a zero divisor; a negative base counts by its size.
+TEST(ComparisonChange, PercentOfTheEarlierFigure)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* percent;
+    } cases[] = {{"200", "250", "25"}, {"200", "150", "-25"}, {"0", "120", "0"},
+                 {"0", "0", "0"},     {"-100", "-50", "50"}, {"30", "0", "-100"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(comparison::changePercent(money(c.from), money(c.to)).rounded(4), money(c.percent))
+            << c.from << " -> " << c.to;
+}
+
+// The pages follow the statement and come before "Conciliação", each line
+// of a grain printing both periods, the difference and the difference in
+// percent; a line of one period only prints zeros for the other.
+TEST_F(ComparisonTest, ThePagesComeBetweenTheStatementAndTheReconciliation)
+{
+    const auto doc = printSummarised();
+    const Spot title = spotOf(*doc, QStringLiteral("Comparativo"));
+    ASSERT_GT(title.page, 1);
+    EXPECT_LT(title.page, spotOf(*doc, QStringLiteral("Conciliação")).page);
+    EXPECT_LT(spotOf(*doc, QStringLiteral("Total Geral:")).page, title.page);
+    // Each of its pages opens with the title and both periods.
+    const auto titles = spotsOf(*doc, QStringLiteral("Comparativo"));
+    const auto periods =
+        spotsOf(*doc, QStringLiteral("Período: 01/02/2026 a 28/02/2026    Comparado com: 01/01/2026 a 31/01/2026"));
+    ASSERT_EQ(periods.size(), titles.size());
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(periods[i].page, titles[i].page);
+    EXPECT_TRUE(notInOrder(*doc, {QStringLiteral("Linha de Produto"), QStringLiteral("20 - SUINOS"),
+                                  QStringLiteral("10 - BOVINOS"), QStringLiteral("30 - AVES"),
+                                  QStringLiteral("Agente"), QStringLiteral("1 - ANA REPRESENTACOES"),
+                                  QStringLiteral("Cliente"), QStringLiteral("101 - A2"), QStringLiteral("102 - B"),
+                                  QStringLiteral("100 - A"), QStringLiteral("Conciliação")})
+                    .isEmpty());
+    EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("30 - AVES"))),
+              QStringLiteral("01/02/2026 a 28/02/2026 | 0 | 0,000 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 %"));
+    const Spot aves = spotOf(*doc, QStringLiteral("30 - AVES"));
+    const auto rowBelow = [&](int n) { return joined(textsOnLine(*doc, aves.page, aves.rect.top() + n * 3.6)); };
+    EXPECT_EQ(rowBelow(1),
+              QStringLiteral("01/01/2026 a 31/01/2026 | 1 | 10,000 | 100,00 | 100,00 | 70,00 | 30,00 | 30,00 %"));
+    EXPECT_EQ(rowBelow(2), QStringLiteral("Diferença | -1 | -10,000 | -100,00 | -100,00 | -70,00 | -30,00 | -30,00 %"));
+    EXPECT_EQ(rowBelow(3),
+              QStringLiteral("Diferença % | -100,00 % | -100,00 % | -100,00 % | -100,00 % | -100,00 % | -100,00 %"));
+    // SUINOS, February only: its percentages against January's zeros.
+    const Spot suinos = spotOf(*doc, QStringLiteral("20 - SUINOS"));
+    EXPECT_EQ(joined(textsOnLine(*doc, suinos.page, suinos.rect.top() + 3 * 3.6)),
+              QStringLiteral("Diferença % | 0,00 % | 0,00 % | 0,00 % | 0,00 % | 0,00 % | 0,00 %"));
+    // The column headings of the statement stay off these pages.
+    EXPECT_TRUE(textsOnLine(*doc, title.page, spotOf(*doc, QStringLiteral("Descrição")).rect.top())
+                    .contains(QStringLiteral("Margem %")));
+}
+
+TEST_F(ComparisonTest, WithoutAComparisonThereAreNoSuchPages)
+{
+    print_.compararInicial = QDate();
+    print_.compararFinal = QDate();
+    const auto doc = printSummarised();
+    EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Comparativo")).empty());
+    EXPECT_FALSE(spotsOf(*doc, QStringLiteral("Conciliação")).empty());
+    EXPECT_FALSE(summarised().compare(true).has_value());
+}
+
+// The sheet "Comparativo" after the statement's: the periods, the pages'
+// headings and rows, the figures as numbers in the pages' formats; none of
+// it among the statement's rows.
+TEST_F(ComparisonTest, TheSheetHoldsThePagesRowsTyped)
+{
+    printSummarised();
+    const QString xlsx = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("comparativo.xlsx"));
+    saveStatementSheet(summarised(), xlsx);
+    const XlsxFile file(xlsx);
+    EXPECT_EQ(file.sheetNames(), (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo")}));
+    for (const auto& [ref, cell] : file.cells(0))
+        EXPECT_NE(cell.value, QStringLiteral("30 - AVES")) << ref.toStdString();
+    const auto cells = file.cells(1);
+    const auto at = [&cells](const QString& ref) {
+        const auto it = cells.find(ref);
+        return it == cells.end() ? XlsxCell{} : it->second;
+    };
+    EXPECT_EQ(at(QStringLiteral("B1")).value, QStringLiteral("01/02/2026 a 28/02/2026"));
+    EXPECT_EQ(at(QStringLiteral("B2")).value, QStringLiteral("01/01/2026 a 31/01/2026"));
+    EXPECT_EQ(at(QStringLiteral("J4")).value, QStringLiteral("Margem %"));
+    int aves = 0;
+    for (const auto& [ref, cell] : cells)
+        if (ref.startsWith(u'B') && cell.value == u"30 - AVES")
+            aves = ref.mid(1).toInt();
+    ASSERT_GT(aves, 4);
+    const QString below = QString::number(aves + 1);
+    EXPECT_EQ(at(QStringLiteral("A") + below).value, QStringLiteral("Linha de Produto"));
+    EXPECT_EQ(at(QStringLiteral("C") + below).value, QStringLiteral("01/01/2026 a 31/01/2026"));
+    EXPECT_EQ(at(QStringLiteral("D") + below), (XlsxCell{QString(), QStringLiteral("1"), QStringLiteral("#,##0;-#,##0")}));
+    EXPECT_EQ(at(QStringLiteral("I") + below),
+              (XlsxCell{QString(), QStringLiteral("30"), QStringLiteral("#,##0.00;-#,##0.00")}));
+    const QString percent = QString::number(aves + 3);
+    EXPECT_EQ(at(QStringLiteral("C") + percent).value, QStringLiteral("Diferença %"));
+    EXPECT_EQ(at(QStringLiteral("I") + percent).value, QStringLiteral("-100"));
+    EXPECT_EQ(at(QStringLiteral("J") + percent), XlsxCell{});
+}
+
+} // namespace
+
+} // namespace korva::test
