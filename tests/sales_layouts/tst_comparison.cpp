@@ -6,6 +6,8 @@
 
 #include "reports/sales_result/layouts/comparison/comparison.h"
 #include "reports/sales_result/output/statement_output.h"
+#include "tests/sales_result/report_program.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/xlsx_reader.h"
 
 #include <QDir>
@@ -201,6 +203,87 @@ TEST_F(ComparisonTest, TheSheetHoldsThePagesRowsTyped)
     EXPECT_EQ(at(QStringLiteral("C") + percent).value, QStringLiteral("Diferença %"));
     EXPECT_EQ(at(QStringLiteral("I") + percent).value, QStringLiteral("-100"));
     EXPECT_EQ(at(QStringLiteral("J") + percent), XlsxCell{});
+}
+
+// korva_report --comparar: each way of naming the period compared with
+// prints the same pages, on side connections as on one; the typed period is
+// checked as the period is; a value it cannot read is a usage error.
+class ComparisonProgramTest : public ::testing::Test {
+protected:
+    static QStringList arguments(const QString& comparar)
+    {
+        return {"sintetico", "--mes", "2026-02", "--almoxarifado", "1", "--quiet", "--comparar", comparar,
+                "--db",      QString::fromStdString(layoutDatabase().moduleConninfo())};
+    }
+    static QString output(const QString& name) { return QString::fromStdString(outputDir()) + "/comparar_" + name; }
+};
+
+TEST_F(ComparisonProgramTest, EachWayOfNamingThePeriodPrintsTheSamePages)
+{
+    const struct {
+        const char* comparar;
+        const char* compared;
+        std::vector<std::pair<QString, QString>> env;
+    } cases[] = {
+        {"mes-anterior", "Comparado com: 01/01/2026 a 31/01/2026", {}},
+        {"01/01/2026-31/01/2026", "Comparado com: 01/01/2026 a 31/01/2026", {}},
+        {"2026-01-01-2026-01-31", "Comparado com: 01/01/2026 a 31/01/2026",
+         {{QStringLiteral("KORVA_REPORT_SIDE_CONNECTIONS"), QStringLiteral("0")}}},
+        {"ano-anterior", "Comparado com: 01/02/2025 a 28/02/2025", {}},
+    };
+    QStringList first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comparar);
+        const QString pdf = output(QStringLiteral("%1.pdf").arg(QString::fromLatin1(c.comparar).replace(u'/', u'-')));
+        QFile::remove(pdf);
+        const ProgramRun run = runReport(arguments(QLatin1String(c.comparar)) + QStringList{"--pdf", pdf},
+                                         QList<std::pair<QString, QString>>(c.env.begin(), c.env.end()));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList lines = statementLines(pdfText(pdf));
+        const qsizetype comparativo = lines.indexOf(QStringLiteral("Comparativo"));
+        ASSERT_GT(comparativo, 0);
+        EXPECT_LT(comparativo, lines.indexOf(QStringLiteral("Conciliação")));
+        EXPECT_TRUE(lines.join(u'\n').contains(QString::fromUtf8(c.compared)));
+        if (QLatin1String(c.compared).endsWith(QLatin1String("31/01/2026"))) {
+            if (first.isEmpty())
+                first = lines;
+            else
+                EXPECT_EQ(lines, first);
+        }
+    }
+}
+
+TEST_F(ComparisonProgramTest, TheSheetComparativoFollowsTheStatements)
+{
+    const QString xlsx = output(QStringLiteral("planilha.xlsx"));
+    QFile::remove(xlsx);
+    const ProgramRun run = runReport(arguments(QStringLiteral("mes-anterior")) + QStringList{"--xlsx", xlsx});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(XlsxFile(xlsx).sheetNames(), (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo")}));
+}
+
+TEST_F(ComparisonProgramTest, RefusalsOfThePeriodComparedWith)
+{
+    const struct {
+        const char* comparar;
+        const char* message;
+        int exitCode;
+    } cases[] = {
+        {"semana-anterior", "--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"semana-anterior\"",
+         2},
+        {"01/01/2026", "--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"01/01/2026\"", 2},
+        {"31/02/2026-28/02/2026", "Período não informado corretamente!", 1},
+        {"28/02/2026-01/02/2026", "Data Inicial não pode ser maior que Data Final!", 1},
+    };
+    const QString pdf = output(QStringLiteral("recusado.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comparar);
+        QFile::remove(pdf);
+        const ProgramRun run = runReport(arguments(QLatin1String(c.comparar)) + QStringList{"--pdf", pdf});
+        EXPECT_EQ(run.err, QStringLiteral("korva_report: ") + QString::fromUtf8(c.message) + QLatin1Char('\n'));
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
 }
 
 } // namespace
