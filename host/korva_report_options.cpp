@@ -28,8 +28,8 @@ bool parseComparison(const QString& value, ReportToolOptions& o, QString& error)
         o.compararFinal = entry(v.mid(11));
         return true;
     }
-    error = QStringLiteral("--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"%1\"")
-                .arg(value);
+    error =
+        QStringLiteral("--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"%1\"").arg(value);
     return false;
 }
 

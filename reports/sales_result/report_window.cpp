@@ -85,10 +85,10 @@ TF_RDemonstrativoResultadoVendaFaturamento::TF_RDemonstrativoResultadoVendaFatur
     installExitChecks();
 
     QWidget* order[] = {
-        dbeEmpresa,           dbeAgente,        edtMatriz,          dbeCliente,         dbePedido,
-        dbeMemoLinhaProdutos, dbeProduto,       dbeAlmoxarifado,    edtRegiaoVendas,    edtCategoriaPedido,
-        edtTipoCliente,       cxDataInicial,    cxDataFinal,        dbeTabelaPreco,     ckbQuebraMotivoDevolucao,
-        CkBExibiTabelaPreco,  rgMoeda->item(0), edtFiltrarMoeda,    edtConverterPara,   rgConverterPara->item(0),
+        dbeEmpresa,           dbeAgente,        edtMatriz,          dbeCliente,          dbePedido,
+        dbeMemoLinhaProdutos, dbeProduto,       dbeAlmoxarifado,    edtRegiaoVendas,     edtCategoriaPedido,
+        edtTipoCliente,       cxDataInicial,    cxDataFinal,        dbeTabelaPreco,      ckbQuebraMotivoDevolucao,
+        CkBExibiTabelaPreco,  rgMoeda->item(0), edtFiltrarMoeda,    edtConverterPara,    rgConverterPara->item(0),
         edtDataCotacao,       edtValorCotacao,  rdjVendas->item(0), rdgTipoRel->item(0), rgComparar->item(0),
         cxCompararInicial,    cxCompararFinal};
     for (std::size_t i = 1; i < std::size(order); ++i)

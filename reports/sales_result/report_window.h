@@ -106,8 +106,8 @@ public:
     // Options.
     RadioGroup* rdjVendas;
     RadioGroup* rdgTipoRel;
-    RadioGroup* rgComparar;        // none, the month before, a year before, another period
-    DateEdit* cxCompararInicial;   // the other period, typed; enabled on "Outro período" only
+    RadioGroup* rgComparar;      // none, the month before, a year before, another period
+    DateEdit* cxCompararInicial; // the other period, typed; enabled on "Outro período" only
     DateEdit* cxCompararFinal;
 
     // Filter state beside the controls.

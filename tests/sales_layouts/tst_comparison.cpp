@@ -44,7 +44,7 @@ struct ExpectedLine {
     const char* custoAtual;
     const char* margemAtual;
     const char* margemAnterior;
-    const char* margemPercentual; // February's
+    const char* margemPercentual;   // February's
     const char* variacaoPercentual; // of the margin; 0 against a January without it
 };
 
@@ -111,7 +111,7 @@ TEST(ComparisonChange, PercentOfTheEarlierFigure)
         const char* to;
         const char* percent;
     } cases[] = {{"200", "250", "25"}, {"200", "150", "-25"}, {"0", "120", "0"},
-                 {"0", "0", "0"},     {"-100", "-50", "50"}, {"30", "0", "-100"}};
+                 {"0", "0", "0"},      {"-100", "-50", "50"}, {"30", "0", "-100"}};
     for (const auto& c : cases)
         EXPECT_EQ(comparison::changePercent(money(c.from), money(c.to)).rounded(4), money(c.percent))
             << c.from << " -> " << c.to;
@@ -135,10 +135,10 @@ TEST_F(ComparisonTest, ThePagesComeBetweenTheStatementAndTheReconciliation)
     for (std::size_t i = 0; i < titles.size(); ++i)
         EXPECT_EQ(periods[i].page, titles[i].page);
     EXPECT_TRUE(notInOrder(*doc, {QStringLiteral("Linha de Produto"), QStringLiteral("20 - SUINOS"),
-                                  QStringLiteral("10 - BOVINOS"), QStringLiteral("30 - AVES"),
-                                  QStringLiteral("Agente"), QStringLiteral("1 - ANA REPRESENTACOES"),
-                                  QStringLiteral("Cliente"), QStringLiteral("101 - A2"), QStringLiteral("102 - B"),
-                                  QStringLiteral("100 - A"), QStringLiteral("Conciliação")})
+                                  QStringLiteral("10 - BOVINOS"), QStringLiteral("30 - AVES"), QStringLiteral("Agente"),
+                                  QStringLiteral("1 - ANA REPRESENTACOES"), QStringLiteral("Cliente"),
+                                  QStringLiteral("101 - A2"), QStringLiteral("102 - B"), QStringLiteral("100 - A"),
+                                  QStringLiteral("Conciliação")})
                     .isEmpty());
     EXPECT_EQ(joined(lineOf(*doc, QStringLiteral("30 - AVES"))),
               QStringLiteral("01/02/2026 a 28/02/2026 | 0 | 0,000 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 %"));
@@ -196,7 +196,8 @@ TEST_F(ComparisonTest, TheSheetHoldsThePagesRowsTyped)
     const QString below = QString::number(aves + 1);
     EXPECT_EQ(at(QStringLiteral("A") + below).value, QStringLiteral("Linha de Produto"));
     EXPECT_EQ(at(QStringLiteral("C") + below).value, QStringLiteral("01/01/2026 a 31/01/2026"));
-    EXPECT_EQ(at(QStringLiteral("D") + below), (XlsxCell{QString(), QStringLiteral("1"), QStringLiteral("#,##0;-#,##0")}));
+    EXPECT_EQ(at(QStringLiteral("D") + below),
+              (XlsxCell{QString(), QStringLiteral("1"), QStringLiteral("#,##0;-#,##0")}));
     EXPECT_EQ(at(QStringLiteral("I") + below),
               (XlsxCell{QString(), QStringLiteral("30"), QStringLiteral("#,##0.00;-#,##0.00")}));
     const QString percent = QString::number(aves + 3);
@@ -212,8 +213,11 @@ class ComparisonProgramTest : public ::testing::Test {
 protected:
     static QStringList arguments(const QString& comparar)
     {
-        return {"sintetico", "--mes", "2026-02", "--almoxarifado", "1", "--quiet", "--comparar", comparar,
-                "--db",      QString::fromStdString(layoutDatabase().moduleConninfo())};
+        return {"sintetico",  "--mes",
+                "2026-02",    "--almoxarifado",
+                "1",          "--quiet",
+                "--comparar", comparar,
+                "--db",       QString::fromStdString(layoutDatabase().moduleConninfo())};
     }
     static QString output(const QString& name) { return QString::fromStdString(outputDir()) + "/comparar_" + name; }
 };
@@ -227,7 +231,8 @@ TEST_F(ComparisonProgramTest, EachWayOfNamingThePeriodPrintsTheSamePages)
     } cases[] = {
         {"mes-anterior", "Comparado com: 01/01/2026 a 31/01/2026", {}},
         {"01/01/2026-31/01/2026", "Comparado com: 01/01/2026 a 31/01/2026", {}},
-        {"2026-01-01-2026-01-31", "Comparado com: 01/01/2026 a 31/01/2026",
+        {"2026-01-01-2026-01-31",
+         "Comparado com: 01/01/2026 a 31/01/2026",
          {{QStringLiteral("KORVA_REPORT_SIDE_CONNECTIONS"), QStringLiteral("0")}}},
         {"ano-anterior", "Comparado com: 01/02/2025 a 28/02/2025", {}},
     };
@@ -259,7 +264,8 @@ TEST_F(ComparisonProgramTest, TheSheetComparativoFollowsTheStatements)
     QFile::remove(xlsx);
     const ProgramRun run = runReport(arguments(QStringLiteral("mes-anterior")) + QStringList{"--xlsx", xlsx});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(XlsxFile(xlsx).sheetNames(), (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo")}));
+    EXPECT_EQ(XlsxFile(xlsx).sheetNames(),
+              (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo")}));
 }
 
 TEST_F(ComparisonProgramTest, RefusalsOfThePeriodComparedWith)
@@ -269,8 +275,8 @@ TEST_F(ComparisonProgramTest, RefusalsOfThePeriodComparedWith)
         const char* message;
         int exitCode;
     } cases[] = {
-        {"semana-anterior", "--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"semana-anterior\"",
-         2},
+        {"semana-anterior",
+         "--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"semana-anterior\"", 2},
         {"01/01/2026", "--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"01/01/2026\"", 2},
         {"31/02/2026-28/02/2026", "Período não informado corretamente!", 1},
         {"28/02/2026-01/02/2026", "Data Inicial não pode ser maior que Data Final!", 1},

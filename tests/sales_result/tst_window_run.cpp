@@ -200,10 +200,10 @@ private slots:
             clickToolbar(w.B_Imprime);
             QCOMPARE(log.texts(), QStringList());
             const auto& compared = w.ultimaExecucao().comparacao;
-            const QString got = compared ? compared->inicial.toString(QStringLiteral("dd/MM/yyyy")) +
-                                               QStringLiteral(" a ") +
-                                               compared->final.toString(QStringLiteral("dd/MM/yyyy"))
-                                         : QString();
+            const QString got = compared
+                                    ? compared->inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") +
+                                          compared->final.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : QString();
             QCOMPARE(got, c.expected);
         }
     }

@@ -14,8 +14,8 @@ void StatementLayout::addReconciliation(const LayoutContext& context, reconcilia
     mainQuery_ = mainQuery;
     // Before the reconciliation, with the period compared read in the first pass.
     comparisonPage_ = std::make_unique<comparison::ComparisonPage>(
-        report_, [this] { return compare(report_.pass() <= 1 && !context_.print->comparisonOpen); },
-        headerExtrasFrom, 50.3);
+        report_, [this] { return compare(report_.pass() <= 1 && !context_.print->comparisonOpen); }, headerExtrasFrom,
+        50.3);
     // Its item sums are read in the first pass and kept for the second.
     reconciliationPage_ = reconciliation::addReconciliationPage(
         report_, [this] { return reconcile(report_.pass() <= 1 && !context_.print->itemSumsOpen); }, headerExtrasFrom);
@@ -39,9 +39,10 @@ std::optional<std::pair<comparison::Comparison, comparison::Periods>> StatementL
         AbrirConsulta(atual, print.filtros);
         AbrirConsulta(anterior, print.filtros, print.compararInicial, print.compararFinal);
     }
-    return std::make_pair(comparison::compare(atual, anterior),
-                          comparison::Periods{comparison::periodText(print.filtros.dataInicial, print.filtros.dataFinal),
-                                              comparison::periodText(print.compararInicial, print.compararFinal)});
+    return std::make_pair(
+        comparison::compare(atual, anterior),
+        comparison::Periods{comparison::periodText(print.filtros.dataInicial, print.filtros.dataFinal),
+                            comparison::periodText(print.compararInicial, print.compararFinal)});
 }
 
 report::Report& StatementLayout::reconciliationOnly()

@@ -27,9 +27,9 @@ struct PrintJob {
 };
 
 struct RunState {
-    ReportFilters filtros;       // as the queries were bound, flags included
-    KeyListFlags listas;         // Empresa, EmpresasCabecalho, ...
-    std::optional<PrintJob> job; // empty until a run found rows
+    ReportFilters filtros;            // as the queries were bound, flags included
+    KeyListFlags listas;              // Empresa, EmpresasCabecalho, ...
+    std::optional<PrintJob> job;      // empty until a run found rows
     std::optional<Period> comparacao; // the period compared with, if any
 };
 

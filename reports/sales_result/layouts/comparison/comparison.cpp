@@ -77,8 +77,8 @@ std::array<std::vector<Line>, 3> readPeriod(Query& q)
         Line line;
         line.chave = decimalOf(q, QStringLiteral("CHAVE"));
         line.descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
-        line.atual = {decimalOf(q, QStringLiteral("QUANTIDADE")),    decimalOf(q, QStringLiteral("PESO")),
-                      decimalOf(q, QStringLiteral("VENDA_BRUTA")),   decimalOf(q, QStringLiteral("VENDA_LIQUIDA")),
+        line.atual = {decimalOf(q, QStringLiteral("QUANTIDADE")),  decimalOf(q, QStringLiteral("PESO")),
+                      decimalOf(q, QStringLiteral("VENDA_BRUTA")), decimalOf(q, QStringLiteral("VENDA_LIQUIDA")),
                       decimalOf(q, QStringLiteral("CUSTO_TOTAL")), decimalOf(q, QStringLiteral("APURACAO"))};
         grains[std::size_t(grain - 1)].push_back(std::move(line));
     }

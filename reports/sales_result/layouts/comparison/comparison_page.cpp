@@ -12,8 +12,8 @@ namespace {
 
 QStringList fields()
 {
-    QStringList f{QStringLiteral("PAGINA"), QStringLiteral("GRAO"), QStringLiteral("TITULO"),
-                  QStringLiteral("LINHA"), QStringLiteral("DESCRICAO"), QStringLiteral("ROTULO")};
+    QStringList f{QStringLiteral("PAGINA"), QStringLiteral("GRAO"),      QStringLiteral("TITULO"),
+                  QStringLiteral("LINHA"),  QStringLiteral("DESCRICAO"), QStringLiteral("ROTULO")};
     f << figureFields() << QStringLiteral("ESTILO");
     return f;
 }
@@ -26,15 +26,18 @@ Value dec(const Decimal& d) { return Value::decimal(d); }
 
 std::vector<Value> figuresOf(const Figures& f)
 {
-    return {dec(f.quantidade), dec(f.peso), dec(f.vendaBruta), dec(f.vendaLiquida),
+    return {dec(f.quantidade), dec(f.peso),   dec(f.vendaBruta),        dec(f.vendaLiquida),
             dec(f.custo),      dec(f.margem), dec(f.margemPercentual())};
 }
 
 std::vector<Value> differenceOf(const Figures& a, const Figures& b)
 {
-    return {dec(a.quantidade - b.quantidade), dec(a.peso - b.peso),
-            dec(a.vendaBruta - b.vendaBruta), dec(a.vendaLiquida - b.vendaLiquida),
-            dec(a.custo - b.custo),           dec(a.margem - b.margem),
+    return {dec(a.quantidade - b.quantidade),
+            dec(a.peso - b.peso),
+            dec(a.vendaBruta - b.vendaBruta),
+            dec(a.vendaLiquida - b.vendaLiquida),
+            dec(a.custo - b.custo),
+            dec(a.margem - b.margem),
             dec(a.margemPercentual() - b.margemPercentual())};
 }
 
@@ -96,18 +99,18 @@ std::unique_ptr<MemoryDataSource> linesOf(const Comparison& c, const Periods& pe
 
 const QStringList& figureFields()
 {
-    static const QStringList figures{QStringLiteral("QUANTIDADE"),    QStringLiteral("PESO"),
-                                     QStringLiteral("VENDA_BRUTA"),   QStringLiteral("VENDA_LIQUIDA"),
-                                     QStringLiteral("CUSTO"),         QStringLiteral("MARGEM"),
+    static const QStringList figures{QStringLiteral("QUANTIDADE"),  QStringLiteral("PESO"),
+                                     QStringLiteral("VENDA_BRUTA"), QStringLiteral("VENDA_LIQUIDA"),
+                                     QStringLiteral("CUSTO"),       QStringLiteral("MARGEM"),
                                      QStringLiteral("MARGEM_PERC")};
     return figures;
 }
 
 const QStringList& figureHeadings()
 {
-    static const QStringList headings{QStringLiteral("Quantidade"),    QStringLiteral("Peso"),
-                                      QStringLiteral("Venda Bruta"),   QStringLiteral("Venda Líquida"),
-                                      QStringLiteral("Custo"),         QStringLiteral("Margem"),
+    static const QStringList headings{QStringLiteral("Quantidade"),  QStringLiteral("Peso"),
+                                      QStringLiteral("Venda Bruta"), QStringLiteral("Venda Líquida"),
+                                      QStringLiteral("Custo"),       QStringLiteral("Margem"),
                                       QStringLiteral("Margem %")};
     return headings;
 }
@@ -141,8 +144,7 @@ void writeLines(const Comparison& c, const Periods& periods, MemoryDataSource& l
     }
 }
 
-ComparisonPage::ComparisonPage(Report& layout,
-                               std::function<std::optional<std::pair<Comparison, Periods>>()> compute,
+ComparisonPage::ComparisonPage(Report& layout, std::function<std::optional<std::pair<Comparison, Periods>>()> compute,
                                std::size_t headerExtrasFrom, double frameHeight)
     : layout_(layout), compute_(std::move(compute)), lines_(fields()), headerHeight_(layout.pageHeader().height()),
       frameHeight_(frameHeight)
@@ -202,8 +204,8 @@ void ComparisonPage::beforePrint()
     if (!computed)
         return;
     writeLines(computed->first, computed->second, lines_);
-    periodsLabel_->setText(QStringLiteral("Período: %1    Comparado com: %2")
-                                  .arg(computed->second.atual, computed->second.anterior));
+    periodsLabel_->setText(
+        QStringLiteral("Período: %1    Comparado com: %2").arg(computed->second.atual, computed->second.anterior));
     if (!hidden_) {
         shown_.clear();
         for (Item* item : headerExtras_) {
