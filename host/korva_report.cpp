@@ -144,9 +144,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
         QStringList companions;
         for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
             companions << companion.query;
-        companions << kItemSums;
-        if (state.comparacao)
-            companions << QStringLiteral("Q_Comparativo");
+        companions << kItemSums << QStringLiteral("Q_Comparativo");
         beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
         if (state.comparacao) {
             korva::ReportFilters other = state.filtros;
@@ -163,7 +161,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 
     korva::StatementPrint print;
     print.itemSumsOpen = side;
-    print.comparisonOpen = side && state.comparacao;
+    print.comparisonOpen = side;
     korva::LayoutContext context;
     context.query = [&queries, &beside](const QString& name) -> korva::Query& {
         korva::Query* opened = beside.find(name);

@@ -16,6 +16,14 @@ void StatementLayout::addReconciliation(const LayoutContext& context, reconcilia
     comparisonPage_ = std::make_unique<comparison::ComparisonPage>(
         report_, [this] { return compare(report_.pass() <= 1 && !context_.print->comparisonOpen); }, headerExtrasFrom,
         50.3);
+    // With a comparison its pages have opened the period's lines just before.
+    marginChart_ = std::make_unique<comparison::MarginChartPage>(
+        report_,
+        [this] {
+            const StatementPrint& print = *context_.print;
+            return periodLines(report_.pass() <= 1 && !print.comparisonOpen && !print.compararInicial.isValid());
+        },
+        headerExtrasFrom, 50.3);
     // Its item sums are read in the first pass and kept for the second.
     reconciliationPage_ = reconciliation::addReconciliationPage(
         report_, [this] { return reconcile(report_.pass() <= 1 && !context_.print->itemSumsOpen); }, headerExtrasFrom);
@@ -43,6 +51,14 @@ std::optional<std::pair<comparison::Comparison, comparison::Periods>> StatementL
         comparison::compare(atual, anterior),
         comparison::Periods{comparison::periodText(print.filtros.dataInicial, print.filtros.dataFinal),
                             comparison::periodText(print.compararInicial, print.compararFinal)});
+}
+
+std::array<std::vector<comparison::Line>, 3> StatementLayout::periodLines(bool open)
+{
+    Query& atual = context_.query(QStringLiteral("Q_Comparativo"));
+    if (open)
+        AbrirConsulta(atual, context_.print->filtros);
+    return comparison::readPeriod(atual);
 }
 
 report::Report& StatementLayout::reconciliationOnly()

@@ -5,6 +5,7 @@
 
 #include "report/report.h"
 #include "reports/sales_result/layouts/comparison/comparison_page.h"
+#include "reports/sales_result/layouts/comparison/margin_chart.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
@@ -73,7 +74,11 @@ public:
     {
         if (comparisonPage_)
             comparisonPage_->setPrinted(printed);
+        if (marginChart_)
+            marginChart_->setPrinted(printed);
     }
+    // The statement's period per grain (Q_Comparativo), opened first when `open`.
+    [[nodiscard]] std::array<std::vector<comparison::Line>, 3> periodLines(bool open);
 
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
@@ -107,6 +112,7 @@ private:
     reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
     QString mainQuery_;
     std::unique_ptr<comparison::ComparisonPage> comparisonPage_;
+    std::unique_ptr<comparison::MarginChartPage> marginChart_;
     std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
     std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
 };

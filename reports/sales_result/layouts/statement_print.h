@@ -29,8 +29,8 @@ struct StatementPrint {
     // printing (beside the statement's queries): its first pass reads them.
     bool itemSumsOpen = false;
     // The period compared with (invalid dates: no comparison), and whether
-    // Q_Comparativo and Q_ComparativoAnterior were opened for it before the
-    // printing.
+    // Q_Comparativo (and with a comparison Q_ComparativoAnterior) were
+    // opened before the printing.
     QDate compararInicial;
     QDate compararFinal;
     bool comparisonOpen = false;

@@ -146,12 +146,8 @@ void writeLines(const Comparison& c, const Periods& periods, MemoryDataSource& l
 
 ComparisonPage::ComparisonPage(Report& layout, std::function<std::optional<std::pair<Comparison, Periods>>()> compute,
                                std::size_t headerExtrasFrom, double frameHeight)
-    : layout_(layout), compute_(std::move(compute)), lines_(fields()), headerHeight_(layout.pageHeader().height()),
-      frameHeight_(frameHeight)
+    : compute_(std::move(compute)), lines_(fields()), header_(layout, headerExtrasFrom, frameHeight)
 {
-    const auto& items = layout.pageHeader().items();
-    for (std::size_t i = headerExtrasFrom; i < items.size(); ++i)
-        headerExtras_.push_back(items[i].get());
 
     Band& summary = layout.summary();
     SubReport& page = summary.addSubReport({0, summary.height(), kPageWidth, 0}, &lines_);
@@ -194,7 +190,7 @@ ComparisonPage::ComparisonPage(Report& layout, std::function<std::optional<std::
         styled_.push_back(&f);
     }
     detail.setBeforePrint([this] { styleLine(); });
-    page.summary().setBeforePrint([this] { restoreHeader(); });
+    page.summary().setBeforePrint([this] { header_.restore(); });
 }
 
 void ComparisonPage::beforePrint()
@@ -206,26 +202,7 @@ void ComparisonPage::beforePrint()
     writeLines(computed->first, computed->second, lines_);
     periodsLabel_->setText(
         QStringLiteral("Período: %1    Comparado com: %2").arg(computed->second.atual, computed->second.anterior));
-    if (!hidden_) {
-        shown_.clear();
-        for (Item* item : headerExtras_) {
-            shown_.push_back(item->isVisible());
-            item->setVisible(false);
-        }
-        headerHeight_ = layout_.pageHeader().height();
-        hidden_ = true;
-    }
-    layout_.pageHeader().setHeight(frameHeight_);
-}
-
-void ComparisonPage::restoreHeader()
-{
-    if (!hidden_)
-        return;
-    for (std::size_t i = 0; i < headerExtras_.size(); ++i)
-        headerExtras_[i]->setVisible(shown_[i]);
-    layout_.pageHeader().setHeight(headerHeight_);
-    hidden_ = false;
+    header_.hide();
 }
 
 // A grain's total in bold.

@@ -10,6 +10,7 @@
 #include "report/memory_data_source.h"
 #include "report/report.h"
 #include "reports/sales_result/layouts/comparison/comparison.h"
+#include "reports/sales_result/layouts/frame_only_header.h"
 
 #include <QDate>
 
@@ -55,19 +56,13 @@ public:
 
 private:
     void beforePrint();
-    void restoreHeader();
     void styleLine();
 
-    report::Report& layout_;
     report::SubReport* page_ = nullptr;
     std::function<std::optional<std::pair<Comparison, Periods>>()> compute_;
     report::MemoryDataSource lines_;
     report::Label* periodsLabel_ = nullptr;
-    std::vector<report::Item*> headerExtras_;
-    std::vector<bool> shown_;
-    bool hidden_ = false;
-    double headerHeight_;
-    double frameHeight_;
+    FrameOnlyHeader header_;
     std::vector<report::FieldText*> figures_;
     std::vector<report::TextItem*> styled_;
 };
