@@ -5,6 +5,7 @@
 #include "tests/sales_layouts/layout_test.h"
 
 #include "reports/sales_result/layouts/comparison/comparison.h"
+#include "reports/sales_result/layouts/comparison/margin_chart.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "tests/sales_result/report_program.h"
 #include "tests/support/pdf_text.h"
@@ -204,6 +205,107 @@ TEST_F(ComparisonTest, TheSheetHoldsThePagesRowsTyped)
     EXPECT_EQ(at(QStringLiteral("C") + percent).value, QStringLiteral("Diferença %"));
     EXPECT_EQ(at(QStringLiteral("I") + percent).value, QStringLiteral("-100"));
     EXPECT_EQ(at(QStringLiteral("J") + percent), XlsxCell{});
+}
+
+// The bars of the line whose description prints at `caption`: the boxes
+// drawn between its row's top and the next row's, by fill colour.
+struct Bars {
+    QRectF net;
+    QRectF margin;
+    QColor marginFill;
+    QRectF axis;
+};
+
+Bars barsOf(const report::Document& doc, const QString& caption)
+{
+    const Spot s = spotOf(doc, caption);
+    Bars bars;
+    const auto page = doc.page(s.page - 1);
+    for (const report::DisplayItem& item : page->items()) {
+        if (item.kind != report::ItemKind::Box)
+            continue;
+        const QRectF r = report::Page::rectMm(item);
+        if (r.top() < s.rect.top() - 2.5 || r.top() > s.rect.top() + 4.0)
+            continue;
+        const QColor fill = doc.style(item.style).fill;
+        if (r.width() < 0.3 && r.height() > 6)
+            bars.axis = r;
+        else if (fill == QColor(0x4F, 0x81, 0xBD))
+            bars.net = r;
+        else if (r.height() < 3) {
+            bars.margin = r;
+            bars.marginFill = fill;
+        }
+    }
+    return bars;
+}
+
+// Every bar from the zero axis, its length its figure on its section's one
+// scale (the chart 140 mm wide from 70 mm); a loss to the left, in red.
+TEST_F(ComparisonTest, TheChartsBarsAreProportionalToTheirFigures)
+{
+    const struct {
+        const char* name;
+        double agente;
+        double axis;    // mm from the chart's left edge
+        double perUnit; // mm per real
+        std::vector<std::tuple<const char*, double, double>> lines; // description, net, result
+    } cases[] = {
+        {"all of February", 0, 0, 140.0 / 400,
+         {{"10 - BOVINOS", 400, 80}, {"20 - SUINOS", 200, 120}}},
+        {"agents apart: ANA's 380 sets the scale", 0, 0, 140.0 / 380,
+         {{"1 - ANA REPRESENTACOES", 380, 200}, {"2 - BRUNO REPRESENTACOES", 220, 0}}},
+        {"agent 2: BOVINOS loses 120", 2, 120 * 140.0 / 320, 140.0 / 320,
+         {{"20 - SUINOS", 200, 120}, {"10 - BOVINOS", 20, -120}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        print_.compararInicial = QDate();
+        print_.filtros.codigoRepresentante = c.agente;
+        const auto doc = printSummarised();
+        const Spot chart = spotOf(*doc, QStringLiteral("Margem por Linha de Produto"));
+        ASSERT_GT(chart.page, 0);
+        EXPECT_LT(chart.page, spotOf(*doc, QStringLiteral("Conciliação")).page);
+        const double axis = kMargin + 70.0 + c.axis;
+        for (const auto& [caption, net, result] : c.lines) {
+            SCOPED_TRACE(caption);
+            EXPECT_EQ(spotOf(*doc, QString::fromUtf8(caption)).page, chart.page);
+            const Bars bars = barsOf(*doc, QString::fromUtf8(caption));
+            EXPECT_NEAR(bars.axis.center().x(), axis, 0.02);
+            EXPECT_NEAR(bars.net.left(), axis, 0.02);
+            EXPECT_NEAR(bars.net.width(), net * c.perUnit, 0.02);
+            EXPECT_NEAR(result < 0 ? bars.margin.right() : bars.margin.left(), axis, 0.02);
+            EXPECT_NEAR(bars.margin.width(), std::abs(result) * c.perUnit, 0.02);
+            EXPECT_EQ(bars.marginFill, result < 0 ? QColor(0xC0, 0x50, 0x4D) : QColor(0x9B, 0xBB, 0x59));
+        }
+    }
+}
+
+// The chart's sections: product lines and the ten agents of the largest net
+// sales, each by net sale, ties by key.
+TEST(MarginChart, TheTenAgentsOfTheLargestNetSales)
+{
+    std::array<std::vector<Line>, 3> period;
+    for (int i = 1; i <= 12; ++i) {
+        Line agent;
+        agent.chave = Decimal::fromInteger(i);
+        agent.descricao = QString::number(i);
+        agent.atual.vendaLiquida = Decimal::fromInteger(i == 12 ? 5 : 100 - (i % 3) * 10);
+        period[1].push_back(agent);
+    }
+    period[0] = {period[1][0], period[1][1]};
+    const auto sections = comparison::chartSections(period);
+    ASSERT_EQ(sections.size(), std::size_t(2));
+    EXPECT_EQ(sections[0].titulo, QStringLiteral("Linha de Produto"));
+    QStringList agents;
+    for (const Line& l : sections[1].lines)
+        agents << l.descricao;
+    // 100 (3, 6, 9), 90 (1, 4, 7, 10), 80 (2, 5, 8; 11 is left out), 5 (12).
+    EXPECT_EQ(agents, (QStringList{"3", "6", "9", "1", "4", "7", "10", "2", "5", "8"}));
+    QStringList lines;
+    for (const Line& l : sections[0].lines)
+        lines << l.descricao;
+    EXPECT_EQ(lines, (QStringList{"1", "2"}));
 }
 
 // korva_report --comparar: each way of naming the period compared with
