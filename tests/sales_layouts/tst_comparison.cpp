@@ -12,6 +12,8 @@
 #include "tests/support/xlsx_reader.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 
 namespace korva::test {
 
@@ -178,7 +180,8 @@ TEST_F(ComparisonTest, TheSheetHoldsThePagesRowsTyped)
     const QString xlsx = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("comparativo.xlsx"));
     saveStatementSheet(summarised(), xlsx);
     const XlsxFile file(xlsx);
-    EXPECT_EQ(file.sheetNames(), (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo")}));
+    EXPECT_EQ(file.sheetNames(),
+              (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo"), QStringLiteral("Margem")}));
     for (const auto& [ref, cell] : file.cells(0))
         EXPECT_NE(cell.value, QStringLiteral("30 - AVES")) << ref.toStdString();
     const auto cells = file.cells(1);
@@ -247,15 +250,20 @@ TEST_F(ComparisonTest, TheChartsBarsAreProportionalToTheirFigures)
     const struct {
         const char* name;
         double agente;
-        double axis;    // mm from the chart's left edge
-        double perUnit; // mm per real
+        double axis;                                                // mm from the chart's left edge
+        double perUnit;                                             // mm per real
         std::vector<std::tuple<const char*, double, double>> lines; // description, net, result
     } cases[] = {
-        {"all of February", 0, 0, 140.0 / 400,
-         {{"10 - BOVINOS", 400, 80}, {"20 - SUINOS", 200, 120}}},
-        {"agents apart: ANA's 380 sets the scale", 0, 0, 140.0 / 380,
+        {"all of February", 0, 0, 140.0 / 400, {{"10 - BOVINOS", 400, 80}, {"20 - SUINOS", 200, 120}}},
+        {"agents apart: ANA's 380 sets the scale",
+         0,
+         0,
+         140.0 / 380,
          {{"1 - ANA REPRESENTACOES", 380, 200}, {"2 - BRUNO REPRESENTACOES", 220, 0}}},
-        {"agent 2: BOVINOS loses 120", 2, 120 * 140.0 / 320, 140.0 / 320,
+        {"agent 2: BOVINOS loses 120",
+         2,
+         120 * 140.0 / 320,
+         140.0 / 320,
          {{"20 - SUINOS", 200, 120}, {"10 - BOVINOS", 20, -120}}},
     };
     for (const auto& c : cases) {
@@ -367,7 +375,39 @@ TEST_F(ComparisonProgramTest, TheSheetComparativoFollowsTheStatements)
     const ProgramRun run = runReport(arguments(QStringLiteral("mes-anterior")) + QStringList{"--xlsx", xlsx});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(XlsxFile(xlsx).sheetNames(),
-              (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo")}));
+              (QStringList{QStringLiteral("Demonstrativo"), QStringLiteral("Comparativo"), QStringLiteral("Margem")}));
+}
+
+// The sheet "Margem" and its native charts read back by another reader
+// (openpyxl): the chart's figures as numbers, one horizontal bar chart per
+// section over the net sale and the result, its categories the lines' names.
+TEST_F(ComparisonProgramTest, TheMarginSheetCarriesItsBarCharts)
+{
+    const QString xlsx = output(QStringLiteral("margem.xlsx"));
+    QFile::remove(xlsx);
+    QStringList args = arguments(QStringLiteral("mes-anterior"));
+    args.replace(args.indexOf(QStringLiteral("mes-anterior")), QStringLiteral("ano-anterior"));
+    const ProgramRun run = runReport(args + QStringList{"--agente", "2", "--xlsx", xlsx});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QProcess reader; // the system's interpreter, which has python3-openpyxl
+    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(MARGIN_CHART_READER), xlsx});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{
+                         "row Linha de Produto | Venda Líquida | Margem | Margem %",
+                         "row 20 - SUINOS | 200 | 120 | 60",
+                         "row 10 - BOVINOS | 20 | -120 | -600",
+                         "row  |  |  | ",
+                         "row Agente (os 10 de maior venda líquida) | Venda Líquida | Margem | Margem %",
+                         "row 2 - BRUNO REPRESENTACOES | 220 | 0 | 0",
+                         "chart barChart bar Linha de Produto",
+                         "series Venda Líquida Margem!$A$2:$A$3 Margem!$B$2:$B$3 20 - SUINOS;10 - BOVINOS",
+                         "series Margem Margem!$A$2:$A$3 Margem!$C$2:$C$3 20 - SUINOS;10 - BOVINOS",
+                         "chart barChart bar Agente (os 10 de maior venda líquida)",
+                         "series Venda Líquida Margem!$A$6 Margem!$B$6 2 - BRUNO REPRESENTACOES",
+                         "series Margem Margem!$A$6 Margem!$C$6 2 - BRUNO REPRESENTACOES",
+                     }));
 }
 
 TEST_F(ComparisonProgramTest, RefusalsOfThePeriodComparedWith)

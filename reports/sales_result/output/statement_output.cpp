@@ -2,6 +2,7 @@
 
 #include "reports/sales_result/layouts/column_headings.h"
 #include "reports/sales_result/output/comparison_sheet.h"
+#include "reports/sales_result/output/margin_sheet.h"
 #include "reports/sales_result/output/reconciliation_rows.h"
 
 namespace korva {
@@ -34,6 +35,7 @@ StatementSheet statementSheet(StatementLayout& layout)
     options.moreSheets = [&layout](XlsxWorkbook& book) {
         if (const auto compared = layout.compare(true))
             writeComparisonSheet(compared->first, compared->second, book);
+        writeMarginSheet(comparison::chartSections(layout.periodLines(true)), book);
     };
     layout.setReconciliationPagePrinted(false);
     layout.setComparisonPagesPrinted(false);
