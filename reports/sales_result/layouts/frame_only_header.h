@@ -6,9 +6,29 @@
 
 #include "report/report.h"
 
+#include <functional>
 #include <vector>
 
 namespace korva {
+
+namespace report {
+class DataSource;
+}
+
+// A sub-report at the end of `layout`'s summary over `source` (a field
+// PAGINA, the same on every row) that starts a page of its own and opens
+// each of its pages with a silver bar titled `title`; `beforePrint` runs as
+// it starts. The title band is 11 mm high, the bar its first 6.
+struct OwnPages {
+    report::SubReport* page = nullptr;
+    report::Band* title = nullptr;
+};
+OwnPages addOwnPages(report::Report& layout, report::DataSource* source, const QString& title,
+                     std::function<void()> beforePrint);
+// A section of such pages, broken by `breakField`: a silver bar with the
+// field `titleField`, repeated on each page the section runs onto; the
+// header band is 10 mm high, its headings go from 5.8 mm.
+report::Band& addSection(report::SubReport& page, const QString& breakField, const QString& titleField);
 
 class FrameOnlyHeader {
 public:

@@ -2,7 +2,6 @@
 
 #include "report/value.h"
 #include "reports/sales_result/layouts/layout_formats.h"
-#include "reports/sales_result/layouts/page_frame.h"
 
 namespace korva::comparison {
 
@@ -18,7 +17,6 @@ QStringList fields()
     return f;
 }
 
-constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr double kFigureLeft = 114.0;
 constexpr double kFigureWidth = 24.0;
 
@@ -148,27 +146,12 @@ ComparisonPage::ComparisonPage(Report& layout, std::function<std::optional<std::
                                std::size_t headerExtrasFrom, double frameHeight)
     : compute_(std::move(compute)), lines_(fields()), header_(layout, headerExtrasFrom, frameHeight)
 {
-
-    Band& summary = layout.summary();
-    SubReport& page = summary.addSubReport({0, summary.height(), kPageWidth, 0}, &lines_);
+    const OwnPages own = addOwnPages(layout, &lines_, QStringLiteral("Comparativo"), [this] { beforePrint(); });
+    SubReport& page = *own.page;
     page_ = &page;
-    page.setBeforePrint([this] { beforePrint(); });
+    periodsLabel_ = &own.title->addLabel({1.9, 6.5, 280, 3.8}, {}, Font::arial(7).bolded());
 
-    Group& pages = page.addGroup(QStringLiteral("PAGINA"));
-    pages.setStartNewPage(true);
-    pages.setRepeatHeader(true);
-    Band& title = pages.header();
-    title.setHeight(11.0);
-    title.addBox({0, 0.5, kPageWidth, 5.0}, kSilver);
-    title.addLabel({1.9, 1.0, 120, 4.0}, QStringLiteral("Comparativo"), Font::arial(9).bolded());
-    periodsLabel_ = &title.addLabel({1.9, 6.5, 280, 3.8}, {}, Font::arial(7).bolded());
-
-    Group& grain = page.addGroup(QStringLiteral("GRAO"));
-    grain.setRepeatHeader(true);
-    Band& heading = grain.header();
-    heading.setHeight(10.0);
-    heading.addBox({0, 0.5, kPageWidth, 4.5}, kSilver);
-    heading.addField({1.9, 0.9, 120, 3.8}, QStringLiteral("TITULO"), Font::arial(8).bolded());
+    Band& heading = addSection(page, QStringLiteral("GRAO"), QStringLiteral("TITULO"));
     const Font bold = Font::arial(7).bolded();
     heading.addLabel({2.0, 5.8, 68, 3.5}, QStringLiteral("Descrição"), bold);
     heading.addLabel({72.0, 5.8, 40, 3.5}, QStringLiteral("Período"), bold);

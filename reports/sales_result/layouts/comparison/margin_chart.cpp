@@ -2,7 +2,6 @@
 
 #include "report/value.h"
 #include "reports/sales_result/layouts/layout_formats.h"
-#include "reports/sales_result/layouts/page_frame.h"
 
 #include <algorithm>
 
@@ -12,7 +11,6 @@ using namespace report;
 
 namespace {
 
-constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr QColor kNetColour(0x4F, 0x81, 0xBD);
 constexpr QColor kMarginColour(0x9B, 0xBB, 0x59);
 constexpr QColor kLossColour(0xC0, 0x50, 0x4D);
@@ -79,30 +77,18 @@ MarginChartPage::MarginChartPage(Report& layout, std::function<std::array<std::v
                                  std::size_t headerExtrasFrom, double frameHeight)
     : compute_(std::move(compute)), lines_(fields()), header_(layout, headerExtrasFrom, frameHeight)
 {
-    Band& summary = layout.summary();
-    SubReport& page = summary.addSubReport({0, summary.height(), kPageWidth, 0}, &lines_);
+    const OwnPages own =
+        addOwnPages(layout, &lines_, QStringLiteral("Margem por Linha de Produto"), [this] { beforePrint(); });
+    SubReport& page = *own.page;
     page_ = &page;
-    page.setBeforePrint([this] { beforePrint(); });
-
-    Group& pages = page.addGroup(QStringLiteral("PAGINA"));
-    pages.setStartNewPage(true);
-    pages.setRepeatHeader(true);
-    Band& title = pages.header();
-    title.setHeight(11.0);
-    title.addBox({0, 0.5, kPageWidth, 5.0}, kSilver);
-    title.addLabel({1.9, 1.0, 160, 4.0}, QStringLiteral("Margem por Linha de Produto"), Font::arial(9).bolded());
+    Band& title = *own.title;
     const Font small = Font::arial(7);
     title.addBox({1.9, 7.2, 3.0, 2.4}, kNetColour);
     title.addLabel({5.5, 6.7, 30, 3.4}, QStringLiteral("Venda Líquida"), small);
     title.addBox({37.0, 7.2, 3.0, 2.4}, kMarginColour);
     title.addLabel({40.6, 6.7, 40, 3.4}, QStringLiteral("Margem (negativa à esquerda do zero)"), small);
 
-    Group& section = page.addGroup(QStringLiteral("SECAO"));
-    section.setRepeatHeader(true);
-    Band& heading = section.header();
-    heading.setHeight(10.0);
-    heading.addBox({0, 0.5, kPageWidth, 4.5}, kSilver);
-    heading.addField({1.9, 0.9, 160, 3.8}, QStringLiteral("TITULO"), Font::arial(8).bolded());
+    Band& heading = addSection(page, QStringLiteral("SECAO"), QStringLiteral("TITULO"));
     const Font bold = Font::arial(7).bolded();
     heading.addLabel({2.0, 5.8, 66, 3.5}, QStringLiteral("Descrição"), bold);
     heading.addLabel({214.0, 5.8, 24, 3.5}, QStringLiteral("Venda Líquida"), bold, Align::Right);
