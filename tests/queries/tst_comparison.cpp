@@ -2,6 +2,9 @@
 // (fixtures/comparativo.sql), figures as the summarised statements make them.
 #include "tests/queries/report_query_test.h"
 
+#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_texts.h"
+
 namespace {
 
 using korva::test::coluna;
@@ -70,6 +73,30 @@ TEST_F(Comparativo, theRunsFiltersApply)
               (Strings{"10 - BOVINOS", "20 - SUINOS", "2 - BRUNO REPRESENTACOES", "101 - A2", "102 - B"}));
     f.filtrarMoeda = 2; // dollars: none this month
     EXPECT_TRUE(abre("Q_Comparativo", f).isEmpty());
+}
+
+// On a session that writes no key lists (a hot standby, korva_report's side
+// connections) the company list is bound as an array, with the same effect.
+TEST_F(Comparativo, theCompanyListBoundAsAnArray)
+{
+    korva::ReportFilters f = periodo("01/02/2026", "28/02/2026");
+    f.Empresa = 1;
+    const struct {
+        QStringList empresas;
+        Strings descricoes;
+    } cases[] = {
+        {{"1"},
+         {"10 - BOVINOS", "20 - SUINOS", "1 - ANA REPRESENTACOES", "2 - BRUNO REPRESENTACOES", "100 - A", "101 - A2",
+          "102 - B"}},
+        {{"2", "3"}, {}},
+    };
+    for (const auto& c : cases) {
+        f.listas.empresas = c.empresas;
+        korva::Query& q = consulta("Q_Comparativo");
+        q.setSql(korva::sqlOf(QStringLiteral("Q_Comparativo"), korva::KeyListSource::BoundArrays));
+        korva::AbrirConsulta(q, f);
+        EXPECT_EQ(coluna(q, "DESCRICAO"), c.descricoes) << c.empresas.join(u',').toStdString();
+    }
 }
 
 } // namespace
