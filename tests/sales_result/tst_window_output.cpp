@@ -181,6 +181,30 @@ private slots:
         QVERIFY(!w.BotaoClicado && w.isEnabled());
     }
 
+    // "Comparar com" prints the pages "Comparativo" for the period it names,
+    // then the margin chart, before "Conciliação"; without it the chart alone.
+    void comparisonAndMarginPagesPrintBeforeTheReconciliation()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("03032026"), QStringLiteral("03032026"));
+        MessageLog log;
+        const RunOutput plain = clickToolbar(w.B_Imprime);
+        QVERIFY(!plain.printed.contains(QStringLiteral("Comparativo")));
+        const qsizetype chart = plain.printed.indexOf(QStringLiteral("Margem por Linha de Produto"));
+        QVERIFY2(chart > 0 && chart < plain.printed.indexOf(QStringLiteral("Conciliação")), qPrintable(plain.printed));
+        w.rgComparar->setItemIndex(1);
+        const RunOutput compared = clickToolbar(w.B_Imprime);
+        const QString& text = compared.printed;
+        const qsizetype comparativo = text.indexOf(QStringLiteral("Comparativo"));
+        QVERIFY2(comparativo > text.indexOf(QStringLiteral("Total Vendas Período:")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Comparado com: 03/02/2026 a 03/02/2026")));
+        QVERIFY(comparativo < text.indexOf(QStringLiteral("Margem por Linha de Produto")));
+        QVERIFY(text.indexOf(QStringLiteral("Margem por Linha de Produto")) <
+                text.indexOf(QStringLiteral("Conciliação")));
+        QCOMPARE(log.texts(), QStringList());
+    }
+
     // Each run writes its captions and its currency column into the layouts,
     // whatever the previous run left there.
     void captionsAndTheCurrencyColumnAreThoseOfEachRun()

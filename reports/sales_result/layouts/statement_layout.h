@@ -5,6 +5,8 @@
 
 #include "report/display_list.h"
 #include "report/report.h"
+#include "reports/sales_result/layouts/comparison/comparison_page.h"
+#include "reports/sales_result/layouts/comparison/margin_chart.h"
 #include "reports/sales_result/layouts/drill_down.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
@@ -73,6 +75,22 @@ public:
             reconciliationPage_->setPrinted(printed);
     }
 
+    // The period against the one compared with, or nothing when the run
+    // compares with none; the queries are opened for both periods first when
+    // `open`.
+    [[nodiscard]] std::optional<std::pair<comparison::Comparison, comparison::Periods>> compare(bool open);
+    // Whether the pages "Comparativo" print (the statement's sheet takes them
+    // as a sheet of its own).
+    void setComparisonPagesPrinted(bool printed)
+    {
+        if (comparisonPage_)
+            comparisonPage_->setPrinted(printed);
+        if (marginChart_)
+            marginChart_->setPrinted(printed);
+    }
+    // The statement's period per grain (Q_Comparativo), opened first when `open`.
+    [[nodiscard]] std::array<std::vector<comparison::Line>, 3> periodLines(bool open);
+
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
         : name_(std::move(name)), captions_(std::move(captions)), currency_(std::move(currency))
@@ -104,6 +122,8 @@ private:
     LayoutContext context_;
     reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
     QString mainQuery_;
+    std::unique_ptr<comparison::ComparisonPage> comparisonPage_;
+    std::unique_ptr<comparison::MarginChartPage> marginChart_;
     std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
     std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
 };
