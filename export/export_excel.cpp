@@ -7,7 +7,10 @@
 
 #include "data/query.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+
+#include <functional>
 
 namespace korva {
 
@@ -41,15 +44,38 @@ void fillSheet(Query& query, int columns, XlsxSheet& sheet, SheetCell (*cellOf)(
     }
 }
 
-} // namespace
+// A grid's cell as its value's type: numbers as numbers, dates as dates,
+// anything else as its text; an empty value is an empty cell.
+SheetCell modelCell(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong: return SheetCell::ofNumber(value.toDouble());
+    case QMetaType::QDate: return SheetCell::ofDate(value.toDate().startOfDay());
+    case QMetaType::QDateTime: return SheetCell::ofDate(value.toDateTime());
+    default: return SheetCell::ofText(value.toString());
+    }
+}
 
-void exportar_excel2(Query& Q_Registro, const QString& caminho)
+void fillSheet(const QAbstractItemModel& model, int valueRole, XlsxSheet& sheet)
+{
+    for (int c = 0; c < model.columnCount(); ++c)
+        sheet.write(0, c, SheetCell::ofText(model.headerData(c, Qt::Horizontal).toString()));
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            sheet.write(r + 1, c, modelCell(model.data(model.index(r, c), valueRole)));
+}
+
+// The "Relatório" sheet filled by `fill`, saved, with the question whether
+// to open it; every failure ends in the one message.
+void writeSheetFile(const QString& caminho, const std::function<void(XlsxSheet&)>& fill)
 {
     try {
         XlsxWorkbook book(caminho);
         XlsxSheet sheet = book.addSheet(QStringLiteral("Relatório"));
         book.addSheet(); // the writer's one empty sheet after the data
-        fillSheet(Q_Registro, Q_Registro.fieldCount(), sheet, &typedCell, nullptr);
+        fill(sheet);
         book.save();
         if (mensagem(MessageKind::Confirmation, QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
                      QStringLiteral(".:: Processo Concluído ::."), MbYes | MbNo) == MbYes)
@@ -59,6 +85,19 @@ void exportar_excel2(Query& Q_Registro, const QString& caminho)
                  QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
                                 "OpenOffice."));
     }
+}
+
+} // namespace
+
+void exportar_excel2(Query& Q_Registro, const QString& caminho)
+{
+    writeSheetFile(
+        caminho, [&](XlsxSheet& sheet) { fillSheet(Q_Registro, Q_Registro.fieldCount(), sheet, &typedCell, nullptr); });
+}
+
+void exportar_excel2(const QAbstractItemModel& grid, const QString& caminho, int valueRole)
+{
+    writeSheetFile(caminho, [&](XlsxSheet& sheet) { fillSheet(grid, valueRole, sheet); });
 }
 
 bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalColunas)

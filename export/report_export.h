@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAbstractItemModel;
 class QWidget;
 
 namespace korva {
@@ -28,6 +29,9 @@ void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, QWidget*
 // to open it. The query is left after its last row. Every failure ends in
 // the one message "Erro ao Gerar Arquivo! ..."; nothing is thrown.
 void exportar_excel2(Query& Q_Registro, const QString& caminho);
+// The same for the rows of a grid, in the order it shows them: its column
+// headings, then each cell's value (in `valueRole`) by its type.
+void exportar_excel2(const QAbstractItemModel& grid, const QString& caminho, int valueRole);
 
 // Prints the report into the PDF file `caminho`, asking first when the file
 // exists (No leaves it untouched and returns false). Throws what the

@@ -109,6 +109,8 @@ void saveReportSheet(Report& layout, const QString& name, const QString& path, c
 {
     XlsxWorkbook book(path);
     writeReportSheet(layout, book, name, options, progress);
+    if (options.moreSheets)
+        options.moreSheets(book);
     book.save();
 }
 

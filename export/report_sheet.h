@@ -44,6 +44,8 @@ struct SheetOptions {
     // Rows of the caller's under the report's (a page of its own), before
     // the widths are set and the filter closes.
     std::function<void(SheetRows& rows)> moreRows;
+    // Sheets of the caller's after the report's, before the file is saved.
+    std::function<void(XlsxWorkbook& book)> moreSheets;
 };
 
 // Adds the sheet `name` to `book` and fills it by running `layout` (all its

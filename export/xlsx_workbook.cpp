@@ -6,6 +6,7 @@
 #include <xlsxwriter.h>
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <locale.h>
 
@@ -92,6 +93,32 @@ XlsxWorkbook::~XlsxWorkbook()
     }
 }
 
+void XlsxSheet::insertBarChart(const BarChart& spec)
+{
+    const CNumbers numbers;
+    lxw_chart* chart = workbook_add_chart(book_->book_, LXW_CHART_BAR);
+    if (!chart)
+        throw std::runtime_error("Não foi possível criar o gráfico da planilha");
+    const QByteArray title = spec.title.toUtf8();
+    chart_title_set_name(chart, title.constData());
+    const auto range = [this, &spec](int column) {
+        char formula[512];
+        lxw_rowcol_to_formula_abs(formula, name_.constData(), lxw_row_t(spec.firstRow), lxw_col_t(column),
+                                  lxw_row_t(spec.lastRow), lxw_col_t(column));
+        return QByteArray(formula);
+    };
+    const QByteArray categories = range(spec.categoryColumn);
+    for (const BarChart::Series& s : spec.series) {
+        const QByteArray values = range(s.column);
+        lxw_chart_series* series = chart_add_series(chart, categories.constData(), values.constData());
+        if (!series)
+            throw std::runtime_error("Não foi possível criar o gráfico da planilha");
+        const QByteArray name = s.name.toUtf8();
+        chart_series_set_name(series, name.constData());
+    }
+    check(worksheet_insert_chart(sheet_, lxw_row_t(spec.anchorRow), lxw_col_t(spec.anchorColumn), chart));
+}
+
 XlsxSheet XlsxWorkbook::addSheet(const QString& name)
 {
     if (!book_)
@@ -101,7 +128,21 @@ XlsxSheet XlsxWorkbook::addSheet(const QString& name)
     lxw_worksheet* sheet = workbook_add_worksheet(book_, name.isEmpty() ? nullptr : utf8.constData());
     if (!sheet)
         throw std::runtime_error("Não foi possível criar a folha " + name.toStdString() + " da planilha");
-    return XlsxSheet(this, sheet);
+    return XlsxSheet(this, sheet, QByteArray(sheet->name));
+}
+
+XlsxSheet XlsxWorkbook::addSheetInMemory(const QString& name)
+{
+    if (!book_)
+        throw std::logic_error("planilha já gravada");
+    // The writer makes each sheet in the memory mode the workbook is in.
+    const uint8_t optimize = book_->optimize, constant = book_->options.constant_memory;
+    book_->optimize = book_->options.constant_memory = LXW_FALSE;
+    const auto back = qScopeGuard([this, optimize, constant] {
+        book_->optimize = optimize;
+        book_->options.constant_memory = constant;
+    });
+    return addSheet(name);
 }
 
 lxw_format* XlsxWorkbook::numberFormat(const QString& code)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace korva::report {
 class OutputFile;
@@ -37,6 +38,24 @@ struct SheetCell {
 
 class XlsxWorkbook;
 
+// A native bar chart (horizontal bars) over cells of one sheet: one series
+// per value column, the categories in another column, rows first..last
+// (0-based, inclusive); placed with its top left corner at a cell.
+struct BarChart {
+    QString title;
+    int firstRow = 0;
+    int lastRow = 0;
+    int categoryColumn = 0;
+    struct Series {
+        QString name;
+        int column = 0;
+        bool operator==(const Series&) const = default;
+    };
+    std::vector<Series> series;
+    int anchorRow = 0;
+    int anchorColumn = 0;
+};
+
 // A worksheet of a workbook; rows must be written in order (constant memory).
 // Every write throws std::runtime_error with the writer's reason.
 class XlsxSheet {
@@ -47,16 +66,22 @@ public:
     void freezeRowsAbove(int row);
     // A filter on each column of rows first..last (the first holds the headings).
     void setAutoFilter(int firstRow, int lastRow, int lastColumn);
+    // A chart of this sheet's cells, drawn over the sheet.
+    void insertBarChart(const BarChart& chart);
 
 private:
     friend class XlsxWorkbook;
-    XlsxSheet(XlsxWorkbook* book, lxw_worksheet* sheet) : book_(book), sheet_(sheet) {}
+    XlsxSheet(XlsxWorkbook* book, lxw_worksheet* sheet, QByteArray name)
+        : book_(book), sheet_(sheet), name_(std::move(name))
+    {
+    }
     void writeNumber(int row, int column, double value, const QString& format);
     void writeText(int row, int column, QString text);
     void writeDate(int row, int column, const QDateTime& value);
 
     XlsxWorkbook* book_;
     lxw_worksheet* sheet_;
+    QByteArray name_; // as the writer named it
 };
 
 class XlsxWorkbook {
@@ -70,6 +95,10 @@ public:
 
     // Appends a worksheet; an empty name takes the writer's own (Sheet2, ...).
     XlsxSheet addSheet(const QString& name = {});
+    // A small worksheet kept whole in memory until the file is saved, so that
+    // a chart over it carries its texts and figures (a chart over a sheet
+    // written row by row only names its cells, and reads texts as numbers).
+    XlsxSheet addSheetInMemory(const QString& name);
 
     // The file's title and subject (document properties).
     void setProperties(const QString& title, const QString& subject);

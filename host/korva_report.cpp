@@ -113,6 +113,9 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 
     korva::StatementRequest request = statementRequest(o.filters);
     request.tipoRelatorio = o.tipoRelatorio;
+    request.comparacao = o.comparacao;
+    request.compararInicial = o.compararInicial;
+    request.compararFinal = o.compararFinal;
     // Side connections read the key lists bound as arrays; so does the main one then.
     const bool side = sideConnectionsWanted();
     korva::StatementQueries queries(db, side ? korva::KeyListSource::BoundArrays : korva::keyListSourceFor(db));
@@ -141,8 +144,14 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
         QStringList companions;
         for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
             companions << companion.query;
-        companions << kItemSums;
+        companions << kItemSums << QStringLiteral("Q_Comparativo");
         beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
+        if (state.comparacao) {
+            korva::ReportFilters other = state.filtros;
+            other.dataInicial = state.comparacao->inicial;
+            other.dataFinal = state.comparacao->final;
+            beside.start(o.filters.conninfo, o.filters.empresaAtual, {QStringLiteral("Q_ComparativoAnterior")}, other);
+        }
     }
     const bool found = korva::openReportQueries(queries, request.tipoRelatorio, state, feedback, beside.names());
     // Their errors count only where the run would have opened them.
@@ -152,6 +161,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 
     korva::StatementPrint print;
     print.itemSumsOpen = side;
+    print.comparisonOpen = side;
     korva::RunLayouts layouts(
         queries, print, [] { return korva::LogotipoEmpresa(); },
         [&beside](const QString& name) { return beside.find(name); });

@@ -7,6 +7,32 @@ namespace {
 const QStringList kTypes{QStringLiteral("analitico"), QStringLiteral("sintetico"), QStringLiteral("sintetico-cliente"),
                          QStringLiteral("resumo")};
 
+// --comparar: mes-anterior, ano-anterior, or two dates joined by "-" (each
+// DD/MM/YYYY or YYYY-MM-DD, ten characters). A date that reads as none is
+// left to the run, which refuses it as the window does.
+bool parseComparison(const QString& value, ReportToolOptions& o, QString& error)
+{
+    const QString v = value.trimmed();
+    if (v == u"mes-anterior") {
+        o.comparacao = 1;
+        return true;
+    }
+    if (v == u"ano-anterior") {
+        o.comparacao = 2;
+        return true;
+    }
+    if (v.size() == 21 && v.at(10) == u'-') {
+        const auto entry = [](const QString& text) { return korva::DateEntry::of(parseToolDate(text)); };
+        o.comparacao = 3;
+        o.compararInicial = entry(v.left(10));
+        o.compararFinal = entry(v.mid(11));
+        return true;
+    }
+    error =
+        QStringLiteral("--comparar espera mes-anterior, ano-anterior ou DD/MM/AAAA-DD/MM/AAAA, não \"%1\"").arg(value);
+    return false;
+}
+
 } // namespace
 
 QString reportToolUsage()
@@ -23,6 +49,15 @@ QString reportToolUsage()
                "                           header's filters, one row per line, every total line\n"
                "  --png DIR                one picture per page (pagina-0001.png, ...)\n"
                "  --somente-conciliacao    with --pdf or --png: the page \"Conciliação\" alone\n"
+               "Comparison (the pages \"Comparativo\" before \"Conciliação\"; with --xlsx the\n"
+               "sheet \"Comparativo\"):\n"
+               "  --comparar mes-anterior  with the month before: the whole calendar month before\n"
+               "                           when the period is one whole month, else the same days\n"
+               "                           a month earlier (31/03 becomes 28/02: a day past the\n"
+               "                           month's end is its last day)\n"
+               "  --comparar ano-anterior  with the same dates a year before (29/02 is 28/02)\n"
+               "  --comparar DATE-DATE     with that period (DD/MM/YYYY-DD/MM/YYYY or\n"
+               "                           YYYY-MM-DD-YYYY-MM-DD), checked as the period is\n"
                "Companies: as the window opens, --empresas defaults to the session's company\n"
                "(--company); --empresas \"\" takes every company.\n"
                "Run:\n"
@@ -64,6 +99,7 @@ bool parseReportToolOptions(const QStringList& arguments, ReportToolOptions& o, 
         {QStringLiteral("--pdf"), output(ReportToolOptions::Output::Pdf)},
         {QStringLiteral("--xlsx"), output(ReportToolOptions::Output::Xlsx)},
         {QStringLiteral("--png"), output(ReportToolOptions::Output::Png)},
+        {QStringLiteral("--comparar"), [&o, &error](const QString& v) { return parseComparison(v, o, error); }},
         {QStringLiteral("--language"),
          [&o, &error](const QString& v) {
              bool ok = false;

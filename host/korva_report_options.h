@@ -12,11 +12,14 @@ struct ReportToolOptions {
     StatementOptions filters; // --db empty: the settings file
     enum class Output { None, Pdf, Xlsx, Png };
     Output output = Output::None;
-    QString path;                    // the file, or the folder of --png
-    bool reconciliationOnly = false; // --somente-conciliacao: the page "Conciliação" alone
-    bool quiet = false;              // no progress line
-    int language = 1;                // --language
-    LogOptions log;                  // --log, --verbose
+    QString path;                     // the file, or the folder of --png
+    bool reconciliationOnly = false;  // --somente-conciliacao: the page "Conciliação" alone
+    int comparacao = 0;               // --comparar: as the window's "Comparar com" (0 none)
+    korva::DateEntry compararInicial; // --comparar DATE-DATE
+    korva::DateEntry compararFinal;
+    bool quiet = false; // no progress line
+    int language = 1;   // --language
+    LogOptions log;     // --log, --verbose
     bool help = false;
     bool version = false;
 };

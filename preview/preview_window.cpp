@@ -92,7 +92,9 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent)
 
     ppViewer1 = new report::ReportViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
-    ppViewer1->setFocusPolicy(Qt::NoFocus); // the go-to-page box keeps the keys
+    // A click on the page takes the keys for its total lines (Up, Down,
+    // Enter); the page keys of the go-to-page box still work there.
+    ppViewer1->setFocusPolicy(Qt::StrongFocus);
     ppViewer1->setErrorHandler([](const std::exception& e) { handleException(e); });
     column->addWidget(ppViewer1, 1);
 
@@ -123,8 +125,14 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent)
     connect(AdrockComboBox1, &QComboBox::activated, this, [this] { AdrockComboBox1Change(); });
     connect(ppViewer1, &report::ReportViewer::pageChanged, this, [this] { ppViewer1PageChange(); });
     connect(ppViewer1, &report::ReportViewer::statusChanged, this, [this] { ppViewer1StatusChange(); });
+    connect(ppViewer1, &report::ReportViewer::lineActivated, this, [this](const report::LineRows& line, double yMm) {
+        if (lineOpener_)
+            guarded([&] { lineOpener_(line, yMm); });
+    });
     NumEdit1->installEventFilter(this);
+    ppViewer1->installEventFilter(this);
     setTabOrder(NumEdit1, AdrockComboBox1);
+    setTabOrder(AdrockComboBox1, ppViewer1);
 }
 
 TF_Preview::~TF_Preview()
@@ -329,6 +337,14 @@ bool TF_Preview::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo))
             return true;
+    }
+    if (watched == ppViewer1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down)
+            return false; // the viewer's: its total lines
+        bool handled = false;
+        guarded([&] { handled = NumEdit1KeyDown(static_cast<QKeyEvent*>(event)); });
+        return handled;
     }
     if (watched == NumEdit1 && event->type() == QEvent::KeyPress) {
         bool handled = false;

@@ -23,6 +23,7 @@ class TNumEdit;
 namespace report {
 class Report;
 class ReportViewer;
+struct LineRows;
 } // namespace report
 
 class TF_Preview : public QDialog {
@@ -41,6 +42,12 @@ public:
     // `action` throws goes to the exception handler.
     QToolButton* addToolbarButton(const QString& name, const QString& caption, const QString& hint,
                                   const std::function<void()>& action);
+
+    // What a double click (or Enter) on a total line of the page opens, with
+    // the height on the page it was clicked at; what it throws goes to the
+    // exception handler. Without one it does nothing.
+    using LineOpener = std::function<void(const report::LineRows& line, double yMm)>;
+    void setLineOpener(LineOpener opener) { lineOpener_ = std::move(opener); }
 
     // The report has been generated into the viewer during this showing.
     bool Executed = false;
@@ -102,6 +109,7 @@ private:
     void scrollBy(int vertical, int horizontal);
 
     QHBoxLayout* toolbarRow_ = nullptr;
+    LineOpener lineOpener_;
 };
 
 // The preview window of the running preview (set by the report run).

@@ -6,6 +6,7 @@
 #include "report/graphic_items.h"
 #include "report/text_items.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,12 @@ public:
     // it must give the same result when repeated.
     void setBeforePrint(Callback step) { beforePrint_ = std::move(step); }
     const Callback& beforePrint() const { return beforePrint_; }
+
+    // A band with a trace id (not 0) leaves on its page which rows of its
+    // section's source it sums (display_list.h, LineRows): a detail line its
+    // row, a group footer its group's rows, a summary every row.
+    void setTraceId(std::uint16_t id) { traceId_ = id; }
+    std::uint16_t traceId() const { return traceId_; }
 
     Label& addLabel(const RectMm& at, const QString& text, const Font& font = {}, Align align = Align::Left);
     // `field` of the section's data source; format as in DisplayFormat.
@@ -82,6 +89,7 @@ private:
     const Group* group_;
     double height_ = 0;
     bool visible_ = true;
+    std::uint16_t traceId_ = 0;
     Callback beforePrint_;
     std::vector<std::unique_ptr<Item>> items_;
     std::vector<SubReport*> subReports_;

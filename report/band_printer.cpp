@@ -8,6 +8,7 @@
 #include "report/section_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -60,36 +61,48 @@ void BandPrinter::renderItems(const Band& band, RenderContext& context, QPointF 
     drawItems(band, context, origin, from, to);
 }
 
-void BandPrinter::print(Band& band, DataSource* source)
+void BandPrinter::print(Band& band, DataSource* source, RowSpan rows)
 {
     if (!prepare(band))
         return;
     if (!band.subReports().empty()) {
-        printWithSubReports(band, source);
+        printWithSubReports(band, source, rows);
         return;
     }
-    place(band, source, true);
+    place(band, source, true, rows);
+}
+
+void BandPrinter::noteRows(const Band& band, double top, double height, double from, RowSpan rows) const
+{
+    if (!band.traceId() || pass_.counting || pass_.repeating)
+        return;
+    const RowSpan outer = pass_.enclosing.empty() ? RowSpan{} : pass_.enclosing.back();
+    auto hundredths = [](double mm) { return std::uint16_t(std::clamp(std::lround(mm * 100.0), 0L, 65535L)); };
+    pass_.flow->page().addLineRows({hundredths(top), hundredths(top + height), hundredths(from), band.traceId(),
+                                    rows.first, rows.last, outer.first, outer.last});
 }
 
 void BandPrinter::repeat(Band& band, DataSource* source)
 {
     const bool was = std::exchange(pass_.repeating, true);
     if (prepare(band))
-        place(band, source, false);
+        place(band, source, false, {});
     pass_.repeating = was;
 }
 
-void BandPrinter::place(const Band& band, DataSource* source, bool observed)
+void BandPrinter::place(const Band& band, DataSource* source, bool observed, RowSpan rows)
 {
     RenderContext context(pass_, source);
     const double height = band.height() + stretchedHeight(band, context, 0, kEnd);
     PageFlow& flow = *pass_.flow;
     const double top = flow.reserve(height);
     const QPointF origin(pass_.report->pageSetup().margins.left, top);
-    if (observed)
+    if (observed) {
         renderItems(band, context, origin, 0, kEnd);
-    else
+        noteRows(band, top, height, 0, rows);
+    } else {
         drawItems(band, context, origin, 0, kEnd);
+    }
     flow.setY(top + height);
 }
 
@@ -108,7 +121,7 @@ double BandPrinter::printAt(Band& band, DataSource* source, double top)
 // The items above and beside each sub-report print where the band starts
 // (or where the previous sub-report ended); the sub-report runs on from
 // there, page after page if need be; what lies below it follows its end.
-void BandPrinter::printWithSubReports(Band& band, DataSource* source)
+void BandPrinter::printWithSubReports(Band& band, DataSource* source, RowSpan rows)
 {
     RenderContext context(pass_, source);
     PageFlow& flow = *pass_.flow;
@@ -124,15 +137,20 @@ void BandPrinter::printWithSubReports(Band& band, DataSource* source)
     for (SubReport* sub : subs) {
         const double to = sub->geometry().bottom();
         const double ahead = sub->geometry().top - from;
-        const double top = flow.reserve(ahead + stretchedHeight(band, context, from, to));
+        const double strip = ahead + stretchedHeight(band, context, from, to);
+        const double top = flow.reserve(strip);
         renderItems(band, context, QPointF(left, top - from), from, to);
+        noteRows(band, top, strip, from, rows);
         flow.setY(top + ahead);
+        pass_.enclosing.push_back(rows);
         printSubReport(*sub);
+        pass_.enclosing.pop_back();
         from = to;
     }
     const double rest = std::max(0.0, band.height() - from) + stretchedHeight(band, context, from, kEnd);
     const double top = flow.reserve(rest);
     renderItems(band, context, QPointF(left, top - from), from, kEnd);
+    noteRows(band, top, rest, from, rows);
     flow.setY(top + rest);
 }
 

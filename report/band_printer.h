@@ -14,8 +14,9 @@ class BandPrinter {
 public:
     explicit BandPrinter(PassState& pass) : pass_(pass) {}
 
-    // In the flow of pages, reading fields of `source`.
-    void print(Band& band, DataSource* source);
+    // In the flow of pages, reading fields of `source`; `rows` are those of
+    // the source the band sums, kept on the page when the band is traced.
+    void print(Band& band, DataSource* source, RowSpan rows = {});
     // At a fixed place (page header, page footer); returns the height it
     // took, 0 when hidden.
     double printAt(Band& band, DataSource* source, double top);
@@ -32,8 +33,10 @@ private:
     // Draws only (page header and footer).
     void drawItems(const Band& band, RenderContext& context, QPointF origin, double from, double to,
                    bool bodyHeadings = true) const;
-    void place(const Band& band, DataSource* source, bool observed);
-    void printWithSubReports(Band& band, DataSource* source);
+    void place(const Band& band, DataSource* source, bool observed, RowSpan rows);
+    void printWithSubReports(Band& band, DataSource* source, RowSpan rows);
+    // Keeps where a strip of a traced band lies and what it sums.
+    void noteRows(const Band& band, double top, double height, double from, RowSpan rows) const;
     void printSubReport(SubReport& sub);
 
 public:

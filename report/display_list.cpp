@@ -78,11 +78,22 @@ void Page::truncate(const Mark& m)
 {
     items_.resize(std::min(items_.size(), m.items));
     text_.truncate(m.text);
+    lines_.resize(std::min(lines_.size(), m.bands));
+}
+
+const LineRows* Page::lineRowsAt(double yMm) const
+{
+    const auto y = std::lround(yMm * 100.0);
+    for (auto it = lines_.rbegin(); it != lines_.rend(); ++it)
+        if (y >= it->top && y < it->bottom)
+            return &*it;
+    return nullptr;
 }
 
 std::size_t Page::memoryUsage() const
 {
-    return sizeof(Page) + items_.capacity() * sizeof(DisplayItem) + std::size_t(text_.capacity()) * sizeof(QChar);
+    return sizeof(Page) + items_.capacity() * sizeof(DisplayItem) + std::size_t(text_.capacity()) * sizeof(QChar) +
+           lines_.capacity() * sizeof(LineRows);
 }
 
 namespace {
@@ -91,6 +102,7 @@ struct PackedHeader {
     std::int32_t number;
     std::uint32_t items;
     std::uint32_t textLength;
+    std::uint32_t bands;
 };
 
 constexpr int kCompression = 1; // fast; a statement page still shrinks about fivefold
@@ -103,13 +115,15 @@ constexpr std::size_t kUnpackedKept = 4;
 // repeat, so zlib then finds long runs.
 QByteArray Page::pack() const
 {
-    const PackedHeader header{number_, std::uint32_t(items_.size()), std::uint32_t(text_.size())};
+    const PackedHeader header{number_, std::uint32_t(items_.size()), std::uint32_t(text_.size()),
+                              std::uint32_t(lines_.size())};
     // Work buffers reused from page to page, so that each kept page costs one
     // allocation of its final size and the heap stays compact.
     thread_local QByteArray raw;
     thread_local std::vector<unsigned char> compressed;
     raw.clear();
-    raw.reserve(qsizetype(sizeof header + items_.size() * sizeof(DisplayItem)) + text_.size() * 2);
+    raw.reserve(qsizetype(sizeof header + items_.size() * sizeof(DisplayItem) + lines_.size() * sizeof(LineRows)) +
+                text_.size() * 2);
     raw.append(reinterpret_cast<const char*>(&header), sizeof header);
     auto column = [&](auto field) {
         for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -127,6 +141,8 @@ QByteArray Page::pack() const
     column([&](std::size_t i) { return items_[i].kind; });
     column([&](std::size_t i) { return items_[i].checked; });
     raw.append(reinterpret_cast<const char*>(text_.constData()), text_.size() * qsizetype(sizeof(QChar)));
+    if (!lines_.empty())
+        raw.append(reinterpret_cast<const char*>(lines_.data()), qsizetype(lines_.size() * sizeof(LineRows)));
     uLongf size = compressBound(uLong(raw.size()));
     compressed.resize(size);
     if (compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()),
@@ -157,7 +173,8 @@ Page Page::unpack(const QByteArray& packed)
         throw std::runtime_error("Página do relatório corrompida");
     std::memcpy(&header, raw.constData(), sizeof header);
     constexpr std::size_t itemBytes = 2 * 4 + 4 + 2 + 2 + 1 + 1;
-    if (raw.size() != qsizetype(sizeof header + header.items * itemBytes + header.textLength * 2ULL))
+    if (raw.size() != qsizetype(sizeof header + header.items * itemBytes + header.textLength * 2ULL +
+                                header.bands * sizeof(LineRows)))
         throw std::runtime_error("Página do relatório corrompida");
     Page page(header.number);
     page.items_.resize(header.items);
@@ -183,6 +200,10 @@ Page Page::unpack(const QByteArray& packed)
     read(ItemKind(), [&](std::size_t i, ItemKind v) { items[i].kind = v; });
     read(std::uint8_t(), [&](std::size_t i, std::uint8_t v) { items[i].checked = v; });
     page.text_ = QString(reinterpret_cast<const QChar*>(at), qsizetype(header.textLength));
+    at += header.textLength * 2ULL;
+    page.lines_.resize(header.bands);
+    if (header.bands)
+        std::memcpy(page.lines_.data(), at, header.bands * sizeof(LineRows));
     return page;
 }
 

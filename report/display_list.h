@@ -32,6 +32,23 @@ struct DisplayItem {
     std::uint8_t checked; // check box: 1 when ticked
 };
 
+// Which rows of its section's source a printed band sums (a total line),
+// for finding them again from the page: where the band's strip lies, the
+// name the layout gave the band (Band::setTraceId), and the source's row
+// positions. A band inside a sub-report also carries the rows of the band
+// that holds the sub-report (a date's returns under that date's footer).
+struct LineRows {
+    std::uint16_t top, bottom; // the strip, 1/100 mm from the paper's top
+    std::uint16_t offset;  // 1/100 mm: where in the band the strip starts (a band with sub-reports prints in strips)
+    std::uint16_t id;      // the band's trace id, never 0
+    long long first, last; // source positions; last < first when the band sums none
+    long long outerFirst, outerLast;
+
+    bool empty() const { return last < first; }
+    long long count() const { return empty() ? 0 : last - first + 1; }
+    double offsetMm() const { return offset / 100.0; }
+};
+
 class Page {
 public:
     explicit Page(int number = 0) : number_(number) {}
@@ -51,6 +68,13 @@ public:
     void addImage(const QRectF& mm, std::uint32_t image);
     void addCheckBox(const QRectF& mm, bool checked, std::uint16_t style);
 
+    // Traced bands in printing order.
+    const std::vector<LineRows>& lineRows() const { return lines_; }
+    void addLineRows(const LineRows& rows) { lines_.push_back(rows); }
+    // The traced band whose strip holds the height `yMm` (the last printed
+    // when strips touch); null when none.
+    const LineRows* lineRowsAt(double yMm) const;
+
     // Gives an item another look (a smaller font for a text that must fit).
     void restyle(std::size_t i, std::uint16_t style) { items_[i].style = style; }
 
@@ -58,8 +82,9 @@ public:
     struct Mark {
         std::size_t items;
         qsizetype text;
+        std::size_t bands;
     };
-    Mark mark() const { return {items_.size(), text_.size()}; }
+    Mark mark() const { return {items_.size(), text_.size(), lines_.size()}; }
     void truncate(const Mark& m);
 
     std::size_t memoryUsage() const;
@@ -75,6 +100,7 @@ private:
     int number_;
     std::vector<DisplayItem> items_;
     QString text_;
+    std::vector<LineRows> lines_;
 };
 
 // The pages of one generation with the looks and images they share. Pages

@@ -19,6 +19,13 @@ class PageFlow;
 class Report;
 class TextMeasurer;
 
+// Positions of the first and last row of a source a band sums; none when
+// last < first.
+struct RowSpan {
+    long long first = 0;
+    long long last = -1;
+};
+
 // Shared by every section printing in one pass.
 struct PassState {
     Report* report = nullptr;
@@ -35,6 +42,8 @@ struct PassState {
     // it after, whose headings a new page repeats.
     std::vector<SectionRun*> runs;
     bool repeating = false; // bands printing again at the top of a page
+    // The rows of the bands whose sub-reports print now, innermost last.
+    std::vector<RowSpan> enclosing;
 };
 
 class RenderContext {

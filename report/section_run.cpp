@@ -14,6 +14,7 @@ SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
     resetAt_.resize(std::size_t(groups));
     breakValues_.resize(std::size_t(groups));
     open_.assign(std::size_t(groups), 0);
+    groupFirst_.assign(std::size_t(groups), 0);
     pass_.runs.push_back(this);
     for (Band* band : section.bands()) {
         for (const auto& item : band->items()) {
@@ -76,9 +77,9 @@ bool SectionRun::step()
         return false;
     openGroups();
     accumulate();
-    printer_.print(section_.detail(), source_);
-
     const long long row = source_->position();
+    printer_.print(section_.detail(), source_, {row, row});
+
     source_->next();
     const bool atEnd = source_->eof();
     const int groups = section_.groupCount();
@@ -124,6 +125,7 @@ void SectionRun::openGroups()
         for (CalcText* calc : resetAt_[std::size_t(g)])
             calc->reset();
         breakValues_[std::size_t(g)] = group.breakRef().read(*source_);
+        groupFirst_[std::size_t(g)] = source_->position();
         printer_.print(group.header(), source_);
         open_[std::size_t(g)] = 1;
     }
@@ -132,7 +134,7 @@ void SectionRun::openGroups()
 
 bool SectionRun::closeGroup(int g)
 {
-    printer_.print(section_.group(g).footer(), source_);
+    printer_.print(section_.group(g).footer(), source_, {groupFirst_[std::size_t(g)], source_->position()});
     open_[std::size_t(g)] = 0;
     if (kept_.empty() || kept_.back().group != g)
         return false;
@@ -165,7 +167,8 @@ int SectionRun::breakLevel() const
 
 void SectionRun::finish()
 {
-    printer_.print(section_.summary(), source_);
+    const bool rows = source_ && !source_->eof();
+    printer_.print(section_.summary(), source_, rows ? RowSpan{0, source_->position()} : RowSpan{});
     titled_ = false;
     finished_ = true;
 }

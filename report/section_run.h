@@ -68,8 +68,9 @@ private:
     std::vector<std::vector<CalcText*>> resetAt_;      // per group
     std::vector<Value> breakValues_;
     std::vector<Kept> kept_;
-    std::vector<char> open_; // per group: header printed, footer not yet
-    bool titled_ = false;    // the title printed, the summary not yet
+    std::vector<char> open_;            // per group: header printed, footer not yet
+    std::vector<long long> groupFirst_; // per group: the position of its first row
+    bool titled_ = false;               // the title printed, the summary not yet
     int openFrom_ = 0;
     bool finished_ = false;
 };

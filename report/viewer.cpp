@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -43,6 +45,7 @@ void ReportViewer::setReport(Report* report)
     document_.reset();
     page_ = 0;
     wanted_ = 0;
+    selected_.reset();
     setStatus({});
     updateScrollBars();
     viewport()->update();
@@ -60,6 +63,7 @@ void ReportViewer::generate()
     }
     document_ = generation_->document();
     page_ = 0;
+    selected_.reset();
     updateStatus();
     QTimer::singleShot(0, this, &ReportViewer::pump);
 }
@@ -127,6 +131,7 @@ void ReportViewer::showPage(int page)
     if (page == page_)
         return;
     page_ = page;
+    selected_.reset();
     updateScrollBars();
     viewport()->update();
     updateStatus();
@@ -253,6 +258,15 @@ void ReportViewer::resizeEvent(QResizeEvent* event)
     updateScrollBars();
 }
 
+QRectF ReportViewer::paperRect() const
+{
+    const QSizeF page = pageSizePx();
+    const double spare = viewport()->width() - page.width() - 2.0 * kGap;
+    const double left = kGap + std::max(0.0, spare / 2) - horizontalScrollBar()->value();
+    const double top = kGap - verticalScrollBar()->value();
+    return QRectF(left, top, page.width(), page.height());
+}
+
 void ReportViewer::paintEvent(QPaintEvent*)
 {
     if (!document_ || page_ < 1 || page_ > document_->pageCount())
@@ -260,14 +274,104 @@ void ReportViewer::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QSizeF page = pageSizePx();
-    const double spare = viewport()->width() - page.width() - 2.0 * kGap;
-    const double left = kGap + std::max(0.0, spare / 2) - horizontalScrollBar()->value();
-    const double top = kGap - verticalScrollBar()->value();
-    const QRectF paper(left, top, page.width(), page.height());
+    const QRectF paper = paperRect();
     painter.fillRect(paper.translated(3, 3), palette().color(QPalette::Shadow));
     painter.fillRect(paper, palette().color(QPalette::Base));
+    if (selected_) {
+        const double ppm = pixelsPerMm();
+        QColor mark = palette().color(QPalette::Highlight);
+        mark.setAlpha(60);
+        painter.fillRect(QRectF(paper.left(), paper.top() + selected_->top / 100.0 * ppm, paper.width(),
+                                (selected_->bottom - selected_->top) / 100.0 * ppm),
+                         mark);
+    }
     PagePainter(painter, *document_, pixelsPerMm(), paper.topLeft()).paint(*document_->page(page_ - 1));
+}
+
+std::optional<LineRows> ReportViewer::lineAt(QPoint viewportPos) const
+{
+    if (!document_ || page_ < 1 || page_ > document_->pageCount())
+        return std::nullopt;
+    const QRectF paper = paperRect();
+    if (!paper.contains(viewportPos))
+        return std::nullopt;
+    if (const LineRows* line = document_->page(page_ - 1)->lineRowsAt(yMmAt(viewportPos)))
+        return *line;
+    return std::nullopt;
+}
+
+double ReportViewer::yMmAt(QPoint viewportPos) const { return (viewportPos.y() - paperRect().top()) / pixelsPerMm(); }
+
+QPoint ReportViewer::viewportPointAt(double yMm) const
+{
+    const QRectF paper = paperRect();
+    return QPointF(paper.center().x(), paper.top() + yMm * pixelsPerMm()).toPoint();
+}
+
+void ReportViewer::select(std::optional<LineRows> line, double yMm)
+{
+    selected_ = line;
+    selectedY_ = yMm;
+    viewport()->update();
+}
+
+void ReportViewer::selectNeighbour(int step)
+{
+    if (!document_ || page_ < 1 || page_ > document_->pageCount())
+        return;
+    const auto page = document_->page(page_ - 1);
+    std::vector<LineRows> lines = page->lineRows();
+    std::erase_if(lines, [](const LineRows& l) { return l.bottom <= l.top; });
+    std::stable_sort(lines.begin(), lines.end(), [](const LineRows& a, const LineRows& b) { return a.top < b.top; });
+    if (lines.empty())
+        return;
+    auto current = std::find_if(lines.begin(), lines.end(), [this](const LineRows& l) {
+        return selected_ && l.top == selected_->top && l.id == selected_->id;
+    });
+    const LineRows* next = nullptr;
+    if (current == lines.end()) {
+        next = step > 0 ? &lines.front() : &lines.back();
+    } else {
+        const auto index = std::clamp<std::ptrdiff_t>(current - lines.begin() + step, 0, std::ssize(lines) - 1);
+        next = &lines[std::size_t(index)];
+    }
+    select(*next, next->top / 100.0);
+}
+
+void ReportViewer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        select(lineAt(event->position().toPoint()), yMmAt(event->position().toPoint()));
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void ReportViewer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<LineRows> line = lineAt(event->position().toPoint());
+    const double yMm = yMmAt(event->position().toPoint());
+    select(line, yMm);
+    if (line)
+        emit lineActivated(*line, yMm);
+}
+
+void ReportViewer::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (selected_) {
+            const LineRows line = *selected_;
+            emit lineActivated(line, selectedY_);
+            return;
+        }
+        break;
+    case Qt::Key_Up: selectNeighbour(-1); return;
+    case Qt::Key_Down: selectNeighbour(1); return;
+    default: break;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 bool ReportViewer::print()

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korva::report {
 
@@ -72,16 +73,37 @@ public:
     void setErrorHandler(std::function<void(const std::exception&)> handler) { errorHandler_ = std::move(handler); }
     void setSlice(std::chrono::milliseconds slice) { slice_ = slice; }
 
+    // Total lines (traced bands, display_list.h): a click selects the one
+    // under the mouse, a double click or Enter on the selected one opens it
+    // (lineActivated), Up and Down select the one before or after on the
+    // page. Elsewhere a click clears the selection and a double click does
+    // nothing.
+    std::optional<LineRows> lineAt(QPoint viewportPos) const;
+    const std::optional<LineRows>& selectedLine() const { return selected_; }
+    // The point of the viewport where a height on the shown page lies, at
+    // the page's horizontal middle.
+    QPoint viewportPointAt(double yMm) const;
+
 signals:
     void pageChanged();
     void statusChanged();
     void generationFinished();
+    // `yMm`: the height on the page that was clicked (the strip's top for
+    // Enter), for a band that prints several lines.
+    void lineActivated(const korva::report::LineRows& line, double yMm);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QRectF paperRect() const; // the shown page in viewport pixels
+    double yMmAt(QPoint viewportPos) const;
+    void select(std::optional<LineRows> line, double yMm);
+    void selectNeighbour(int step);
     void pump();
     // One slice of generation; false when it failed.
     bool runSlice();
@@ -100,7 +122,9 @@ private:
     std::function<void(const std::exception&)> errorHandler_;
     std::chrono::milliseconds slice_{40};
     int page_ = 0;
-    int wanted_ = 0; // a page asked for before it was made; -1 the last
+    int wanted_ = 0;                   // a page asked for before it was made; -1 the last
+    std::optional<LineRows> selected_; // on the page shown
+    double selectedY_ = 0;             // where it was clicked, mm
     Zoom zoom_ = Zoom::PageWidth;
     int percent_ = 100;
     QString status_;

@@ -22,6 +22,9 @@ _korva()
         --vendas)
             COMPREPLY=($(compgen -W 'somente transferencias ambas' -- "$cur"))
             return ;;
+        --comparar)
+            COMPREPLY=($(compgen -W 'mes-anterior ano-anterior' -- "$cur"))
+            return ;;
         --sql)
             ;;
     esac

@@ -7,6 +7,7 @@
 #include "messages/exception_handler.h"
 #include "reports/sales_result/output/run_layouts.h"
 #include "reports/sales_result/panel_widgets.h"
+#include "reports/sales_result/run/comparison_period.h"
 #include "reports/sales_result/run/filter_records.h"
 
 #include <QCheckBox>
@@ -69,7 +70,8 @@ TF_RDemonstrativoResultadoVendaFaturamento::TF_RDemonstrativoResultadoVendaFatur
     panel_2B = panel(this, QStringLiteral("panel_2B"), 50);
     Panel_3 = panel(this, QStringLiteral("Panel_3"), 27);
     Panel_4 = panel(this, QStringLiteral("Panel_4"), 40);
-    for (QFrame* p : {Panel_1, panel_2, panel_2B, Panel_3, Panel_4})
+    Panel_5 = panel(this, QStringLiteral("Panel_5"), 58);
+    for (QFrame* p : {Panel_1, panel_2, panel_2B, Panel_3, Panel_4, Panel_5})
         body()->addWidget(p);
     // The window is as tall as its visible panels: the conversion row grows
     // and shrinks it, however often the mode changes.
@@ -83,11 +85,12 @@ TF_RDemonstrativoResultadoVendaFaturamento::TF_RDemonstrativoResultadoVendaFatur
     installExitChecks();
 
     QWidget* order[] = {
-        dbeEmpresa,           dbeAgente,        edtMatriz,          dbeCliente,         dbePedido,
-        dbeMemoLinhaProdutos, dbeProduto,       dbeAlmoxarifado,    edtRegiaoVendas,    edtCategoriaPedido,
-        edtTipoCliente,       cxDataInicial,    cxDataFinal,        dbeTabelaPreco,     ckbQuebraMotivoDevolucao,
-        CkBExibiTabelaPreco,  rgMoeda->item(0), edtFiltrarMoeda,    edtConverterPara,   rgConverterPara->item(0),
-        edtDataCotacao,       edtValorCotacao,  rdjVendas->item(0), rdgTipoRel->item(0)};
+        dbeEmpresa,           dbeAgente,        edtMatriz,          dbeCliente,          dbePedido,
+        dbeMemoLinhaProdutos, dbeProduto,       dbeAlmoxarifado,    edtRegiaoVendas,     edtCategoriaPedido,
+        edtTipoCliente,       cxDataInicial,    cxDataFinal,        dbeTabelaPreco,      ckbQuebraMotivoDevolucao,
+        CkBExibiTabelaPreco,  rgMoeda->item(0), edtFiltrarMoeda,    edtConverterPara,    rgConverterPara->item(0),
+        edtDataCotacao,       edtValorCotacao,  rdjVendas->item(0), rdgTipoRel->item(0), rgComparar->item(0),
+        cxCompararInicial,    cxCompararFinal};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -119,6 +122,30 @@ void TF_RDemonstrativoResultadoVendaFaturamento::buildOptionPanels()
     rdgTipoRel->setObjectName(QStringLiteral("rdgTipoRel"));
     rdgTipoRel->setGeometry(103, 9, 570, kEditHeight);
     opcao->setBuddy(rdgTipoRel);
+
+    QLabel* comparar = captionLabel(Panel_5, QStringLiteral("Comparar com"), 8, 3);
+    rgComparar = new RadioGroup({QStringLiteral("Nenhum"), QStringLiteral("Mês anterior"),
+                                 QStringLiteral("Ano anterior"), QStringLiteral("Outro período")},
+                                4, Panel_5);
+    rgComparar->setObjectName(QStringLiteral("rgComparar"));
+    rgComparar->setGeometry(103, 3, 570, kEditHeight);
+    comparar->setBuddy(rgComparar);
+    cxCompararInicial = new DateEdit(Panel_5);
+    cxCompararInicial->setObjectName(QStringLiteral("cxCompararInicial"));
+    cxCompararInicial->setGeometry(103, 3 + kEditHeight + 6, 101, kEditHeight);
+    QLabel* ate = captionLabel(Panel_5, QStringLiteral("a"), 103 + 106, 3 + kEditHeight + 6, 10);
+    cxCompararFinal = new DateEdit(Panel_5);
+    cxCompararFinal->setObjectName(QStringLiteral("cxCompararFinal"));
+    cxCompararFinal->setGeometry(103 + 120, 3 + kEditHeight + 6, 101, kEditHeight);
+    ate->setBuddy(cxCompararFinal);
+    // The typed period counts only on "Outro período".
+    const auto typed = [this] {
+        const bool outro = rgComparar->itemIndex() == int(Comparacao::OutroPeriodo);
+        cxCompararInicial->setEnabled(outro);
+        cxCompararFinal->setEnabled(outro);
+    };
+    connect(rgComparar, &RadioGroup::itemIndexChanged, this, typed);
+    typed();
 }
 
 void TF_RDemonstrativoResultadoVendaFaturamento::connectLookups()

@@ -47,6 +47,7 @@ public:
     QFrame* panel_2B; // currency conversion, shown in conversion mode only
     QFrame* Panel_3;  // "Categoria"
     QFrame* Panel_4;  // "Opção"
+    QFrame* Panel_5;  // "Comparar com"
 
     // Filter rows, in tab order: entry control, lookup button, name label.
     QPlainTextEdit* dbeEmpresa;
@@ -105,6 +106,9 @@ public:
     // Options.
     RadioGroup* rdjVendas;
     RadioGroup* rdgTipoRel;
+    RadioGroup* rgComparar;      // none, the month before, a year before, another period
+    DateEdit* cxCompararInicial; // the other period, typed; enabled on "Outro período" only
+    DateEdit* cxCompararFinal;
 
     // Filter state beside the controls.
     QString nomenclaturaRegistroExterior; // the registration number's name ("CNPJ")

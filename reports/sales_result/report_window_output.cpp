@@ -2,7 +2,8 @@
 // price-table column written into every layout, then the chosen layout in
 // the preview window (its pages shown as they are made, "Exportar planilha"
 // beside Imprime) or, through the print dialog, on a printer or in a file,
-// with a progress window.
+// with a progress window. A double click on a total line of the preview
+// lists the items behind it.
 #include "reports/sales_result/report_window.h"
 
 #include "controls/numedit.h"
@@ -12,6 +13,7 @@
 #include "report/printer_device.h"
 #include "report/viewer.h"
 #include "export/report_export.h"
+#include "reports/sales_result/drill_down_window.h"
 #include "reports/sales_result/output/statement_output.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,14 @@ void TF_RDemonstrativoResultadoVendaFaturamento::preview(StatementLayout& layout
                                 window.ppViewer1->finishGeneration();
                                 exportSheet(&window, layout);
                             });
+    window.setLineOpener([&window, &layout](const report::LineRows& line, double yMm) {
+        // The list reads the layout's sources: the pages still to come are made first.
+        window.ppViewer1->finishGeneration();
+        if (const std::optional<DrillDown> drill = layout.drillDown(line, yMm)) {
+            TF_ItensDoTotal itens(*drill, &window);
+            itens.exec();
+        }
+    });
     window.Execute(layout.report());
 }
 

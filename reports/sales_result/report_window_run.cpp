@@ -62,6 +62,9 @@ StatementRequest TF_RDemonstrativoResultadoVendaFaturamento::leFiltros() const
     r.converterParaModo = rgConverterPara->itemIndex();
     r.dataCotacao = dateEntry(edtDataCotacao);
     r.valorCotacao = edtValorCotacao->value();
+    r.comparacao = rgComparar->itemIndex();
+    r.compararInicial = dateEntry(cxCompararInicial);
+    r.compararFinal = dateEntry(cxCompararFinal);
     return r;
 }
 

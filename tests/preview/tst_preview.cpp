@@ -3,6 +3,7 @@
 #include "controls/numedit.h"
 #include "preview/preview_window.h"
 #include "report/printer_device.h"
+#include "report/display_list.h"
 #include "report/viewer.h"
 #include "tests/report/sample_reports.h"
 #include "tests/support/ui_test_support.h"
@@ -280,6 +281,38 @@ private slots:
         QVERIFY(!preview.isVisible());
         QVERIFY(preview.windowState() & Qt::WindowMaximized);
         QCOMPARE(preview.L_Status->text(), QStringLiteral("Página 1 de 6"));
+    }
+
+    // Each line of the sample is traced: row n - 1 at 10 + 20 + 5 (n - 1) mm.
+    void aTotalLineOpensOnDoubleClickOrEnterAndNothingElseDoes()
+    {
+        sample_->report.detail().setTraceId(7);
+        std::vector<long long> opened;
+        preview_->setLineOpener([&](const korva::report::LineRows& line, double) { opened.push_back(line.first); });
+        QVERIFY(showAndGenerate());
+        ReportViewer* viewer = preview_->ppViewer1;
+        auto lineAt = [&](int n) { return viewer->viewportPointAt(30 + 5 * (n - 1) + 2.5); };
+
+        QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, lineAt(3));
+        QCOMPARE(opened, std::vector<long long>{2});
+        QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, viewer->viewportPointAt(15));
+        QCOMPARE(opened.size(), 1u); // the page header is no total
+        QVERIFY(!viewer->selectedLine());
+
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, lineAt(4));
+        QVERIFY(viewer->selectedLine());
+        QCOMPARE(viewer->selectedLine()->first, 3);
+        QCOMPARE(opened.size(), 1u); // a click only selects
+        QTest::keyClick(viewer, Qt::Key_Down);
+        QCOMPARE(viewer->selectedLine()->first, 4);
+        QTest::keyClick(viewer, Qt::Key_Return);
+        QCOMPARE(opened, (std::vector<long long>{2, 4}));
+        // The page keys of the go-to-page box work on the page too.
+        QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(page(), 6);
+        QVERIFY(!viewer->selectedLine());
+        QTest::keyClick(viewer, Qt::Key_Return);
+        QCOMPARE(opened.size(), 2u); // nothing selected: Enter opens nothing
     }
 
 private:

@@ -3,7 +3,8 @@
 // from the template and loaded with fixtures/vendas.sql (hand-made sales of
 // March 2026), fixtures/maio.sql (May 2026, companies from 100) and
 // fixtures/julho.sql (returns of July 2026, day by day), fixtures/setembro.sql
-// (groups whose last row lacks what their totals have), and a fixture that
+// (groups whose last row lacks what their totals have), fixtures/novembro.sql
+// (invoice keys that run against their dates), and a fixture that
 // runs queries on it as the report does.
 
 #include "data/database.h"

@@ -81,7 +81,7 @@ TEST(SqlAssembly, everyReportQueryAssemblesWithTheStandardParameters)
                                "data_cotacao",
                                "valor_cotacao",
                                "lista_tabela_preco"};
-    ASSERT_EQ(korva::reportQueryNames().size(), 15);
+    ASSERT_EQ(korva::reportQueryNames().size(), 17);
     for (const QString& name : korva::reportQueryNames()) {
         const QString sql = korva::sqlOf(name).join(QLatin1Char('\n'));
         EXPECT_FALSE(sql.contains(QLatin1String("{{")) || sql.contains(QLatin1String("}}"))) << name.toStdString();

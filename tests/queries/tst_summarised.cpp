@@ -74,4 +74,27 @@ TEST_F(Sintetico, byClientEachRowCarriesItsClientsTotals)
     EXPECT_EQ(nomes.count(QStringLiteral("CUSTO_TOTAL_CLIENTE")), 2);
 }
 
+// Invoices whose keys run against their dates (novembro.sql): each statement
+// takes every item's term from its own invoice, the lowest key and the
+// highest included, and nothing from an invoice between them outside the
+// period.
+TEST_F(Sintetico, paymentTermsOfInvoicesWhoseKeysRunAgainstTheirDates)
+{
+    const struct {
+        const char* query;
+        const char* column;
+    } cases[] = {
+        {"Q_RelatorioSintetico", "prazo_medio"},
+        {"Q_RelatorioSintetico", "prazo_medio_geral"},
+        {"Q_RelatorioSinteticoCliente", "prazo_medio_geral_cliente"},
+        {"Q_Relatorio", "prazo_medio_geral"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.query) + " " + c.column);
+        korva::Query& q = abre(c.query, periodo("10/11/2026", "11/11/2026"));
+        ASSERT_GT(q.recordCount(), 0);
+        EXPECT_EQ(valor(q, 0, c.column), "20");
+    }
+}
+
 } // namespace

@@ -18,7 +18,7 @@ const TestDatabase& layoutDatabase()
         (db.execFile("tests/queries/fixtures/vendas.sql"), db.execFile("tests/sales_layouts/fixtures/junho.sql"),
          db.execFile("tests/sales_layouts/fixtures/julho.sql"), db.execFile("tests/sales_layouts/fixtures/agosto.sql"),
          db.execFile("tests/queries/fixtures/setembro.sql"), db.execFile("tests/sales_layouts/fixtures/novembro.sql"),
-         true);
+         db.execFile("tests/queries/fixtures/comparativo.sql"), true);
     (void)loaded;
     return db;
 }

@@ -218,7 +218,9 @@ TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
     const auto doc = print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
     const Spot title = spotOf(*doc, QStringLiteral("Conciliação"));
     ASSERT_GT(title.page, 1);
-    EXPECT_EQ(spotOf(*doc, QStringLiteral("Total Geral:")).page, title.page - 1);
+    // The margin chart's page in between.
+    EXPECT_EQ(spotOf(*doc, QStringLiteral("Margem por Linha de Produto")).page, title.page - 1);
+    EXPECT_EQ(spotOf(*doc, QStringLiteral("Total Geral:")).page, title.page - 2);
     // It runs to the last page, whose last line is the origin's last.
     EXPECT_EQ(spotOf(*doc, QStringLiteral("Linhas de Q_ConciliacaoDevolucoes:")).page, doc->pageCount());
     // The frame: title, filters and footer; the headings stay on the statement's pages.

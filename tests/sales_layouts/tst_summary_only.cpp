@@ -25,8 +25,9 @@ TEST_F(SummaryOnlyTest, TheGridStandsUnderTheHeaderBlockARowOfCellsPerLine)
 {
     period("01/07/2026", "31/07/2026");
     const auto doc = printSummary();
-    // One page, then the reconciliation's.
-    ASSERT_EQ(spotOf(*doc, QStringLiteral("Conciliação")).page, 2);
+    // One page, then the margin chart's and the reconciliation's.
+    ASSERT_EQ(spotOf(*doc, QStringLiteral("Margem por Linha de Produto")).page, 2);
+    ASSERT_EQ(spotOf(*doc, QStringLiteral("Conciliação")).page, 3);
     EXPECT_EQ(notInOrder(*doc, {"Resumo por Linha de Produção",
                                 "(+) Faturamento",
                                 "(-) Devolução/Bonificação",

@@ -34,10 +34,11 @@ def decimals(token):
 def pdf_lines(path):
     text = subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True,
                           text=True).stdout
-    # The pages "Conciliação" after the statement have checks of their own.
-    reconciliation = re.search(r"^\s*Conciliação\s*$", text, re.M)
-    if reconciliation:
-        text = text[:text.rfind("\f", 0, reconciliation.start())]
+    # The pages after the statement ("Comparativo", "Margem por Linha de
+    # Produto", "Conciliação") have checks of their own.
+    after = re.search(r"^\s*(Comparativo|Margem por Linha de Produto|Conciliação)\s*$", text, re.M)
+    if after:
+        text = text[:text.rfind("\f", 0, after.start())]
     return [" ".join(line.split()) for line in text.split("\n")
             if line.strip() and "Emissão:" not in line]
 

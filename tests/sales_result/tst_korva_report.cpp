@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(runReport(args + QStringList{"--pdf", pdf}).exitCode, 0);
 
         const XlsxFile file(xlsx);
-        QCOMPARE(file.sheetNames(), QStringList{"Demonstrativo"});
+        QCOMPARE(file.sheetNames(), (QStringList{"Demonstrativo", "Margem"}));
         const auto cells = file.cells(0);
         auto text = [&cells](const QString& ref) { return cells.count(ref) ? cells.at(ref).value : QString(); };
         QCOMPARE(text("A1"), QStringLiteral("Empresa:"));

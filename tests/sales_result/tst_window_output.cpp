@@ -11,7 +11,10 @@
 #include "forms/progress_dialog.h"
 #include "preview/preview_window.h"
 #include "report/printer_device.h"
+#include "report/viewer.h"
+#include "reports/sales_result/drill_down_window.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/wait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -109,6 +113,56 @@ private slots:
 
     // Printing goes through the print dialog (here to a PDF file); a second
     // print prints again, and a preview afterwards shows on screen.
+    // In the preview a double click on "Total Agente:" lists the agent's
+    // items; Esc closes the list and the preview stays.
+    void aDoubleClickOnATotalLineListsItsItems()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("03032026"), QStringLiteral("03032026"));
+        MessageLog log;
+        QString caption;
+        QString check;
+        int rows = -1;
+        bool listed = false;
+        bool previewStayed = false;
+        ModalDriver preview(
+            QStringLiteral("F_Preview"),
+            [&](QDialog& dialog) {
+                auto& p = static_cast<TF_Preview&>(dialog);
+                if (!waitUntil([&] { return p.Executed && !p.ppViewer1->isGenerating(); }, 60000))
+                    return;
+                p.ppViewer1->setZoomSetting(report::ReportViewer::Zoom::WholePage);
+                const auto page = p.ppViewer1->document()->page(0);
+                double y = -1;
+                for (const report::DisplayItem& item : page->items())
+                    if (page->text(item) == QStringLiteral("Total Agente:")) {
+                        y = report::Page::rectMm(item).center().y();
+                        break;
+                    }
+                ModalDriver list(QStringLiteral("TF_ItensDoTotal"), [&](QDialog& d) {
+                    auto& itens = static_cast<TF_ItensDoTotal&>(d);
+                    caption = itens.lblLinha->text();
+                    rows = itens.gridItens->model()->rowCount();
+                    check = itens.lblConferencia->text();
+                    QTest::keyClick(&itens, Qt::Key_Escape);
+                });
+                QTest::mouseDClick(p.ppViewer1->viewport(), Qt::LeftButton, {}, p.ppViewer1->viewportPointAt(y));
+                listed = list.ran() && !list.leftOpen();
+                previewStayed = p.isVisible();
+            },
+            60000);
+        QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(listed);
+        QVERIFY(previewStayed);
+        QVERIFY2(caption.startsWith(QStringLiteral("Total Agente: 1 - ")), qPrintable(caption));
+        QVERIFY(rows > 0);
+        QCOMPARE(check, QStringLiteral("%1 %2: soma igual ao total da linha.")
+                            .arg(rows)
+                            .arg(rows == 1 ? QStringLiteral("item") : QStringLiteral("itens")));
+    }
+
     void printingTwiceAndThenPreviewing()
     {
         const auto window = harness_->open();
@@ -125,6 +179,30 @@ private slots:
         QVERIFY(holds(shown.previewPage, {"Total Data:", "Total Vendas Período:"}));
         QCOMPARE(log.texts(), QStringList());
         QVERIFY(!w.BotaoClicado && w.isEnabled());
+    }
+
+    // "Comparar com" prints the pages "Comparativo" for the period it names,
+    // then the margin chart, before "Conciliação"; without it the chart alone.
+    void comparisonAndMarginPagesPrintBeforeTheReconciliation()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("03032026"), QStringLiteral("03032026"));
+        MessageLog log;
+        const RunOutput plain = clickToolbar(w.B_Imprime);
+        QVERIFY(!plain.printed.contains(QStringLiteral("Comparativo")));
+        const qsizetype chart = plain.printed.indexOf(QStringLiteral("Margem por Linha de Produto"));
+        QVERIFY2(chart > 0 && chart < plain.printed.indexOf(QStringLiteral("Conciliação")), qPrintable(plain.printed));
+        w.rgComparar->setItemIndex(1);
+        const RunOutput compared = clickToolbar(w.B_Imprime);
+        const QString& text = compared.printed;
+        const qsizetype comparativo = text.indexOf(QStringLiteral("Comparativo"));
+        QVERIFY2(comparativo > text.indexOf(QStringLiteral("Total Vendas Período:")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Comparado com: 03/02/2026 a 03/02/2026")));
+        QVERIFY(comparativo < text.indexOf(QStringLiteral("Margem por Linha de Produto")));
+        QVERIFY(text.indexOf(QStringLiteral("Margem por Linha de Produto")) <
+                text.indexOf(QStringLiteral("Conciliação")));
+        QCOMPARE(log.texts(), QStringList());
     }
 
     // Each run writes its captions and its currency column into the layouts,

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(w.edtConverterPara->text().isEmpty() && w.edtConverterPara->isReadOnly());
         QVERIFY(!w.btnConverterPara->isEnabled());
         QVERIFY(!w.panel_2B->isVisible());
-        QCOMPARE(w.size(), QSize(682, 37 + 442 + 52 + 27 + 40));
+        QCOMPARE(w.size(), QSize(682, 37 + 442 + 52 + 27 + 40 + 58));
         // Every row in its place.
         for (QWidget* entry : {static_cast<QWidget*>(w.dbeEmpresa), static_cast<QWidget*>(w.dbeAgente),
                                static_cast<QWidget*>(w.dbeAlmoxarifado), static_cast<QWidget*>(w.cxDataInicial)})
@@ -126,18 +126,21 @@ private slots:
             {"Moeda", "rgMoeda"},
             {"Categoria", "rdjVendas"},
             {"Opção", "rdgTipoRel"},
+            {"Comparar com", "rgComparar"},
         };
-        std::map<QString, QString> seen;
+        std::map<QString, QStringList> seen;
         for (QLabel* label : w.findChildren<QLabel*>()) {
             // Name labels carry their own names; captions have none.
             if (!label->objectName().isEmpty() || label->text().isEmpty() || label->parentWidget() == nullptr ||
                 qobject_cast<QWidget*>(label->parent())->inherits("korva::RadioGroup"))
                 continue;
             QVERIFY2(label->buddy(), qPrintable(label->text()));
-            seen[label->text()] = label->buddy()->objectName();
+            seen[label->text()] << label->buddy()->objectName();
         }
         for (const auto& [caption, field] : buddies)
-            QCOMPARE(seen.count(caption) ? seen.at(caption) : QString(), field);
+            QCOMPARE(seen.count(caption) ? seen.at(caption).value(0) : QString(), field);
+        // The period compared with reads as the period does.
+        QCOMPARE(seen.at(QStringLiteral("a")), (QStringList{"cxDataFinal", "cxCompararFinal"}));
 
         const QRect area = w.screen()->availableGeometry();
         const QRect frame = w.frameGeometry();
@@ -556,7 +559,7 @@ private slots:
         for (int i = 0; i < 100; ++i)
             w.rgMoeda->setItemIndex(i % 2 == 0 ? 1 : 0);
         QTRY_COMPARE(w.height(), filterHeight);
-        QCOMPARE(w.size(), QSize(682, 598));
+        QCOMPARE(w.size(), QSize(682, 656));
         QCOMPARE(log.texts(), QStringList());
     }
 

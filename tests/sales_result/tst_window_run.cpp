@@ -97,6 +97,22 @@ private slots:
             {"final date before the initial",
              [](Window& w) { period(w, QStringLiteral("04032026"), QStringLiteral("03032026")); },
              "Data Inicial não pode ser maior que Data Final!", info, "", ""},
+            {"another period compared with, left empty", [](Window& w) { w.rgComparar->setItemIndex(3); },
+             "É necessário informar um período válido!", info, "", ""},
+            {"another period compared with, typed halfway",
+             [](Window& w) {
+                 w.rgComparar->setItemIndex(3);
+                 typeDate(w.cxCompararInicial, QStringLiteral("0102"));
+                 typeDate(w.cxCompararFinal, QStringLiteral("28022026"));
+             },
+             "Período não informado corretamente!", info, "", ""},
+            {"another period compared with, reversed",
+             [](Window& w) {
+                 w.rgComparar->setItemIndex(3);
+                 typeDate(w.cxCompararInicial, QStringLiteral("28022026"));
+                 typeDate(w.cxCompararFinal, QStringLiteral("01022026"));
+             },
+             "Data Inicial não pode ser maior que Data Final!", info, "", ""},
             {"currency 0", [](Window& w) { w.edtFiltrarMoeda->setValue(0); },
              "ATENÇÃO! Moeda não informado corretamente!", info, "", ""},
             {"a currency not on file", [](Window& w) { w.edtFiltrarMoeda->setValue(99); },
@@ -144,6 +160,51 @@ private slots:
                 QVERIFY2(w.focusWidget() && w.focusWidget()->objectName() == c.focus, c.name);
             QVERIFY2(!w.ultimaExecucao().job, c.name);
             QVERIFY2(!w.BotaoClicado, c.name);
+        }
+    }
+
+    // "Comparar com": its choices, the typed period open only on "Outro
+    // período", and the period each choice compares a run with.
+    void comparisonChoices()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        QCOMPARE(w.rgComparar->itemIndex(), 0);
+        QStringList captions;
+        for (int i = 0; i < 4; ++i)
+            captions << w.rgComparar->item(i)->text();
+        QCOMPARE(captions, (QStringList{"Nenhum", "Mês anterior", "Ano anterior", "Outro período"}));
+        const struct {
+            int choice;
+            const char* from;
+            const char* to;
+            QString expected; // empty: none
+        } cases[] = {
+            {0, "", "", QString()},
+            {1, "", "", QStringLiteral("03/02/2026 a 03/02/2026")},
+            {2, "", "", QStringLiteral("03/03/2025 a 03/03/2025")},
+            {3, "01122025", "31122025", QStringLiteral("01/12/2025 a 31/12/2025")},
+        };
+        for (const auto& c : cases) {
+            validFilters(w);
+            w.rgComparar->setItemIndex(c.choice);
+            QCOMPARE(w.cxCompararInicial->isEnabled(), c.choice == 3);
+            QCOMPARE(w.cxCompararFinal->isEnabled(), c.choice == 3);
+            if (c.choice == 3) {
+                typeDate(w.cxCompararInicial, QLatin1String(c.from));
+                typeDate(w.cxCompararFinal, QLatin1String(c.to));
+            }
+            w.rdgTipoRel->item(1)->setFocus(Qt::TabFocusReason);
+            w.rdgTipoRel->setItemIndex(1);
+            MessageLog log;
+            clickToolbar(w.B_Imprime);
+            QCOMPARE(log.texts(), QStringList());
+            const auto& compared = w.ultimaExecucao().comparacao;
+            const QString got = compared
+                                    ? compared->inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") +
+                                          compared->final.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : QString();
+            QCOMPARE(got, c.expected);
         }
     }
 

@@ -44,8 +44,9 @@ Label& addBar(Band& band, double top, const QColor& fill, const QString& caption
 DetailedLayout::DetailedLayout(const LayoutContext& context)
     : StatementLayout(QStringLiteral("PPR_ResultadoVenda"), captions(), {salesCurrency(), returnsCurrency()}),
       print_(*context.print), Q_Relatorio(context.query(QStringLiteral("Q_Relatorio"))),
-      Q_Total(context.query(QStringLiteral("Q_Total"))), main_(Q_Relatorio), totals_(Q_Total),
-      returns_(readByDate(context.query(QStringLiteral("Q_DevolucoesPorData")))),
+      Q_Total(context.query(QStringLiteral("Q_Total"))),
+      Q_DevolucoesPorData(context.query(QStringLiteral("Q_DevolucoesPorData"))), main_(Q_Relatorio), totals_(Q_Total),
+      returns_(readByDate(Q_DevolucoesPorData)),
       header_(addPageFrame(report_, FramePlacement{}, captions()), print_, context.logo)
 {
     report_.setPasses(2);
@@ -86,6 +87,7 @@ void DetailedLayout::buildGroups()
 
     Band& agentFooter = agent.footer();
     agentFooter.setHeight(9.5);
+    agentFooter.setTraceId(std::uint16_t(TraceId::AgentTotal));
     detailed::addTotalLine(agentFooter, 0.8, TotalLine::Agente);
     detailed::addPercentLine(
         agentFooter, 5.3,
@@ -99,6 +101,7 @@ void DetailedLayout::buildGroups()
 void DetailedLayout::buildDateFooter(Band& footer)
 {
     footer.setHeight(22.2);
+    footer.setTraceId(std::uint16_t(TraceId::DateTotal));
     detailed::addTotalLine(footer, 1.3, TotalLine::Data);
     buildReturnsBlock(footer.addSubReport({0, 6.9, kPageWidth, 9.0}, &returns_->source()));
     footer.addHorizontalLine(0, 16.4, kPageWidth, kRule);
@@ -141,6 +144,7 @@ void DetailedLayout::buildSummary()
 {
     Band& summary = report_.summary();
     summary.setHeight(38.4);
+    summary.setTraceId(std::uint16_t(TraceId::PeriodTotals));
     summary.addHorizontalLine(0, 0, kPageWidth, kRule);
     detailed::addTotalLine(summary, 2.4, TotalLine::VendasPeriodo);
     detailed::addTotalLine(summary, 12.7, TotalLine::DevolucoesPeriodo, &totals_);

@@ -24,15 +24,21 @@ public:
     void ppGroupFooterBand3BeforePrint(); // each type footer of the returns block
     void ppSummaryBand1BeforePrint();
 
+    std::optional<DrillDown> drillDown(const report::LineRows& line, double yMm) override;
+
 private:
     void buildGroups();
     void buildDateFooter(report::Band& footer);
     void buildReturnsBlock(report::SubReport& block);
     void buildSummary();
+    DrillDown dateNet(const report::LineRows& line);
+    DrillDown periodLine(const report::LineRows& line, double inBand);
+    void appendPeriodReturns(DrillDown& drill, int sign);
 
     const StatementPrint& print_;
     Query& Q_Relatorio;
     Query& Q_Total;
+    Query& Q_DevolucoesPorData;
     QueryDataSource main_;
     QueryDataSource totals_;
     std::unique_ptr<DateReturns> returns_;

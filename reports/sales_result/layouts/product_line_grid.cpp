@@ -1,6 +1,7 @@
 #include "reports/sales_result/layouts/product_line_grid.h"
 
 #include "reports/sales_result/layouts/column_headings.h"
+#include "reports/sales_result/layouts/drill_down.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/layouts/page_frame.h"
 
@@ -145,6 +146,7 @@ void addHeading(Band& band, double top, const Placement& placement)
 void addDetail(Band& detail, const Placement& placement)
 {
     detail.setHeight(kRowHeight);
+    detail.setTraceId(std::uint16_t(TraceId::ProductLineSummary));
     for (int i = 0; i < kColumns; ++i) {
         const Placement::Cell& cell = placement.cells[std::size_t(i)];
         const Column& c = columns()[std::size_t(i)];

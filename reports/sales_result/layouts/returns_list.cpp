@@ -1,5 +1,7 @@
 #include "reports/sales_result/layouts/returns_list.h"
 
+#include "reports/sales_result/layouts/drill_down.h"
+
 #include "report/data_source.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/layouts/page_frame.h"
@@ -62,6 +64,7 @@ void addClientGroup(Group& client, const TotalBands& totals)
     client.header().addLabel({0, 1.0, 12, 3.6}, QStringLiteral("Cliente:"), Font::arial(8).bolded());
     client.header().addField({12.5, 1.2, 150, 3.6}, QStringLiteral("DESCRICAO_CLIENTE"), Font::arial(7).bolded());
     totals.sums(client.footer(), totals.style().reasonHeight, QStringLiteral("Total Cliente"));
+    client.footer().setTraceId(std::uint16_t(TraceId::ReturnsClient));
 }
 
 void addListTotal(Band& summary, const ReturnsListDesign& design, const ReturnsColumns& columns,
@@ -108,6 +111,9 @@ ReturnsList addReturnsList(Section& section, const ReturnsListDesign& design, co
     list.typeCaption = &totals.caption(type.footer(), design.totals.typeHeight, QStringLiteral("Total Tipo Devolução"));
     columns.addSums(type.footer(), design.totals.sumsTop, design.totals.sumsFont, ReturnsColumns::SumFormats::Detail);
     addListTotal(section.summary(), design, columns, totals);
+    list.reason->footer().setTraceId(std::uint16_t(TraceId::ReturnsReason));
+    type.footer().setTraceId(std::uint16_t(TraceId::ReturnsType));
+    section.summary().setTraceId(std::uint16_t(TraceId::ReturnsBlock));
     return list;
 }
 

@@ -134,6 +134,7 @@ ReturnsOnlyLayout::ReturnsOnlyLayout(const LayoutContext& context, ReturnsOnly w
             .addHeadings(header, HeadingRows{{55.6, 58.5, 61.1}, 64.3}, design.currency);
 
     list_ = addReturnsList(report_, design.list, design.currency);
+    periodTotals_ = design.list.periodTotals;
     list_.type->footer().setBeforePrint([this] { typeFooterBeforePrint(); });
     static const reconciliation::Statement kStatements[] = {reconciliation::Statement::ReturnsAnalytic,
                                                             reconciliation::Statement::ReturnsByProduct,
@@ -151,5 +152,13 @@ void ReturnsOnlyLayout::reportBeforePrint()
 }
 
 void ReturnsOnlyLayout::typeFooterBeforePrint() { list_.typeCaption->setText(typeTotalCaption(source_)); }
+
+std::optional<DrillDown> ReturnsOnlyLayout::drillDown(const report::LineRows& line, double)
+{
+    if (!source_.query().active() || line.empty())
+        return std::nullopt;
+    return returnsLine(source_, line.id, line.first, line.last,
+                       TraceId(line.id) == TraceId::ReturnsBlock && periodTotals_);
+}
 
 } // namespace korva

@@ -33,9 +33,13 @@ public:
     // "Total " + the type's description + ":".
     void typeFooterBeforePrint();
 
+    // A type's, reason's or client's total and the list's: its rows as they are.
+    std::optional<DrillDown> drillDown(const report::LineRows& line, double yMm) override;
+
     struct Design;
 
 private:
+    bool periodTotals_; // the list's total prints the source's period totals
     const StatementPrint& print_;
     QueryDataSource source_;
     HeaderSteps& headerSteps() override { return header_; }

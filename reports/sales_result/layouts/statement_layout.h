@@ -3,7 +3,11 @@
 // window's queries, and the items the run writes into (the three filter
 // captions, the currency or price-table column).
 
+#include "report/display_list.h"
 #include "report/report.h"
+#include "reports/sales_result/layouts/comparison/comparison_page.h"
+#include "reports/sales_result/layouts/comparison/margin_chart.h"
+#include "reports/sales_result/layouts/drill_down.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
@@ -48,6 +52,15 @@ public:
         headerSteps().setSalesChecks();
     }
 
+    // The rows behind a total line of the layout's pages (its trace, the
+    // height on the page it was clicked at), once the pages are made; none
+    // for a line that is no total of this layout. Throws DatabaseError when
+    // a line's items need a query of their own and it fails.
+    virtual std::optional<DrillDown> drillDown(const report::LineRows& /*line*/, double /*yMm*/)
+    {
+        return std::nullopt;
+    }
+
     // The reconciliation of what the layout prints, its sources open as the
     // layout leaves them (the summary's queries included).
     [[nodiscard]] reconciliation::Reconciliation reconcile(bool openItemSums = true);
@@ -61,6 +74,22 @@ public:
         if (reconciliationPage_)
             reconciliationPage_->setPrinted(printed);
     }
+
+    // The period against the one compared with, or nothing when the run
+    // compares with none; the queries are opened for both periods first when
+    // `open`.
+    [[nodiscard]] std::optional<std::pair<comparison::Comparison, comparison::Periods>> compare(bool open);
+    // Whether the pages "Comparativo" print (the statement's sheet takes them
+    // as a sheet of its own).
+    void setComparisonPagesPrinted(bool printed)
+    {
+        if (comparisonPage_)
+            comparisonPage_->setPrinted(printed);
+        if (marginChart_)
+            marginChart_->setPrinted(printed);
+    }
+    // The statement's period per grain (Q_Comparativo), opened first when `open`.
+    [[nodiscard]] std::array<std::vector<comparison::Line>, 3> periodLines(bool open);
 
 protected:
     StatementLayout(QString name, CaptionNames captions, std::vector<CurrencyColumnNames> currency)
@@ -93,6 +122,8 @@ private:
     LayoutContext context_;
     reconciliation::Statement statement_ = reconciliation::Statement::Detailed;
     QString mainQuery_;
+    std::unique_ptr<comparison::ComparisonPage> comparisonPage_;
+    std::unique_ptr<comparison::MarginChartPage> marginChart_;
     std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
     std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
 };

@@ -28,6 +28,12 @@ struct StatementPrint {
     // The reconciliation's item sums were opened for filtros before the
     // printing (beside the statement's queries): its first pass reads them.
     bool itemSumsOpen = false;
+    // The period compared with (invalid dates: no comparison), and whether
+    // Q_Comparativo (and with a comparison Q_ComparativoAnterior) were
+    // opened before the printing.
+    QDate compararInicial;
+    QDate compararFinal;
+    bool comparisonOpen = false;
 };
 
 // The company logo's image bytes, or nothing (the header then prints none).

@@ -34,10 +34,6 @@ constexpr QColor kSilver(0xC0, 0xC0, 0xC0);
 constexpr QColor kLightGrey(0xE6, 0xE6, 0xE6);
 constexpr Pen kRule{QColor(0, 0, 0), 0.75};
 
-constexpr double kReturnsTop = 12.7; // the returns block in the summary
-constexpr double kNetRule = 21.5;    // the net line under it, wherever it ends
-constexpr double kProductLinesTop = 27.0;
-
 // The block's totals: a rule, the caption with its colon before the
 // quantity column, the group sums in `sums`, the period's totals in Arial 5.
 ReturnsListDesign::Totals blockTotals(const Font& sums)
@@ -145,6 +141,9 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
       returns_(context.query(design_.returns)),
       header_(addPageFrame(report_, design_.frame, design_.captions), print_, context.logo)
 {
+    statement_ = design_.statement;
+    net_ = design_.net;
+    returnsPeriodTotals_ = design_.list.periodTotals;
     if (design_.productLines)
         productLines_.emplace(context.query(QStringLiteral("Q_ResumoFaturamento")));
     report_.setPasses(2);
@@ -158,6 +157,7 @@ SummarisedLayout::SummarisedLayout(const LayoutContext& context, Statement which
     if (design_.statement == Statement::ByClient)
         buildClientGroup();
     summarised::addDetail(report_.detail(), design_.statement, design_.salesCurrency);
+    report_.detail().setTraceId(std::uint16_t(TraceId::ProductLine));
     buildSummary();
     addReconciliation(context,
                       which == Statement::ByProduct ? reconciliation::Statement::ByProduct
@@ -177,6 +177,7 @@ void SummarisedLayout::buildClientGroup()
 
     Band& footer = client.footer();
     footer.setHeight(9.5);
+    footer.setTraceId(std::uint16_t(TraceId::ClientTotal));
     summarised::addTotalLine(footer, 0.8, design_.statement, TotalLine::Cliente);
     summarised::addPercentLine(footer, 5.3, design_.statement, TotalLine::Cliente);
 }
@@ -187,6 +188,7 @@ void SummarisedLayout::buildSummary()
 {
     Band& summary = report_.summary();
     summary.setHeight(design_.summaryHeight);
+    summary.setTraceId(std::uint16_t(TraceId::PeriodTotals));
     summary.addHorizontalLine(0, 0.3, kPageWidth, kRule);
     summarised::addTotalLine(summary, 1.3, design_.statement, TotalLine::Geral);
     summarised::addPercentLine(summary, 5.8, design_.statement, TotalLine::Geral);

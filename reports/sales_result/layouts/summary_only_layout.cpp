@@ -1,5 +1,6 @@
 #include "reports/sales_result/layouts/summary_only_layout.h"
 
+#include "data/query.h"
 #include "reports/sales_result/layouts/product_line_grid.h"
 
 namespace korva {
@@ -25,7 +26,7 @@ PageFrame namedChecks(PageFrame frame)
 
 // No currency column: the grid always shows the currency symbol.
 SummaryOnlyLayout::SummaryOnlyLayout(const LayoutContext& context)
-    : StatementLayout(QStringLiteral("PPR_ResultadoVendaResumo"), captions(), {}),
+    : StatementLayout(QStringLiteral("PPR_ResultadoVendaResumo"), captions(), {}), print_(*context.print),
       source_(context.query(QStringLiteral("Q_RelatorioSomenteResumo"))),
       header_(namedChecks(addPageFrame(report_, FramePlacement{69.8, 167.7, 109.7, 5.0, 113.8, true}, captions())),
               *context.print, context.logo)
@@ -50,5 +51,14 @@ void SummaryOnlyLayout::PPR_ResultadoVendaResumoBeforePrint()
 }
 
 void SummaryOnlyLayout::ppHeaderBand7BeforePrint() { header_.setSalesChecks(); }
+
+std::optional<DrillDown> SummaryOnlyLayout::drillDown(const report::LineRows& line, double)
+{
+    if (!source_.query().active() || line.empty() || TraceId(line.id) != TraceId::ProductLineSummary)
+        return std::nullopt;
+    if (!itemQueries_)
+        itemQueries_ = std::make_unique<ItemQueries>(source_.query().database());
+    return itemQueries_->productLine(source_, line.first, print_.filtros);
+}
 
 } // namespace korva

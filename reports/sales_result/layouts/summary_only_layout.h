@@ -7,7 +7,10 @@
 // (ppHeaderBand7BeforePrint).
 
 #include "query_views/query_data_source.h"
+#include "reports/sales_result/layouts/item_queries.h"
 #include "reports/sales_result/layouts/statement_layout.h"
+
+#include <memory>
 
 namespace korva {
 
@@ -20,8 +23,13 @@ public:
     // The "Vendas" and "Transferência" boxes.
     void ppHeaderBand7BeforePrint();
 
+    // A product line's row: its sales less its returns and bonus sales.
+    std::optional<DrillDown> drillDown(const report::LineRows& line, double yMm) override;
+
 private:
+    const StatementPrint& print_;
     QueryDataSource source_;
+    std::unique_ptr<ItemQueries> itemQueries_; // the drill-down's, made on first use
     HeaderSteps& headerSteps() override { return header_; }
     HeaderSteps header_;
 };

@@ -1,6 +1,8 @@
 #include "reports/sales_result/output/statement_output.h"
 
 #include "reports/sales_result/layouts/column_headings.h"
+#include "reports/sales_result/output/comparison_sheet.h"
+#include "reports/sales_result/output/margin_sheet.h"
 #include "reports/sales_result/output/reconciliation_rows.h"
 
 namespace korva {
@@ -13,6 +15,8 @@ StatementLayout* readyToPrint(RunLayouts& layouts, StatementPrint& print, const 
     layouts.all().showCurrencyOrPriceTable(run.filtros.exibirTabelaPreco);
     print.filtros = run.filtros;
     print.header = header;
+    print.compararInicial = run.comparacao ? run.comparacao->inicial : QDate();
+    print.compararFinal = run.comparacao ? run.comparacao->final : QDate();
     return run.job ? &layouts[run.job->layout] : nullptr;
 }
 
@@ -20,7 +24,7 @@ QString layoutSource(const PrintJob& job) { return job.returnsOnly ? job.queries
 
 SheetOptions statementSheetOptions()
 {
-    return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading, {}};
+    return {QStringLiteral("Demonstrativo de Resultado de Venda"), &isColumnHeading, {}, {}};
 }
 
 StatementSheet statementSheet(StatementLayout& layout)
@@ -28,9 +32,17 @@ StatementSheet statementSheet(StatementLayout& layout)
     SheetOptions options = statementSheetOptions();
     // After the run, whose sources stand as the page would read them.
     options.moreRows = [&layout](SheetRows& rows) { writeReconciliationRows(layout.reconcile(), rows); };
+    options.moreSheets = [&layout](XlsxWorkbook& book) {
+        if (const auto compared = layout.compare(true))
+            writeComparisonSheet(compared->first, compared->second, book);
+        writeMarginSheet(comparison::chartSections(layout.periodLines(true)), book);
+    };
     layout.setReconciliationPagePrinted(false);
-    return {std::move(options),
-            QScopeGuard<std::function<void()>>([&layout] { layout.setReconciliationPagePrinted(true); })};
+    layout.setComparisonPagesPrinted(false);
+    return {std::move(options), QScopeGuard<std::function<void()>>([&layout] {
+                layout.setReconciliationPagePrinted(true);
+                layout.setComparisonPagesPrinted(true);
+            })};
 }
 
 void saveStatementSheet(StatementLayout& layout, const QString& path, const SheetProgress& progress)

@@ -54,6 +54,8 @@ const QStringList& reportQueryNames()
         QStringLiteral("Q_PermissaoUsuario"),
         QStringLiteral("Q_ConciliacaoVendas"),
         QStringLiteral("Q_ConciliacaoDevolucoes"),
+        QStringLiteral("Q_Comparativo"),
+        QStringLiteral("Q_ComparativoAnterior"),
     };
     return names;
 }

@@ -1,6 +1,7 @@
 #include "reports/sales_result/run/filter_checks.h"
 
 #include "data/helpers.h"
+#include "reports/sales_result/run/comparison_period.h"
 
 namespace korva {
 
@@ -24,14 +25,14 @@ bool currencyExists(double code)
 
 // The period: both dates given, both real days (checked before they are
 // compared), in order.
-std::optional<RunNotice> checkPeriod(const StatementRequest& r)
+std::optional<RunNotice> checkPeriod(const DateEntry& inicial, const DateEntry& final)
 {
     using State = DateEntry::State;
-    if (r.dataInicial.state == State::Empty || r.dataFinal.state == State::Empty)
+    if (inicial.state == State::Empty || final.state == State::Empty)
         return information(QStringLiteral("É necessário informar um período válido!"));
-    if (r.dataInicial.state != State::Valid || r.dataFinal.state != State::Valid)
+    if (inicial.state != State::Valid || final.state != State::Valid)
         return information(QStringLiteral("Período não informado corretamente!"));
-    if (r.dataFinal.date < r.dataInicial.date)
+    if (final.date < inicial.date)
         return information(QStringLiteral("Data Inicial não pode ser maior que Data Final!"));
     return std::nullopt;
 }
@@ -52,12 +53,21 @@ std::optional<RunNotice> checkCurrency(const StatementRequest& r)
 
 } // namespace
 
+std::optional<RunNotice> checkComparison(const StatementRequest& r)
+{
+    if (Comparacao(r.comparacao) != Comparacao::OutroPeriodo)
+        return std::nullopt;
+    return checkPeriod(r.compararInicial, r.compararFinal);
+}
+
 std::optional<RunNotice> checkFilters(const StatementRequest& r, ReportFilters& f)
 {
     if (!warehouseExists(double(r.almoxarifado)))
         return RunNotice{NoticeKind::Warning, QStringLiteral("Almoxarifado de Custo Inválido!"),
                          QStringLiteral("Atenção")};
-    if (auto refusal = checkPeriod(r))
+    if (auto refusal = checkPeriod(r.dataInicial, r.dataFinal))
+        return refusal;
+    if (auto refusal = checkComparison(r))
         return refusal;
     if (auto refusal = checkCurrency(r))
         return refusal;

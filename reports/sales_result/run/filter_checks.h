@@ -16,4 +16,8 @@ namespace korva {
 // and the currency are looked up on "Data_Base"; database errors propagate.
 [[nodiscard]] std::optional<RunNotice> checkFilters(const StatementRequest& request, ReportFilters& filtros);
 
+// The typed period compared with, checked as the period is, with its
+// messages; nothing to check for the other choices.
+[[nodiscard]] std::optional<RunNotice> checkComparison(const StatementRequest& request);
+
 } // namespace korva

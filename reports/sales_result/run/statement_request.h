@@ -59,6 +59,9 @@ struct StatementRequest {
     int converterParaModo = 0;               // rgConverterPara: 0 "Cotação do dia", 1 "Utilizar Cotação no valor"
     DateEntry dataCotacao;                   // edtDataCotacao
     double valorCotacao = 0;                 // edtValorCotacao
+    int comparacao = 0;                      // "Comparar com": 0 none, 1 the month before, 2 a year before, 3 typed
+    DateEntry compararInicial;               // the typed period compared with
+    DateEntry compararFinal;
 };
 
 } // namespace korva

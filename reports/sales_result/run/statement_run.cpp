@@ -47,6 +47,7 @@ bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunS
         tell(feedback, *refusal);
         return false;
     }
+    state.comparacao = comparisonPeriod(request, {state.filtros.dataInicial, state.filtros.dataFinal});
     const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) {
         tell(feedback, listNotice(falha, text));
     };

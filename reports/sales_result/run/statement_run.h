@@ -8,6 +8,7 @@
 
 #include "reports/sales_result/queries/key_lists.h"
 #include "reports/sales_result/queries/report_filters.h"
+#include "reports/sales_result/run/comparison_period.h"
 #include "reports/sales_result/run/report_types.h"
 #include "reports/sales_result/run/run_notice.h"
 #include "reports/sales_result/run/statement_queries.h"
@@ -26,9 +27,10 @@ struct PrintJob {
 };
 
 struct RunState {
-    ReportFilters filtros;       // as the queries were bound, flags included
-    KeyListFlags listas;         // Empresa, EmpresasCabecalho, ...
-    std::optional<PrintJob> job; // empty until a run found rows
+    ReportFilters filtros;            // as the queries were bound, flags included
+    KeyListFlags listas;              // Empresa, EmpresasCabecalho, ...
+    std::optional<PrintJob> job;      // empty until a run found rows
+    std::optional<Period> comparacao; // the period compared with, if any
 };
 
 // Steps up to the key lists: warehouse, period and currency checked, the

@@ -88,13 +88,8 @@ std::unique_ptr<MemoryDataSource> linesOf(const Reconciliation& r)
 
 ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliation()> compute,
                                        std::size_t headerExtrasFrom, double frameHeight)
-    : layout_(layout), compute_(std::move(compute)), lines_(fields()), headerHeight_(layout.pageHeader().height()),
-      frameHeight_(frameHeight)
+    : compute_(std::move(compute)), lines_(fields()), header_(layout, headerExtrasFrom, frameHeight)
 {
-    const auto& items = layout.pageHeader().items();
-    for (std::size_t i = headerExtrasFrom; i < items.size(); ++i)
-        headerExtras_.push_back(items[i].get());
-
     Band& summary = layout.summary();
     SubReport& page = summary.addSubReport({0, summary.height(), kWidth, 0}, &lines_);
     page_ = &page;
@@ -126,30 +121,10 @@ ReconciliationPage::ReconciliationPage(Report& layout, std::function<Reconciliat
 void ReconciliationPage::beforePrint()
 {
     writeLines(compute_(), lines_);
-    if (!hidden_) {
-        shown_.clear();
-        for (Item* item : headerExtras_) {
-            shown_.push_back(item->isVisible());
-            item->setVisible(false);
-        }
-        headerHeight_ = layout_.pageHeader().height();
-        hidden_ = true;
-    }
-    layout_.pageHeader().setHeight(frameHeight_);
+    header_.hide();
 }
 
 void ReconciliationPage::setPrinted(bool printed) { page_->setVisible(printed); }
-
-// Each heading as it was (the run shows or hides some, "Tabela" say).
-void ReconciliationPage::restoreHeader()
-{
-    if (!hidden_)
-        return;
-    for (std::size_t i = 0; i < headerExtras_.size(); ++i)
-        headerExtras_[i]->setVisible(shown_[i]);
-    layout_.pageHeader().setHeight(headerHeight_);
-    hidden_ = false;
-}
 
 // Section and pair titles in bold, an unexplained difference in bold.
 void ReconciliationPage::styleLine()

@@ -6,6 +6,7 @@
 
 #include "report/memory_data_source.h"
 #include "report/report.h"
+#include "reports/sales_result/layouts/frame_only_header.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
                        double frameHeight);
 
     // At each pass's start: the page header as the statement's pages have it.
-    void restoreHeader();
+    void restoreHeader() { header_.restore(); }
     // Whether the page prints with the layout (the statement's sheet takes it
     // as rows of its own instead).
     void setPrinted(bool printed);
@@ -40,15 +41,10 @@ private:
     void beforePrint();
     void styleLine();
 
-    report::Report& layout_;
     report::SubReport* page_ = nullptr;
     std::function<Reconciliation()> compute_;
     report::MemoryDataSource lines_;
-    std::vector<report::Item*> headerExtras_;
-    std::vector<bool> shown_; // their visibility before the page hid them
-    bool hidden_ = false;
-    double headerHeight_;
-    double frameHeight_;
+    FrameOnlyHeader header_;
     std::vector<report::TextItem*> styled_;
 };
 

@@ -11,9 +11,30 @@ WITH g AS (
                {{casas_p}} AS casas_p,
                {{grupo_venda}},
                {{venda_liquida3}}
-          FROM ({{itens_venda:filtro_cliente}}) itens
+          FROM (
+                -- The items with their level-2 values, computed by the
+                -- server's workers (OFFSET 0 keeps the level whole: the cost
+                -- function runs once per item), and their invoice's payment
+                -- term, joined once after them.
+                SELECT v.*, pz.prazo
+                  FROM (SELECT i.*,
+                               {{custo_total}} AS custo_total,
+                               {{venda_bruta}} AS venda_bruta,
+                               {{deducoes_venda}} AS deducoes_venda
+                          FROM ({{vendas}}
+                                   AND {{filtro_cliente}}) i
+                        OFFSET 0) v
+                  LEFT JOIN ({{prazo_nota_faixa}}) pz ON pz.sequencial_nota_saida = v.sequencial_nota_saida
+               ) itens
          GROUP BY codigo_produto, descricao_produto, cifra_conversao, unidade,
-                  codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela
+                  codigo_pais_empresa, moeda_nacional, codigo_indice, numero_tabela,
+                  -- Through the level above, the server cannot tell how few
+                  -- products there are (it takes one group for every few
+                  -- items) and would sort all the items before summing them;
+                  -- this constant key, of a type that can be hashed but not
+                  -- sorted, has it sum them in a hash table as they arrive
+                  -- (which would spill to disk if it outgrew its memory).
+                  '0'::xid
      )
 SELECT
        :p_data_inicial::timestamp AS "P_DATA_INICIAL",

@@ -1,0 +1,3 @@
+-- Q_ComparativoAnterior: the same sales for the period compared with, opened
+-- with that period's dates and the run's other filters.
+{{comparativo}}
