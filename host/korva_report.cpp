@@ -90,6 +90,16 @@ void write(korva::StatementLayout& layout, const ReportToolOptions& o, ProgressL
     }
 }
 
+// The pages are laid out from the sales query's rows as they arrive, holding
+// only the open groups' rows. Not "Somente Resumo": its reconciliation sums
+// every line of its short result. KORVA_REPORT_STREAM=0 reads it whole first.
+void streamSalesRows(korva::StatementQueries& queries, int tipoRelatorio)
+{
+    if (tipoRelatorio == int(korva::ReportType::SomenteResumo) || qEnvironmentVariable("KORVA_REPORT_STREAM") == u"0")
+        return;
+    queries.byName(korva::reportType(tipoRelatorio).sales.query).setStreaming(true);
+}
+
 // An output that cannot be written is refused before the statement runs.
 void checkOutput(const ReportToolOptions& o)
 {
@@ -144,6 +154,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
         companions << kItemSums;
         beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
     }
+    streamSalesRows(queries, request.tipoRelatorio);
     const bool found = korva::openReportQueries(queries, request.tipoRelatorio, state, feedback, beside.names());
     // Their errors count only where the run would have opened them.
     beside.finish(found && !state.job->returnsOnly, korva::queryLog());

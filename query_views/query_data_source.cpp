@@ -19,6 +19,8 @@ void QueryDataSource::moveTo(long long row)
     query_->moveTo(static_cast<std::size_t>(std::clamp(row, 0LL, static_cast<long long>(query_->recordCount()))));
 }
 
+void QueryDataSource::releaseBefore(long long row) { query_->release(static_cast<std::size_t>(std::max(row, 0LL))); }
+
 int QueryDataSource::fieldIndex(QStringView name) const
 {
     const QStringList names = query_->fieldNames();

@@ -1,6 +1,7 @@
 #include "report/section_run.h"
 
 #include "report/band_printer.h"
+#include "report/report.h"
 #include "report/section.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ bool SectionRun::step()
 {
     if (finished_)
         return false;
+    releasePassedRows();
     openGroups();
     accumulate();
     printer_.print(section_.detail(), source_);
@@ -96,6 +98,20 @@ bool SectionRun::step()
         openFrom_ = level;
     }
     return true;
+}
+
+void SectionRun::releasePassedRows()
+{
+    // A second pass reads every row again from the first.
+    if (pass_.report->passes() != 1)
+        return;
+    long long oldest = source_->position();
+    if (!kept_.empty())
+        oldest = std::min(oldest, kept_.front().row);
+    for (const SectionRun* run : pass_.runs)
+        if (run != this && run->source_ == source_ && !run->finished_)
+            return; // a section inside another over the same rows: their cursor is shared
+    source_->releaseBefore(oldest);
 }
 
 void SectionRun::keepHeadersWithFirstLine()

@@ -46,6 +46,9 @@ private:
         std::vector<CalcText::State> calcs;
     };
 
+    // Tells the source the oldest row this run may still move back to: the
+    // current one, or the first row of the outermost group kept together.
+    void releasePassedRows();
     void openGroups();
     // Breaks the page when the headers about to open and the first line
     // under them would not fit on its rest: a header never stands alone at
