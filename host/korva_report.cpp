@@ -18,6 +18,7 @@
 #include "report/image_device.h"
 #include "report/output_file.h"
 #include "report/pdf_device.h"
+#include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/filter_records.h"
 
@@ -144,6 +145,11 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     };
     if (!korva::prepareRun(queries, request, state, feedback) || refused)
         return 1;
+    // Looked up before the sales query starts: its connection then reads its
+    // rows until the last page.
+    const korva::HeaderTexts header = headerTexts(o.filters, request);
+    const std::optional<QByteArray> logo = korva::LogotipoEmpresa();
+    const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filtros);
     // The companions and the item sums need nothing of the sales query's
     // rows: they run beside it. Q_Total waits for its totals.
     SideQueries beside;
@@ -163,15 +169,16 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
 
     korva::StatementPrint print;
     print.itemSumsOpen = side;
+    print.currencyFacts = currency;
     korva::LayoutContext context;
     context.query = [&queries, &beside](const QString& name) -> korva::Query& {
         korva::Query* opened = beside.find(name);
         return opened ? *opened : queries.byName(name);
     };
     context.print = &print;
-    context.logo = [] { return korva::LogotipoEmpresa(); };
+    context.logo = [&logo] { return logo; };
     korva::StatementLayouts layouts(context);
-    korva::StatementLayout* layout = readyToPrint(layouts, print, state, headerTexts(o.filters, request));
+    korva::StatementLayout* layout = readyToPrint(layouts, print, state, header);
     if (!layout)
         return fail(progress, QStringLiteral("não há leiaute para %1").arg(state.job->layout));
     write(*layout, o, progress);

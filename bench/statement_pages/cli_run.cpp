@@ -15,10 +15,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
+
+extern char** environ;
 
 namespace bench {
 
@@ -40,21 +46,47 @@ QString loadAverage()
                                           : QString();
 }
 
+struct ProcessRun {
+    double ms = 0;
+    double maxRssMb = 0; // the child's own peak resident memory (getrusage through wait4)
+};
+
 // The whole process, from its start to its exit; every company, as the
 // queries alone are bound.
-double reportMs(const QString& conninfo, const QString& pdf)
+ProcessRun reportRun(const QString& conninfo, const QString& pdf)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QStringList arguments{QStringLiteral(KORVA_REPORT_PROGRAM),
+                                QStringLiteral("analitico"),
+                                QStringLiteral("--from"),
+                                kFrom,
+                                QStringLiteral("--to"),
+                                kTo,
+                                QStringLiteral("--almoxarifado"),
+                                QStringLiteral("1"),
+                                QStringLiteral("--db"),
+                                conninfo,
+                                QStringLiteral("--empresas"),
+                                QString(),
+                                QStringLiteral("--pdf"),
+                                pdf,
+                                QStringLiteral("--quiet")};
+    std::vector<QByteArray> bytes;
+    for (const QString& a : arguments)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
     QElapsedTimer clock;
     clock.start();
-    p.start(QStringLiteral(KORVA_REPORT_PROGRAM),
-            {QStringLiteral("analitico"), QStringLiteral("--from"), kFrom, QStringLiteral("--to"), kTo,
-             QStringLiteral("--almoxarifado"), QStringLiteral("1"), QStringLiteral("--db"), conninfo,
-             QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf, QStringLiteral("--quiet")});
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("korva_report could not start");
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("korva_report failed");
-    return double(clock.nsecsElapsed()) / 1e6;
+    return {double(clock.nsecsElapsed()) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
 int pdfPages(const QString& pdf)
@@ -101,19 +133,22 @@ int cliMain(const QStringList& arguments)
         const QString pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("statement_pages_cli.pdf"));
         std::printf("statement_pages --cli: %lld items, %s to %s, load %s\n", items, qPrintable(kFrom), qPrintable(kTo),
                     qPrintable(loadAverage()));
-        std::vector<double> cli, floor;
+        std::vector<double> cli, floor, rss;
         for (int r = 1; r <= runs; ++r) {
-            cli.push_back(reportMs(conninfo, pdf));
+            const ProcessRun report = reportRun(conninfo, pdf);
+            cli.push_back(report.ms);
+            rss.push_back(report.maxRssMb);
             floor.push_back(allQueriesMs(db, state.filtros));
-            std::printf("run %d (load %s): korva_report %.0f ms, queries alone %.0f ms\n", r, qPrintable(loadAverage()),
-                        cli.back(), floor.back());
+            std::printf("run %d (load %s): korva_report %.0f ms (max RSS %.1f MB), queries alone %.0f ms\n", r,
+                        qPrintable(loadAverage()), cli.back(), rss.back(), floor.back());
             std::fflush(stdout);
         }
         const int pages = pdfPages(pdf);
         QFile::remove(pdf);
         std::printf("medians: korva_report analitico --pdf %.0f ms, the statement's queries %.0f ms\n", median(cli),
                     median(floor));
-        std::printf("cli_ratio=%.2f pages=%d\n", median(cli) / median(floor), pages);
+        std::printf("cli_ratio=%.2f max_rss_mb=%.1f pages=%d\n", median(cli) / median(floor),
+                    *std::max_element(rss.begin(), rss.end()), pages);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_pages: %s\n", e.what());
