@@ -501,8 +501,7 @@ void Query::applyKeepLastOf()
 void Query::abandonStream()
 {
     PGconn* conn = stream_;
-    if (PQisBusy(conn))
-        cancelStatement(conn);
+    cancelStatement(conn);
     while (PGresult* rest = PQgetResult(conn)) {
         if (PQstatus(conn) == CONNECTION_BAD) {
             PQclear(rest);

@@ -23,10 +23,10 @@ void QueryDataSource::releaseBefore(long long row) { query_->release(static_cast
 
 int QueryDataSource::fieldIndex(QStringView name) const
 {
-    const QStringList names = query_->fieldNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (QStringView(names.at(i)).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    const auto& columns = query_->rows().columns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (QStringView(columns[i].name).compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
     return -1;
 }
 

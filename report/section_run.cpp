@@ -9,7 +9,9 @@
 namespace korva::report {
 
 SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
-    : pass_(pass), printer_(printer), section_(section), source_(section.dataSource())
+    : pass_(pass), printer_(printer), section_(section), source_(section.dataSource()),
+      // A second pass reads every row again from the first.
+      releasesRows_(pass.report->passes() == 1)
 {
     const int groups = section.groupCount();
     resetAt_.resize(std::size_t(groups));
@@ -102,8 +104,7 @@ bool SectionRun::step()
 
 void SectionRun::releasePassedRows()
 {
-    // A second pass reads every row again from the first.
-    if (pass_.report->passes() != 1)
+    if (!releasesRows_)
         return;
     long long oldest = source_->position();
     if (!kept_.empty())

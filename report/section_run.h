@@ -66,6 +66,7 @@ private:
     BandPrinter& printer_;
     Section& section_;
     DataSource* source_;
+    bool releasesRows_;
     std::vector<CalcText*> calcs_;
     std::vector<std::vector<CalcText*>> calcsByField_; // each field read once a line
     std::vector<std::vector<CalcText*>> resetAt_;      // per group

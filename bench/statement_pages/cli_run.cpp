@@ -14,17 +14,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
-
-extern char** environ;
 
 namespace bench {
 
@@ -48,45 +43,36 @@ QString loadAverage()
 
 struct ProcessRun {
     double ms = 0;
-    double maxRssMb = 0; // the child's own peak resident memory (getrusage through wait4)
+    double maxRssMb = 0; // the program's own peak resident memory
 };
 
 // The whole process, from its start to its exit; every company, as the
-// queries alone are bound.
+// queries alone are bound. Its peak memory is what /usr/bin/time reads from
+// wait4's rusage: a child of this process would count the pages it shares
+// with this one until its exec.
 ProcessRun reportRun(const QString& conninfo, const QString& pdf)
 {
-    const QStringList arguments{QStringLiteral(KORVA_REPORT_PROGRAM),
-                                QStringLiteral("analitico"),
-                                QStringLiteral("--from"),
-                                kFrom,
-                                QStringLiteral("--to"),
-                                kTo,
-                                QStringLiteral("--almoxarifado"),
-                                QStringLiteral("1"),
-                                QStringLiteral("--db"),
-                                conninfo,
-                                QStringLiteral("--empresas"),
-                                QString(),
-                                QStringLiteral("--pdf"),
-                                pdf,
-                                QStringLiteral("--quiet")};
-    std::vector<QByteArray> bytes;
-    for (const QString& a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
+    QTemporaryFile rss;
+    if (!rss.open())
+        throw std::runtime_error("no temporary file for the memory figure");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer clock;
     clock.start();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("korva_report could not start");
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    p.start(QStringLiteral("/usr/bin/time"),
+            {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), rss.fileName(),
+             QStringLiteral(KORVA_REPORT_PROGRAM), QStringLiteral("analitico"), QStringLiteral("--from"), kFrom,
+             QStringLiteral("--to"), kTo, QStringLiteral("--almoxarifado"), QStringLiteral("1"),
+             QStringLiteral("--db"), conninfo, QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf,
+             QStringLiteral("--quiet")});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error("korva_report failed");
-    return {double(clock.nsecsElapsed()) / 1e6, double(usage.ru_maxrss) / 1024.0};
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    bool ok = false;
+    const double kb = QString::fromLatin1(rss.readAll()).trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error("/usr/bin/time gave no memory figure");
+    return {ms, kb / 1024.0};
 }
 
 int pdfPages(const QString& pdf)
