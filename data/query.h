@@ -192,7 +192,7 @@ private:
     PGconn* stream_ = nullptr; // while rows are still arriving
     bool haveColumns_ = false;
     QString keepLastOf_;
-    QElapsedTimer clock_;      // of the statement that runs
+    QElapsedTimer clock_; // of the statement that runs
     qint64 rowsAffected_ = 0;
     mutable std::vector<ParsedDate> parsedDates_;
 };

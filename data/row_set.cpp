@@ -62,10 +62,7 @@ void RowSet::append(const PGresult* result, int row)
     largestWindow_ = std::max(largestWindow_, rows_.size());
 }
 
-bool RowSet::holds(std::size_t row) const
-{
-    return row < rowCount() && (row >= first_ || keptRows_.count(row) != 0);
-}
+bool RowSet::holds(std::size_t row) const { return row < rowCount() && (row >= first_ || keptRows_.count(row) != 0); }
 
 const char* RowSet::row(std::size_t row) const
 {
@@ -105,8 +102,7 @@ bool RowSet::kept(std::size_t r) const
         return true;
     if (keepLastOf_ < 0 || r + 1 >= rowCount())
         return keepLastOf_ >= 0;
-    return isNull(r, keepLastOf_) != isNull(r + 1, keepLastOf_) ||
-           value(r, keepLastOf_) != value(r + 1, keepLastOf_);
+    return isNull(r, keepLastOf_) != isNull(r + 1, keepLastOf_) || value(r, keepLastOf_) != value(r + 1, keepLastOf_);
 }
 
 void RowSet::release(std::size_t below)

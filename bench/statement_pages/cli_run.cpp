@@ -62,8 +62,8 @@ ProcessRun reportRun(const QString& conninfo, const QString& pdf)
     p.start(QStringLiteral("/usr/bin/time"),
             {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), rss.fileName(),
              QStringLiteral(KORVA_REPORT_PROGRAM), QStringLiteral("analitico"), QStringLiteral("--from"), kFrom,
-             QStringLiteral("--to"), kTo, QStringLiteral("--almoxarifado"), QStringLiteral("1"),
-             QStringLiteral("--db"), conninfo, QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf,
+             QStringLiteral("--to"), kTo, QStringLiteral("--almoxarifado"), QStringLiteral("1"), QStringLiteral("--db"),
+             conninfo, QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf,
              QStringLiteral("--quiet")});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error("korva_report failed");

@@ -22,7 +22,10 @@ using QueryStreamTest = AttachedDataBase;
 const QString kRows = QStringLiteral("select n, n / 100 as grupo, repeat('x', 200) as texto "
                                      "from generate_series(1, 20000) n");
 
-std::string text(const Query& q, const char* field) { return q.fieldByName(QString::fromLatin1(field)).asString().toStdString(); }
+std::string text(const Query& q, const char* field)
+{
+    return q.fieldByName(QString::fromLatin1(field)).asString().toStdString();
+}
 
 } // namespace
 
@@ -59,7 +62,8 @@ TEST_F(QueryStreamTest, ReadsTheRowsOfAWholeResultLettingThePassedOnesGo)
     const struct {
         std::size_t row;
         bool held;
-    } cases[] = {{0, true}, {1, false}, {50, false}, {98, true}, {99, false}, {198, true}, {19998, true}, {19999, true}};
+    } cases[] = {{0, true},   {1, false},  {50, false},   {98, true},
+                 {99, false}, {198, true}, {19998, true}, {19999, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_EQ(stream.rows().holds(c.row), c.held);
@@ -114,7 +118,8 @@ TEST_F(QueryStreamTest, AStreamLeftHalfwayStopsItsStatement)
         const std::string pid = std::to_string(PQbackendPID(host().get()));
         EXPECT_EQ(observer.scalar("select count(*) from pg_stat_activity where state <> 'idle' and pid = " + pid), "0");
         EXPECT_EQ(observer.scalar("select count(*) from pg_locks where locktype = 'advisory' and objid = 4242 "
-                                  "and pid = " + pid),
+                                  "and pid = " +
+                                  pid),
                   "0");
         Query next(dataBase());
         next.setSql(QStringLiteral("select 7 as n"));

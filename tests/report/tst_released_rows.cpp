@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A kept day longer than a page splits where it stands; the day is the window.
         Case{"keptGroupLongerThanAPage", {{"01", "a", 70}, {"01", "b", 50}, {"02", "c", 10}}, true, false, 120, 120},
         // Both levels kept: the outermost open kept group holds the mark.
-        Case{"nestedKeptGroups", {{"01", "a", 20}, {"01", "b", 20}, {"02", "c", 30}, {"02", "d", 20}}, true, true, 40,
+        Case{"nestedKeptGroups",
+             {{"01", "a", 20}, {"01", "b", 20}, {"02", "c", 30}, {"02", "d", 20}},
+             true,
+             true,
+             40,
              50}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

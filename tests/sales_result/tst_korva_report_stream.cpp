@@ -48,8 +48,9 @@ TestDatabase& october()
 
 QStringList octoberRun(const QString& type)
 {
-    return {type,     "--from", "01/10/2026", "--to", "31/10/2026", "--almoxarifado", "1", "--empresas", "",
-            "--quiet", "--db",  QString::fromStdString(october().moduleConninfo())};
+    return {type,         "--from",         "01/10/2026", "--to",
+            "31/10/2026", "--almoxarifado", "1",          "--empresas",
+            "",           "--quiet",        "--db",       QString::fromStdString(october().moduleConninfo())};
 }
 
 QString freshFolder(const QString& name)
@@ -102,15 +103,14 @@ TEST_P(StreamedRows, GiveTheStatementOfTheWholeResult)
     EXPECT_EQ(written(type, option, QStringLiteral("1")), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryType, StreamedRows,
-    ::testing::Values(Output{"analitico", "--pdf"}, Output{"sintetico", "--pdf"},
-                      Output{"sintetico-cliente", "--pdf"}, Output{"resumo", "--pdf"},
-                      Output{"analitico", "--xlsx"}, Output{"sintetico-cliente", "--xlsx"}),
-    [](const ::testing::TestParamInfo<Output>& info) {
-        return QString::fromLatin1(info.param.type).remove(u'-').toStdString() + "_" +
-               std::string(info.param.option + 2);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryType, StreamedRows,
+                         ::testing::Values(Output{"analitico", "--pdf"}, Output{"sintetico", "--pdf"},
+                                           Output{"sintetico-cliente", "--pdf"}, Output{"resumo", "--pdf"},
+                                           Output{"analitico", "--xlsx"}, Output{"sintetico-cliente", "--xlsx"}),
+                         [](const ::testing::TestParamInfo<Output>& info) {
+                             return QString::fromLatin1(info.param.type).remove(u'-').toStdString() + "_" +
+                                    std::string(info.param.option + 2);
+                         });
 
 bool waitUntil(const std::function<bool()>& done, int ms)
 {
@@ -179,21 +179,21 @@ const auto signalled = [](int signal) {
     return [signal](const Connection&, const std::string&, qint64 program) { ::kill(pid_t(program), signal); };
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    MidStream, FailureWhileRowsArrive,
-    ::testing::Values(
-        Failure{"sigint", signalled(SIGINT), 128 + SIGINT, QStringLiteral("interrompido; nenhum arquivo gravado")},
-        Failure{"sigterm", signalled(SIGTERM), 128 + SIGTERM, QStringLiteral("interrompido; nenhum arquivo gravado")},
-        Failure{"cancelled",
-                [](const Connection& server, const std::string& backend, qint64) {
-                    server.exec("SELECT pg_cancel_backend(" + backend + ")");
-                },
-                1, QStringLiteral("(SQLSTATE 57014)")},
-        Failure{"connectionLost",
-                [](const Connection& server, const std::string& backend, qint64) {
-                    server.exec("SELECT pg_terminate_backend(" + backend + ")");
-                },
-                1, QStringLiteral("(SQLSTATE 08006)")}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MidStream, FailureWhileRowsArrive,
+                         ::testing::Values(Failure{"sigint", signalled(SIGINT), 128 + SIGINT,
+                                                   QStringLiteral("interrompido; nenhum arquivo gravado")},
+                                           Failure{"sigterm", signalled(SIGTERM), 128 + SIGTERM,
+                                                   QStringLiteral("interrompido; nenhum arquivo gravado")},
+                                           Failure{"cancelled",
+                                                   [](const Connection& server, const std::string& backend, qint64) {
+                                                       server.exec("SELECT pg_cancel_backend(" + backend + ")");
+                                                   },
+                                                   1, QStringLiteral("(SQLSTATE 57014)")},
+                                           Failure{"connectionLost",
+                                                   [](const Connection& server, const std::string& backend, qint64) {
+                                                       server.exec("SELECT pg_terminate_backend(" + backend + ")");
+                                                   },
+                                                   1, QStringLiteral("(SQLSTATE 08006)")}),
+                         [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 } // namespace
