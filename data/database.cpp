@@ -66,6 +66,10 @@ void Database::detach() { attached_ = nullptr; }
 
 PGconn* Database::ensureConnected()
 {
+    // A connection reading a statement's rows one at a time runs nothing
+    // else until they are all in.
+    if (receiving_)
+        receiving_->receiveAll();
     if (attached_)
         return attached_;
     if (own_ && PQstatus(own_.get()) == CONNECTION_BAD) {

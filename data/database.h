@@ -74,6 +74,7 @@ private:
     QString reconnectAdvice_;
     Connection own_;
     std::vector<Query*> queries_;
+    Query* receiving_ = nullptr; // a query whose rows are still arriving on the connection
 };
 
 } // namespace korva

@@ -271,7 +271,12 @@ Query::Query(const QString& databaseName) : database_(Database::find(databaseNam
 
 Query::Query(Database& database) : database_(&database) { database_->registerQuery(this); }
 
-Query::~Query() { database_->unregisterQuery(this); }
+Query::~Query()
+{
+    if (stream_)
+        abandonStream();
+    database_->unregisterQuery(this);
+}
 
 void Query::setSql(const QStringList& lines)
 {
@@ -365,97 +370,175 @@ QString firstWord(const QString& sql)
     return word.match(sql).captured(1).toUpper();
 }
 
-// Tells the installed query log how a statement ended, when it ends.
-class LoggedRun {
-public:
-    LoggedRun(const Query& query, const QString& sql) : query_(query), sql_(sql) { clock_.start(); }
-    ~LoggedRun()
-    {
-        const auto* log = queryLog();
-        if (!log)
-            return;
-        QueryDone done;
-        done.name = query_.name().isEmpty() ? firstWord(sql_) : query_.name();
-        done.rows = rows;
-        done.milliseconds = double(clock_.nsecsElapsed()) / 1e6;
-        done.failed = std::uncaught_exceptions() > 0;
-        (*log)(done);
-    }
-    std::size_t rows = 0;
-
-private:
-    const Query& query_;
-    const QString& sql_;
-    QElapsedTimer clock_;
-};
-
 } // namespace
+
+void Query::logDone(bool failed, std::size_t rows) const
+{
+    const auto* log = queryLog();
+    if (!log)
+        return;
+    QueryDone done;
+    done.name = name_.isEmpty() ? firstWord(parsedSql_) : name_;
+    done.rows = rows;
+    done.milliseconds = double(clock_.nsecsElapsed()) / 1e6;
+    done.failed = failed;
+    (*log)(done);
+}
 
 void Query::open()
 {
     close();
-    LoggedRun logged(*this, parsedSql_);
+    clock_.start();
     parsedDates_.clear();
-    PGconn* conn = database_->ensureConnected();
-    const Bound b = bind();
-    const QByteArray sql = parsedSql_.toUtf8();
-    if (!PQsendQueryParams(conn, sql.constData(), static_cast<int>(b.values.size()), b.types.data(), b.values.data(),
-                           nullptr, nullptr, 0))
-        fail(conn, nullptr);
+    PGconn* conn = nullptr;
+    try {
+        conn = database_->ensureConnected();
+        const Bound b = bind();
+        const QByteArray sql = parsedSql_.toUtf8();
+        if (!PQsendQueryParams(conn, sql.constData(), static_cast<int>(b.values.size()), b.types.data(),
+                               b.values.data(), nullptr, nullptr, 0))
+            fail(conn, nullptr);
+    } catch (...) {
+        logDone(true, 0);
+        throw;
+    }
     PQsetSingleRowMode(conn);
-
     // Rows arrive one at a time and go straight into the compact row set.
-    ResultPtr error;
-    bool haveColumns = false;
-    while (PGresult* raw = nextResult(conn)) {
-        ResultPtr r(raw);
-        const ExecStatusType status = PQresultStatus(r.get());
-        if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && !haveColumns)) {
-            if (!haveColumns) {
-                std::vector<Column> columns;
-                for (int c = 0; c < PQnfields(r.get()); ++c)
-                    columns.push_back({QString::fromUtf8(PQfname(r.get(), c)), PQftype(r.get(), c)});
-                rows_.reset(std::move(columns));
-                haveColumns = true;
-            }
-            for (int i = 0; i < PQntuples(r.get()); ++i)
-                rows_.append(r.get(), i);
-        } else if (status == PGRES_COMMAND_OK) {
-            if (!haveColumns)
-                rows_.reset({});
-            haveColumns = true;
-        } else if (status != PGRES_TUPLES_OK && !error) {
-            error = std::move(r);
-        }
-    }
-    if (error) {
-        rows_.reset({});
-        fail(conn, error.get());
-    }
+    rows_.reset({});
+    haveColumns_ = false;
+    stream_ = conn;
+    database_->receiving_ = this;
     active_ = true;
     row_ = 0;
-    logged.rows = rows_.rowCount();
+    receiveTo(0);
+    if (!streaming_)
+        receiveAll();
+}
+
+void Query::receive()
+{
+    ResultPtr r(nextResult(stream_));
+    if (!r) {
+        endStream(false);
+        return;
+    }
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && !haveColumns_)) {
+        if (!haveColumns_) {
+            std::vector<Column> columns;
+            for (int c = 0; c < PQnfields(r.get()); ++c)
+                columns.push_back({QString::fromUtf8(PQfname(r.get(), c)), PQftype(r.get(), c)});
+            rows_.reset(std::move(columns));
+            applyKeepLastOf();
+            haveColumns_ = true;
+        }
+        for (int i = 0; i < PQntuples(r.get()); ++i)
+            rows_.append(r.get(), i);
+    } else if (status == PGRES_COMMAND_OK) {
+        if (!haveColumns_)
+            rows_.reset({});
+        haveColumns_ = true;
+    } else if (status != PGRES_TUPLES_OK) {
+        // The rest of the statement's results go unread; the rows read so far with them.
+        PGconn* conn = stream_;
+        while (PGresult* rest = nextResult(conn))
+            PQclear(rest);
+        endStream(true);
+        fail(conn, r.get());
+    }
+}
+
+void Query::endStream(bool failed)
+{
+    stream_ = nullptr;
+    if (database_->receiving_ == this)
+        database_->receiving_ = nullptr;
+    logDone(failed, rows_.rowCount());
+    if (failed) {
+        rows_.reset({});
+        active_ = false;
+        row_ = 0;
+    }
+}
+
+void Query::receiveAll()
+{
+    while (stream_)
+        receive();
+}
+
+void Query::last()
+{
+    receiveAll();
+    row_ = rows_.rowCount() ? rows_.rowCount() - 1 : 0;
+}
+
+void Query::release(std::size_t row)
+{
+    if (streaming_)
+        rows_.release(row);
+}
+
+void Query::keepLastRowOf(const QString& column)
+{
+    keepLastOf_ = column;
+    applyKeepLastOf();
+}
+
+void Query::applyKeepLastOf()
+{
+    const auto& columns = rows_.columns();
+    int index = -1;
+    for (std::size_t i = 0; i < columns.size() && index < 0 && !keepLastOf_.isEmpty(); ++i)
+        if (columns[i].name.compare(keepLastOf_, Qt::CaseInsensitive) == 0)
+            index = int(i);
+    rows_.keepLastOf(index);
+}
+
+// A stream closed before its end: the server stops sending, and what it had
+// sent is read off (without the installed waiter, so that this also works
+// while an error unwinds), leaving the connection ready for the next statement.
+void Query::abandonStream()
+{
+    PGconn* conn = stream_;
+    cancelStatement(conn);
+    while (PGresult* rest = PQgetResult(conn)) {
+        if (PQstatus(conn) == CONNECTION_BAD) {
+            PQclear(rest);
+            break;
+        }
+        PQclear(rest);
+    }
+    endStream(true);
 }
 
 void Query::execSql()
 {
     close();
-    LoggedRun logged(*this, parsedSql_);
-    PGconn* conn = database_->ensureConnected();
-    const Bound b = bind();
-    const QByteArray sql = parsedSql_.toUtf8();
-    ResultPtr r(PQexecParams(conn, sql.constData(), static_cast<int>(b.values.size()), b.types.data(), b.values.data(),
-                             nullptr, nullptr, 0));
-    const ExecStatusType status = PQresultStatus(r.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        fail(conn, r.get());
-    const char* affected = PQcmdTuples(r.get());
-    rowsAffected_ = affected && *affected ? QByteArray(affected).toLongLong() : 0;
-    logged.rows = std::size_t(rowsAffected_);
+    clock_.start();
+    rowsAffected_ = 0;
+    try {
+        PGconn* conn = database_->ensureConnected();
+        const Bound b = bind();
+        const QByteArray sql = parsedSql_.toUtf8();
+        ResultPtr r(PQexecParams(conn, sql.constData(), static_cast<int>(b.values.size()), b.types.data(),
+                                 b.values.data(), nullptr, nullptr, 0));
+        const ExecStatusType status = PQresultStatus(r.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            fail(conn, r.get());
+        const char* affected = PQcmdTuples(r.get());
+        rowsAffected_ = affected && *affected ? QByteArray(affected).toLongLong() : 0;
+    } catch (...) {
+        logDone(true, 0);
+        throw;
+    }
+    logDone(false, std::size_t(rowsAffected_));
 }
 
 void Query::close()
 {
+    if (stream_)
+        abandonStream();
     if (!active_)
         return;
     active_ = false;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +98,21 @@ public:
     // Runs the statement and keeps its rows; throws DatabaseError carrying
     // the server's message, its SQLSTATE and the statement.
     void open();
+    // While set, open() returns at the first row and the rest are read as the
+    // cursor moves on to them; an error in the rest throws from that move.
+    // Until the last row arrived the connection runs nothing else: another
+    // statement on it first reads the remaining rows (kept whole).
+    void setStreaming(bool streaming) { streaming_ = streaming; }
+    bool streaming() const { return streaming_; }
+    // Whether rows are still to arrive.
+    bool receiving() const { return stream_ != nullptr; }
+    // Reads every remaining row.
+    void receiveAll();
+    // A stream's rows below `row` are not needed again (see RowSet::release);
+    // a whole result keeps them.
+    void release(std::size_t row);
+    // The column whose last row of each value stays readable after release.
+    void keepLastRowOf(const QString& column);
     // Runs a statement that returns no rows.
     void execSql();
     void close();
@@ -109,15 +125,21 @@ public:
     {
         if (row_ < rows_.rowCount())
             ++row_;
+        receiveTo(row_);
     }
     void prior()
     {
         if (row_ > 0)
             --row_;
     }
-    void last() { row_ = rows_.rowCount() ? rows_.rowCount() - 1 : 0; }
-    void moveTo(std::size_t row) { row_ = row; }
+    void last();
+    void moveTo(std::size_t row)
+    {
+        row_ = row;
+        receiveTo(row_);
+    }
     std::size_t recNo() const { return row_; }
+    // The rows read so far: all of them once nothing is receiving().
     std::size_t recordCount() const { return active_ ? rows_.rowCount() : 0; }
     qint64 rowsAffected() const { return rowsAffected_; }
 
@@ -137,6 +159,17 @@ private:
     Bound bind();
     void prepare();
     [[noreturn]] void fail(PGconn* conn, const PGresult* result) const;
+    // Reads rows until `row` has arrived or the result has ended.
+    void receiveTo(std::size_t row)
+    {
+        while (stream_ && row >= rows_.rowCount())
+            receive();
+    }
+    void receive();
+    void endStream(bool failed);
+    void abandonStream();
+    void applyKeepLastOf();
+    void logDone(bool failed, std::size_t rows) const;
 
     // The date-times of the current row, each parsed on its first read.
     struct ParsedDate {
@@ -155,6 +188,11 @@ private:
     RowSet rows_;
     std::size_t row_ = 0;
     bool active_ = false;
+    bool streaming_ = false;
+    PGconn* stream_ = nullptr; // while rows are still arriving
+    bool haveColumns_ = false;
+    QString keepLastOf_;
+    QElapsedTimer clock_; // of the statement that runs
     qint64 rowsAffected_ = 0;
     mutable std::vector<ParsedDate> parsedDates_;
 };

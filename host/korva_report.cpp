@@ -18,6 +18,7 @@
 #include "report/image_device.h"
 #include "report/output_file.h"
 #include "report/pdf_device.h"
+#include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/filter_records.h"
 
@@ -90,6 +91,16 @@ void write(korva::StatementLayout& layout, const ReportToolOptions& o, ProgressL
     }
 }
 
+// The pages are laid out from the sales query's rows as they arrive, holding
+// only the open groups' rows. Not "Somente Resumo": its reconciliation sums
+// every line of its short result. KORVA_REPORT_STREAM=0 reads it whole first.
+void streamSalesRows(korva::StatementQueries& queries, int tipoRelatorio)
+{
+    if (tipoRelatorio == int(korva::ReportType::SomenteResumo) || qEnvironmentVariable("KORVA_REPORT_STREAM") == u"0")
+        return;
+    queries.byName(korva::reportType(tipoRelatorio).sales.query).setStreaming(true);
+}
+
 // An output that cannot be written is refused before the statement runs.
 void checkOutput(const ReportToolOptions& o)
 {
@@ -137,6 +148,11 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     };
     if (!korva::prepareRun(queries, request, state, feedback) || refused)
         return 1;
+    // Looked up before the sales query starts: its connection then reads its
+    // rows until the last page.
+    const korva::HeaderTexts header = headerTexts(o.filters, request);
+    const std::optional<QByteArray> logo = korva::LogotipoEmpresa();
+    const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filtros);
     // The companions and the item sums need nothing of the sales query's
     // rows: they run beside it. Q_Total waits for its totals.
     SideQueries beside;
@@ -153,6 +169,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
             beside.start(o.filters.conninfo, o.filters.empresaAtual, {QStringLiteral("Q_ComparativoAnterior")}, other);
         }
     }
+    streamSalesRows(queries, request.tipoRelatorio);
     const bool found = korva::openReportQueries(queries, request.tipoRelatorio, state, feedback, beside.names());
     // Their errors count only where the run would have opened them.
     beside.finish(found && !state.job->returnsOnly, korva::queryLog());
@@ -162,10 +179,10 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     korva::StatementPrint print;
     print.itemSumsOpen = side;
     print.comparisonOpen = side;
+    print.currencyFacts = currency;
     korva::RunLayouts layouts(
-        queries, print, [] { return korva::LogotipoEmpresa(); },
-        [&beside](const QString& name) { return beside.find(name); });
-    write(*readyToPrint(layouts, print, state, headerTexts(o.filters, request)), o, progress);
+        queries, print, [&logo] { return logo; }, [&beside](const QString& name) { return beside.find(name); });
+    write(*readyToPrint(layouts, print, state, header), o, progress);
     progress.clear();
     log.fileWritten(o.path);
     return 0;

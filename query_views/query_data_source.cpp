@@ -19,12 +19,14 @@ void QueryDataSource::moveTo(long long row)
     query_->moveTo(static_cast<std::size_t>(std::clamp(row, 0LL, static_cast<long long>(query_->recordCount()))));
 }
 
+void QueryDataSource::releaseBefore(long long row) { query_->release(static_cast<std::size_t>(std::max(row, 0LL))); }
+
 int QueryDataSource::fieldIndex(QStringView name) const
 {
-    const QStringList names = query_->fieldNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (QStringView(names.at(i)).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    const auto& columns = query_->rows().columns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (QStringView(columns[i].name).compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
     return -1;
 }
 

@@ -22,6 +22,7 @@ public:
     report::Value valueAt(int field) const override;
     long long position() const override;
     void moveTo(long long row) override;
+    void releaseBefore(long long row) override;
 
 private:
     Query* query_;

@@ -5,7 +5,9 @@
 // Besides first/next/eof the engine needs to move back to a row it has seen:
 // a group footer prints while the source stands on the last row of its group
 // (the engine looks one row ahead to find the break), and a group kept
-// together is printed again from its first row when it did not fit.
+// together is printed again from its first row when it did not fit. In a
+// one-pass generation it says, row by row, below which row it never goes
+// back (releaseBefore).
 
 #include "report/value.h"
 
@@ -31,6 +33,9 @@ public:
     // any row already passed.
     virtual long long position() const = 0;
     virtual void moveTo(long long row) = 0;
+    // The engine will not move back before `row` again in this generation: a
+    // source that reads its rows as they arrive may let the older ones go.
+    virtual void releaseBefore(long long row) { (void)row; }
 
     // Value by name; throws std::out_of_range naming the field when the source
     // has no field of that name.

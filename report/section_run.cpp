@@ -1,6 +1,7 @@
 #include "report/section_run.h"
 
 #include "report/band_printer.h"
+#include "report/report.h"
 #include "report/section.h"
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 namespace korva::report {
 
 SectionRun::SectionRun(PassState& pass, BandPrinter& printer, Section& section)
-    : pass_(pass), printer_(printer), section_(section), source_(section.dataSource())
+    : pass_(pass), printer_(printer), section_(section), source_(section.dataSource()),
+      // A second pass reads every row again from the first.
+      releasesRows_(pass.report->passes() == 1)
 {
     const int groups = section.groupCount();
     resetAt_.resize(std::size_t(groups));
@@ -75,6 +78,7 @@ bool SectionRun::step()
 {
     if (finished_)
         return false;
+    releasePassedRows();
     openGroups();
     accumulate();
     const long long row = source_->position();
@@ -97,6 +101,19 @@ bool SectionRun::step()
         openFrom_ = level;
     }
     return true;
+}
+
+void SectionRun::releasePassedRows()
+{
+    if (!releasesRows_)
+        return;
+    long long oldest = source_->position();
+    if (!kept_.empty())
+        oldest = std::min(oldest, kept_.front().row);
+    for (const SectionRun* run : pass_.runs)
+        if (run != this && run->source_ == source_ && !run->finished_)
+            return; // a section inside another over the same rows: their cursor is shared
+    source_->releaseBefore(oldest);
 }
 
 void SectionRun::keepHeadersWithFirstLine()

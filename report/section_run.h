@@ -46,6 +46,9 @@ private:
         std::vector<CalcText::State> calcs;
     };
 
+    // Tells the source the oldest row this run may still move back to: the
+    // current one, or the first row of the outermost group kept together.
+    void releasePassedRows();
     void openGroups();
     // Breaks the page when the headers about to open and the first line
     // under them would not fit on its rest: a header never stands alone at
@@ -63,6 +66,7 @@ private:
     BandPrinter& printer_;
     Section& section_;
     DataSource* source_;
+    bool releasesRows_;
     std::vector<CalcText*> calcs_;
     std::vector<std::vector<CalcText*>> calcsByField_; // each field read once a line
     std::vector<std::vector<CalcText*>> resetAt_;      // per group

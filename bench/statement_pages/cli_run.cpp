@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,21 +41,38 @@ QString loadAverage()
                                           : QString();
 }
 
+struct ProcessRun {
+    double ms = 0;
+    double maxRssMb = 0; // the program's own peak resident memory
+};
+
 // The whole process, from its start to its exit; every company, as the
-// queries alone are bound.
-double reportMs(const QString& conninfo, const QString& pdf)
+// queries alone are bound. Its peak memory is what /usr/bin/time reads from
+// wait4's rusage: a child of this process would count the pages it shares
+// with this one until its exec.
+ProcessRun reportRun(const QString& conninfo, const QString& pdf)
 {
+    QTemporaryFile rss;
+    if (!rss.open())
+        throw std::runtime_error("no temporary file for the memory figure");
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer clock;
     clock.start();
-    p.start(QStringLiteral(KORVA_REPORT_PROGRAM),
-            {QStringLiteral("analitico"), QStringLiteral("--from"), kFrom, QStringLiteral("--to"), kTo,
-             QStringLiteral("--almoxarifado"), QStringLiteral("1"), QStringLiteral("--db"), conninfo,
-             QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf, QStringLiteral("--quiet")});
+    p.start(QStringLiteral("/usr/bin/time"),
+            {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), rss.fileName(),
+             QStringLiteral(KORVA_REPORT_PROGRAM), QStringLiteral("analitico"), QStringLiteral("--from"), kFrom,
+             QStringLiteral("--to"), kTo, QStringLiteral("--almoxarifado"), QStringLiteral("1"), QStringLiteral("--db"),
+             conninfo, QStringLiteral("--empresas"), QString(), QStringLiteral("--pdf"), pdf,
+             QStringLiteral("--quiet")});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error("korva_report failed");
-    return double(clock.nsecsElapsed()) / 1e6;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    bool ok = false;
+    const double kb = QString::fromLatin1(rss.readAll()).trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error("/usr/bin/time gave no memory figure");
+    return {ms, kb / 1024.0};
 }
 
 int pdfPages(const QString& pdf)
@@ -101,19 +119,22 @@ int cliMain(const QStringList& arguments)
         const QString pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("statement_pages_cli.pdf"));
         std::printf("statement_pages --cli: %lld items, %s to %s, load %s\n", items, qPrintable(kFrom), qPrintable(kTo),
                     qPrintable(loadAverage()));
-        std::vector<double> cli, floor;
+        std::vector<double> cli, floor, rss;
         for (int r = 1; r <= runs; ++r) {
-            cli.push_back(reportMs(conninfo, pdf));
+            const ProcessRun report = reportRun(conninfo, pdf);
+            cli.push_back(report.ms);
+            rss.push_back(report.maxRssMb);
             floor.push_back(allQueriesMs(db, state.filtros));
-            std::printf("run %d (load %s): korva_report %.0f ms, queries alone %.0f ms\n", r, qPrintable(loadAverage()),
-                        cli.back(), floor.back());
+            std::printf("run %d (load %s): korva_report %.0f ms (max RSS %.1f MB), queries alone %.0f ms\n", r,
+                        qPrintable(loadAverage()), cli.back(), rss.back(), floor.back());
             std::fflush(stdout);
         }
         const int pages = pdfPages(pdf);
         QFile::remove(pdf);
         std::printf("medians: korva_report analitico --pdf %.0f ms, the statement's queries %.0f ms\n", median(cli),
                     median(floor));
-        std::printf("cli_ratio=%.2f pages=%d\n", median(cli) / median(floor), pages);
+        std::printf("cli_ratio=%.2f max_rss_mb=%.1f pages=%d\n", median(cli) / median(floor),
+                    *std::max_element(rss.begin(), rss.end()), pages);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_pages: %s\n", e.what());

@@ -58,6 +58,8 @@ DetailedLayout::DetailedLayout(const LayoutContext& context)
     buildSummary();
     addReconciliation(context, reconciliation::Statement::Detailed, QStringLiteral("Q_Relatorio"),
                       report_.pageHeader().items().size());
+    // The reconciliation reads each date's totals from its last row after the print.
+    Q_Relatorio.keepLastRowOf(QStringLiteral("DATA_FATURAMENTO"));
 }
 
 void DetailedLayout::buildGroups()

@@ -21,13 +21,6 @@ struct CurrencyLine {
     QString text;
 };
 
-// What the currency line needs from the database: the symbol of the shown
-// currency, and the quote the conversion used on its quote date.
-struct CurrencyFacts {
-    QString symbol;               // empty when the currency is not on file
-    std::optional<Decimal> quote; // "Cotação do dia" only; none when the day has no quote
-};
-
 // The currency the line shows: the filter currency or the conversion's target.
 [[nodiscard]] double shownCurrency(const ReportFilters& filtros);
 

@@ -171,8 +171,8 @@ void HeaderSteps::atReportStart()
 {
     loadLogoOnce();
     frame_.headOffice->setText(headOfficeCaption(print_->header));
-    const CurrencyLine line = currencyLine(print_->filtros, print_->header, lookUpCurrencyFacts(print_->filtros),
-                                           NumberSymbols::of(QLocale()));
+    const CurrencyFacts facts = print_->currencyFacts ? *print_->currencyFacts : lookUpCurrencyFacts(print_->filtros);
+    const CurrencyLine line = currencyLine(print_->filtros, print_->header, facts, NumberSymbols::of(QLocale()));
     frame_.currencyCaption->setText(line.caption);
     frame_.currencyText->setText(line.text);
     const QString day = QStringLiteral("dd/MM/yyyy");

@@ -3,6 +3,7 @@
 // filters of the last run (the returns and totals are reopened for them
 // while a layout prints) and the window's texts the page header shows.
 
+#include "numbers/decimal.h"
 #include "reports/sales_result/queries/report_filters.h"
 
 #include <QByteArray>
@@ -22,6 +23,13 @@ struct HeaderTexts {
     QString txtConverterPara; // the target currency's description
 };
 
+// What the currency line needs from the database: the symbol of the shown
+// currency, and the quote the conversion used on its quote date.
+struct CurrencyFacts {
+    QString symbol;               // empty when the currency is not on file
+    std::optional<Decimal> quote; // "Cotação do dia" only; none when the day has no quote
+};
+
 struct StatementPrint {
     ReportFilters filtros;
     HeaderTexts header;
@@ -34,6 +42,9 @@ struct StatementPrint {
     QDate compararInicial;
     QDate compararFinal;
     bool comparisonOpen = false;
+    // Looked up before the statement's queries ran, when its connection then
+    // reads their rows while the pages are made; otherwise at each report start.
+    std::optional<CurrencyFacts> currencyFacts;
 };
 
 // The company logo's image bytes, or nothing (the header then prints none).

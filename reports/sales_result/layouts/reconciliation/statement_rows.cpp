@@ -85,10 +85,12 @@ std::map<QDate, QHash<QString, Decimal>> dateTotals(const Query& qRelatorio)
     std::vector<int> columns;
     for (const QString& name : kColumns)
         columns.push_back(columnOf(qRelatorio, name));
+    const RowSet& set = qRelatorio.rows();
     const std::size_t rows = qRelatorio.recordCount();
+    // The footer sees a date's last row; rows read as a stream keep only
+    // those (and the first) once printed.
     for (std::size_t r = 0; r < rows; ++r) {
-        // The footer sees a date's last row.
-        if (r + 1 < rows && qRelatorio.rows().value(r, day) == qRelatorio.rows().value(r + 1, day))
+        if (!set.holds(r) || (r + 1 < rows && set.holds(r + 1) && set.value(r, day) == set.value(r + 1, day)))
             continue;
         auto& date = totals[dayAt(qRelatorio, r, day)];
         for (int i = 0; i < kColumns.size(); ++i)
