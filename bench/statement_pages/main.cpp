@@ -28,6 +28,7 @@
 #include "data/session.h"
 #include "report/pdf_device.h"
 #include "report/viewer.h"
+#include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/run_layouts.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/queries/abrir_consulta.h"
@@ -138,6 +139,7 @@ public:
         if (!korva::runStatement(queries_, request_, state_, feedback))
             throw std::runtime_error("the run found nothing to print");
         korva::readyToPrint(layouts_, print_, state_, header_);
+        print_.currencyFacts = korva::lookUpCurrencyFacts(print_.filtros);
     }
 
     // Every query the statement runs, once each, straight.

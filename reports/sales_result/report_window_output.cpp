@@ -14,6 +14,7 @@
 #include "report/viewer.h"
 #include "export/report_export.h"
 #include "reports/sales_result/drill_down_window.h"
+#include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/statement_output.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@ void TF_RDemonstrativoResultadoVendaFaturamento::printOrPreview(QObject* sender)
     StatementLayout* layout = readyToPrint(layouts(), print_, run_, headerTexts());
     if (!layout)
         return;
+    // Looked up before the first page: no statement runs while the pages are made.
+    print_.currencyFacts = lookUpCurrencyFacts(print_.filtros);
     if (sender == B_Imprime)
         print(layout->report());
     else
