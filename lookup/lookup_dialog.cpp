@@ -132,6 +132,17 @@ int LookupDialog::currentRow() const
     return row >= 0 ? row : 0;
 }
 
+bool LookupDialog::execOnConfirmedRow()
+{
+    if (exec() != QDialog::Accepted)
+        return false;
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    query().moveTo(static_cast<std::size_t>(row));
+    return true;
+}
+
 void LookupDialog::goToFirstRow()
 {
     if (!grid_ || model_->rowCount() == 0)

@@ -106,13 +106,9 @@ void TF_PesquisaGlobal::setSearchParameter()
 Variant TF_PesquisaGlobal::Open()
 {
     const auto closeAfter = qScopeGuard([this] { closeQuery(); });
-    if (exec() != QDialog::Accepted)
+    if (!execOnConfirmedRow())
         return Variant::null();
-    const int row = currentRow();
-    if (row < 0)
-        return Variant::null();
-    Query& q = query();
-    q.moveTo(static_cast<std::size_t>(row));
+    const Query& q = query();
     Results.clear();
     for (int i = 0; i < q.fieldCount(); ++i)
         Results.push_back(q.field(i).value());

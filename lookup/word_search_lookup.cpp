@@ -101,14 +101,7 @@ void WordSearchLookup::prepare(const QString& sql, int defaultField, int default
 Variant WordSearchLookup::runModal(int resultField)
 {
     const auto closeAfter = qScopeGuard([this] { closeQuery(); });
-    if (exec() != QDialog::Accepted)
-        return Variant::null();
-    const int row = currentRow();
-    if (row < 0)
-        return Variant::null();
-    Query& q = query();
-    q.moveTo(static_cast<std::size_t>(row));
-    return q.field(resultField - 1).value();
+    return execOnConfirmedRow() ? query().field(resultField - 1).value() : Variant::null();
 }
 
 void WordSearchLookup::B_LocalizaClick(QObject*) { search(); }
