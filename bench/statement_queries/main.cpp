@@ -17,6 +17,9 @@
 //                   largest size against the smallest (goal: at most 1.2);
 //                   linearity_analitico, linearity_sintetico,
 //                   linearity_cliente the same for each statement alone;
+//                   linearity_worst the largest of every timed query's own
+//                   (each report type's run and layout queries, and the 31
+//                   daily returns), all listed above the last line;
 //   cost_function:  Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
 //   client_memory:  memory holding Q_Relatorio's rows against their text
@@ -33,8 +36,8 @@
 // the period. The last line is "ratio_analitico=R1 ratio_sintetico=R2
 // ratio_sintetico_cost=R3 ratio_cliente=R4 returns_month=R5 linearity=R6
 // linearity_analitico=R7 linearity_sintetico=R8 linearity_cliente=R9
-// cost_function=R10 client_memory=R11 event_loop_wait=R12", the ratios of the
-// largest size.
+// cost_function=R10 client_memory=R11 event_loop_wait=R12 linearity_worst=R13",
+// the ratios of the largest size.
 
 #include "demo_database.h"
 #include "floors.h"
@@ -260,6 +263,7 @@ private:
 struct SizeResult {
     std::map<QString, double> statementRatio; // against grain + read-back
     std::map<QString, double> msPerItem;      // each statement's time per item of the period
+    std::map<QString, double> queryMsPerItem; // every timed query's, the statements' included
     double sinteticoCost = 0;                 // Q_RelatorioSintetico against grain + read-back + cost scan
     double returnsMonth = 0;
     double statementsMsPerItem = 0;
@@ -332,6 +336,10 @@ SizeResult measure(long long size, int repeat)
                     loadBefore.toLatin1().constData(), loadAverage().toLatin1().constData());
         std::printf("  count floor %.1f ms; report types against it (medians of %d runs):\n", countFloor, repeat);
         printReportTypes(types, runs, countFloor);
+        for (const TypeQueries& t : types)
+            for (const QString& q : t.run + t.layout)
+                result.queryMsPerItem[q] = runs.median(q) * perItem;
+        result.queryMsPerItem[QLatin1String(kDailyReturns)] = runs.median(QLatin1String(kDailyReturns)) * perItem;
 
         std::printf("  statements against their floor, grain + read-back:\n");
         double statementsMs = 0;
@@ -384,6 +392,21 @@ SizeResult measure(long long size, int repeat)
     return result;
 }
 
+// Each timed query's time per item of the period at the smallest and the
+// largest size and their ratio; returns the largest ratio.
+double printQueryLinearity(const SizeResult& first, const SizeResult& last, const std::vector<long long>& sizes)
+{
+    std::printf("time per item of the period, each query, %lld -> %lld items:\n", sizes.front(), sizes.back());
+    double worst = 0;
+    for (const auto& [name, lastMs] : last.queryMsPerItem) {
+        const double firstMs = first.queryMsPerItem.at(name);
+        const double ratio = firstMs > 0 ? lastMs / firstMs : 0;
+        worst = std::max(worst, ratio);
+        std::printf("      %-30s %8.2f -> %8.2f us   x%.2f\n", qPrintable(name), firstMs * 1000, lastMs * 1000, ratio);
+    }
+    return worst;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -398,19 +421,21 @@ int main(int argc, char** argv)
             results.push_back(measure(size, options.repeat));
         const SizeResult& last = results.back();
         const double linearity = last.statementsMsPerItem / results.front().statementsMsPerItem;
+        const double worstLinearity = printQueryLinearity(results.front(), last, options.sizes);
         const auto linearityOf = [&](const char* statement) {
             const QString s = QLatin1String(statement);
             return last.msPerItem.at(s) / results.front().msPerItem.at(s);
         };
         std::printf("ratio_analitico=%.2f ratio_sintetico=%.2f ratio_sintetico_cost=%.2f ratio_cliente=%.2f"
                     " returns_month=%.2f linearity=%.2f linearity_analitico=%.2f linearity_sintetico=%.2f"
-                    " linearity_cliente=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
+                    " linearity_cliente=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f"
+                    " linearity_worst=%.2f\n",
                     last.statementRatio.at(QStringLiteral("Q_Relatorio")),
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")), last.sinteticoCost,
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth, linearity,
                     linearityOf("Q_Relatorio"), linearityOf("Q_RelatorioSintetico"),
                     linearityOf("Q_RelatorioSinteticoCliente"), last.costFunction, last.clientMemory,
-                    last.eventLoopWait);
+                    last.eventLoopWait, worstLinearity);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());
