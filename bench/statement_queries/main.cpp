@@ -176,10 +176,13 @@ public:
     double grainFloorMs(const QString& statement)
     {
         korva::Query& q = *grains_.at(statement);
-        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+        return released(grainName(statement), q, millis([&] { korva::AbrirConsulta(q, filtros_); }));
     }
 
-    std::size_t grainGroups(const QString& statement) const { return grains_.at(statement)->recordCount(); }
+    std::size_t grainGroups(const QString& statement) const { return rowCounts_.at(grainName(statement)); }
+
+    // Rows of a query's last timed open.
+    std::size_t rowCount(const QString& name) const { return rowCounts_.at(name); }
 
     // Stores each statement's rows once; the read-back is timed each run.
     double readBackMs(const QString& statement)
@@ -190,7 +193,7 @@ public:
             it = stored_.emplace(statement, std::make_unique<StoredRows>(db_, statement, filtros_, table)).first;
         }
         korva::Query& q = it->second->readBack();
-        return millis([&] { q.open(); });
+        return released(statement + QStringLiteral(" read-back"), q, millis([&] { q.open(); }));
     }
 
     // Opens a query by name as the run or the layout does: the daily returns
@@ -200,25 +203,34 @@ public:
     {
         if (n == QLatin1String(kDailyReturns)) {
             korva::Query& q = query(QStringLiteral("Q_Devolucoes"));
-            return millis([&] {
-                for (QDate d = filtros_.dataInicial; d <= filtros_.dataFinal; d = d.addDays(1))
-                    korva::AbrirConsulta(q, filtros_, d, d);
-            });
+            return released(n, q, millis([&] {
+                                for (QDate d = filtros_.dataInicial; d <= filtros_.dataFinal; d = d.addDays(1))
+                                    korva::AbrirConsulta(q, filtros_, d, d);
+                            }));
         }
         if (n == QLatin1String("Q_DevolucoesPorData")) {
             korva::Query& q = query(n);
-            return millis([&] {
-                korva::ReturnsByDate porData(q);
-                porData.open(filtros_);
-            });
+            return released(n, q, millis([&] {
+                                korva::ReturnsByDate porData(q);
+                                porData.open(filtros_);
+                            }));
         }
         korva::Query& q = query(n);
         if (n == QLatin1String("Q_Total")) {
             korva::Query& relatorio = query(QStringLiteral("Q_Relatorio"));
             relatorio.last();
-            return millis([&] { korva::openTotals(q, filtros_, relatorio); });
+            const double ms = released(n, q, millis([&] { korva::openTotals(q, filtros_, relatorio); }));
+            relatorio.close(); // its totals were all Q_Total needed
+            return ms;
         }
-        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+        const double ms = millis([&] { korva::AbrirConsulta(q, filtros_); });
+        // Q_Relatorio's rows stay until Q_Total has read its totals; those of
+        // its last open, with the event loop, until its memory is measured.
+        if (n == QLatin1String("Q_Relatorio")) {
+            rowCounts_[n] = q.recordCount();
+            return ms;
+        }
+        return released(n, q, ms);
     }
 
     // Q_Relatorio waited for with the event loop running.
@@ -232,7 +244,7 @@ public:
     double withoutCostMs()
     {
         korva::Query& q = query(QStringLiteral("Q_Relatorio sem custo"));
-        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+        return released(QStringLiteral("Q_Relatorio sem custo"), q, millis([&] { korva::AbrirConsulta(q, filtros_); }));
     }
 
     korva::Query& query(const QString& name)
@@ -251,6 +263,18 @@ public:
     }
 
 private:
+    static QString grainName(const QString& statement) { return statement + QStringLiteral(" grain"); }
+
+    // Notes the rows of a timed open and frees them, so that what one query
+    // held does not crowd the server's cache while the next one is timed
+    // (at 10,000,000 items each statement and its read-back hold gigabytes).
+    double released(const QString& name, korva::Query& q, double ms)
+    {
+        rowCounts_[name] = q.recordCount();
+        q.close();
+        return ms;
+    }
+
     korva::Database& db_;
     korva::ReportFilters filtros_;
     korva::Query count_{db_};
@@ -258,6 +282,7 @@ private:
     std::map<QString, std::unique_ptr<korva::Query>> grains_;
     std::map<QString, std::unique_ptr<StoredRows>> stored_;
     std::map<QString, std::unique_ptr<korva::Query>> queries_;
+    std::map<QString, std::size_t> rowCounts_;
 };
 
 struct SizeResult {
@@ -352,8 +377,8 @@ SizeResult measure(long long size, int repeat)
             result.msPerItem[s] = ms * perItem;
             std::printf("      %-28s %9.1f ms %7zu rows   grain %8.1f ms (%zu groups)   read-back %8.1f ms   x%.2f"
                         "   %.2f us per item\n",
-                        s.toLatin1().constData(), ms, bench.query(s).recordCount(), grain, bench.grainGroups(s),
-                        readBack, result.statementRatio[s], result.msPerItem[s] * 1000);
+                        s.toLatin1().constData(), ms, bench.rowCount(s), grain, bench.grainGroups(s), readBack,
+                        result.statementRatio[s], result.msPerItem[s] * 1000);
         }
         result.statementsMsPerItem = statementsMs * perItem;
         {
@@ -371,8 +396,7 @@ SizeResult measure(long long size, int repeat)
         result.returnsMonth = porData / daily;
         std::printf("  returns of the month: Q_DevolucoesPorData %.1f ms (%zu rows), 31 daily Q_Devolucoes %.1f ms:"
                     " x%.2f\n",
-                    porData, bench.query(QStringLiteral("Q_DevolucoesPorData")).recordCount(), daily,
-                    result.returnsMonth);
+                    porData, bench.rowCount(QStringLiteral("Q_DevolucoesPorData")), daily, result.returnsMonth);
 
         const double analitico = runs.median(QStringLiteral("Q_Relatorio"));
         const double withoutCost = runs.median(QStringLiteral("Q_Relatorio sem custo"));
