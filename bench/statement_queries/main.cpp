@@ -17,6 +17,9 @@
 //                   largest size against the smallest (goal: at most 1.2);
 //                   linearity_analitico, linearity_sintetico,
 //                   linearity_cliente the same for each statement alone;
+//                   linearity_worst the largest of every timed query's own
+//                   (each report type's run and layout queries, and the 31
+//                   daily returns), all listed above the last line;
 //   cost_function:  Q_Relatorio against itself without the cost function
 //                   (goal: at most 1.5);
 //   client_memory:  memory holding Q_Relatorio's rows against their text
@@ -33,8 +36,8 @@
 // the period. The last line is "ratio_analitico=R1 ratio_sintetico=R2
 // ratio_sintetico_cost=R3 ratio_cliente=R4 returns_month=R5 linearity=R6
 // linearity_analitico=R7 linearity_sintetico=R8 linearity_cliente=R9
-// cost_function=R10 client_memory=R11 event_loop_wait=R12", the ratios of the
-// largest size.
+// cost_function=R10 client_memory=R11 event_loop_wait=R12 linearity_worst=R13",
+// the ratios of the largest size.
 
 #include "demo_database.h"
 #include "floors.h"
@@ -181,10 +184,13 @@ public:
     double grainFloorMs(const QString& statement)
     {
         korva::Query& q = *grains_.at(statement);
-        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+        return released(grainName(statement), q, millis([&] { korva::AbrirConsulta(q, filtros_); }));
     }
 
-    std::size_t grainGroups(const QString& statement) const { return grains_.at(statement)->recordCount(); }
+    std::size_t grainGroups(const QString& statement) const { return rowCounts_.at(grainName(statement)); }
+
+    // Rows of a query's last timed open.
+    std::size_t rowCount(const QString& name) const { return rowCounts_.at(name); }
 
     // Stores each statement's rows once; the read-back is timed each run.
     double readBackMs(const QString& statement)
@@ -195,7 +201,7 @@ public:
             it = stored_.emplace(statement, std::make_unique<StoredRows>(db_, statement, filtros_, table)).first;
         }
         korva::Query& q = it->second->readBack();
-        return millis([&] { q.open(); });
+        return released(statement + QStringLiteral(" read-back"), q, millis([&] { q.open(); }));
     }
 
     // Opens a query by name as the run or the layout does: the daily returns
@@ -205,25 +211,34 @@ public:
     {
         if (n == QLatin1String(kDailyReturns)) {
             korva::Query& q = query(QStringLiteral("Q_Devolucoes"));
-            return millis([&] {
-                for (QDate d = filtros_.dataInicial; d <= filtros_.dataFinal; d = d.addDays(1))
-                    korva::AbrirConsulta(q, filtros_, d, d);
-            });
+            return released(n, q, millis([&] {
+                                for (QDate d = filtros_.dataInicial; d <= filtros_.dataFinal; d = d.addDays(1))
+                                    korva::AbrirConsulta(q, filtros_, d, d);
+                            }));
         }
         if (n == QLatin1String("Q_DevolucoesPorData")) {
             korva::Query& q = query(n);
-            return millis([&] {
-                korva::ReturnsByDate porData(q);
-                porData.open(filtros_);
-            });
+            return released(n, q, millis([&] {
+                                korva::ReturnsByDate porData(q);
+                                porData.open(filtros_);
+                            }));
         }
         korva::Query& q = query(n);
         if (n == QLatin1String("Q_Total")) {
             korva::Query& relatorio = query(QStringLiteral("Q_Relatorio"));
             relatorio.last();
-            return millis([&] { korva::openTotals(q, filtros_, relatorio); });
+            const double ms = released(n, q, millis([&] { korva::openTotals(q, filtros_, relatorio); }));
+            relatorio.close(); // its totals were all Q_Total needed
+            return ms;
         }
-        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+        const double ms = millis([&] { korva::AbrirConsulta(q, filtros_); });
+        // Q_Relatorio's rows stay until Q_Total has read its totals; those of
+        // its last open, with the event loop, until its memory is measured.
+        if (n == QLatin1String("Q_Relatorio")) {
+            rowCounts_[n] = q.recordCount();
+            return ms;
+        }
+        return released(n, q, ms);
     }
 
     // Q_Relatorio waited for with the event loop running.
@@ -237,7 +252,7 @@ public:
     double withoutCostMs()
     {
         korva::Query& q = query(QStringLiteral("Q_Relatorio sem custo"));
-        return millis([&] { korva::AbrirConsulta(q, filtros_); });
+        return released(QStringLiteral("Q_Relatorio sem custo"), q, millis([&] { korva::AbrirConsulta(q, filtros_); }));
     }
 
     korva::Query& query(const QString& name)
@@ -256,6 +271,18 @@ public:
     }
 
 private:
+    static QString grainName(const QString& statement) { return statement + QStringLiteral(" grain"); }
+
+    // Notes the rows of a timed open and frees them, so that what one query
+    // held does not crowd the server's cache while the next one is timed
+    // (at 10,000,000 items each statement and its read-back hold gigabytes).
+    double released(const QString& name, korva::Query& q, double ms)
+    {
+        rowCounts_[name] = q.recordCount();
+        q.close();
+        return ms;
+    }
+
     korva::Database& db_;
     korva::ReportFilters filtros_;
     korva::Query count_{db_};
@@ -263,11 +290,13 @@ private:
     std::map<QString, std::unique_ptr<korva::Query>> grains_;
     std::map<QString, std::unique_ptr<StoredRows>> stored_;
     std::map<QString, std::unique_ptr<korva::Query>> queries_;
+    std::map<QString, std::size_t> rowCounts_;
 };
 
 struct SizeResult {
     std::map<QString, double> statementRatio; // against grain + read-back
     std::map<QString, double> msPerItem;      // each statement's time per item of the period
+    std::map<QString, double> queryMsPerItem; // every timed query's, the statements' included
     double sinteticoCost = 0;                 // Q_RelatorioSintetico against grain + read-back + cost scan
     double returnsMonth = 0;
     double statementsMsPerItem = 0;
@@ -340,6 +369,10 @@ SizeResult measure(long long size, int repeat)
                     loadBefore.toLatin1().constData(), loadAverage().toLatin1().constData());
         std::printf("  count floor %.1f ms; report types against it (medians of %d runs):\n", countFloor, repeat);
         printReportTypes(types, runs, countFloor);
+        for (const TypeQueries& t : types)
+            for (const QString& q : t.run + t.layout)
+                result.queryMsPerItem[q] = runs.median(q) * perItem;
+        result.queryMsPerItem[QLatin1String(kDailyReturns)] = runs.median(QLatin1String(kDailyReturns)) * perItem;
 
         std::printf("  statements against their floor, grain + read-back:\n");
         double statementsMs = 0;
@@ -352,8 +385,8 @@ SizeResult measure(long long size, int repeat)
             result.msPerItem[s] = ms * perItem;
             std::printf("      %-28s %9.1f ms %7zu rows   grain %8.1f ms (%zu groups)   read-back %8.1f ms   x%.2f"
                         "   %.2f us per item\n",
-                        s.toLatin1().constData(), ms, bench.query(s).recordCount(), grain, bench.grainGroups(s),
-                        readBack, result.statementRatio[s], result.msPerItem[s] * 1000);
+                        s.toLatin1().constData(), ms, bench.rowCount(s), grain, bench.grainGroups(s), readBack,
+                        result.statementRatio[s], result.msPerItem[s] * 1000);
         }
         result.statementsMsPerItem = statementsMs * perItem;
         {
@@ -371,8 +404,7 @@ SizeResult measure(long long size, int repeat)
         result.returnsMonth = porData / daily;
         std::printf("  returns of the month: Q_DevolucoesPorData %.1f ms (%zu rows), 31 daily Q_Devolucoes %.1f ms:"
                     " x%.2f\n",
-                    porData, bench.query(QStringLiteral("Q_DevolucoesPorData")).recordCount(), daily,
-                    result.returnsMonth);
+                    porData, bench.rowCount(QStringLiteral("Q_DevolucoesPorData")), daily, result.returnsMonth);
 
         const double analitico = runs.median(QStringLiteral("Q_Relatorio"));
         const double withoutCost = runs.median(QStringLiteral("Q_Relatorio sem custo"));
@@ -392,6 +424,21 @@ SizeResult measure(long long size, int repeat)
     return result;
 }
 
+// Each timed query's time per item of the period at the smallest and the
+// largest size and their ratio; returns the largest ratio.
+double printQueryLinearity(const SizeResult& first, const SizeResult& last, const std::vector<long long>& sizes)
+{
+    std::printf("time per item of the period, each query, %lld -> %lld items:\n", sizes.front(), sizes.back());
+    double worst = 0;
+    for (const auto& [name, lastMs] : last.queryMsPerItem) {
+        const double firstMs = first.queryMsPerItem.at(name);
+        const double ratio = firstMs > 0 ? lastMs / firstMs : 0;
+        worst = std::max(worst, ratio);
+        std::printf("      %-30s %8.2f -> %8.2f us   x%.2f\n", qPrintable(name), firstMs * 1000, lastMs * 1000, ratio);
+    }
+    return worst;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -406,19 +453,21 @@ int main(int argc, char** argv)
             results.push_back(measure(size, options.repeat));
         const SizeResult& last = results.back();
         const double linearity = last.statementsMsPerItem / results.front().statementsMsPerItem;
+        const double worstLinearity = printQueryLinearity(results.front(), last, options.sizes);
         const auto linearityOf = [&](const char* statement) {
             const QString s = QLatin1String(statement);
             return last.msPerItem.at(s) / results.front().msPerItem.at(s);
         };
         std::printf("ratio_analitico=%.2f ratio_sintetico=%.2f ratio_sintetico_cost=%.2f ratio_cliente=%.2f"
                     " returns_month=%.2f linearity=%.2f linearity_analitico=%.2f linearity_sintetico=%.2f"
-                    " linearity_cliente=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f\n",
+                    " linearity_cliente=%.2f cost_function=%.2f client_memory=%.2f event_loop_wait=%.2f"
+                    " linearity_worst=%.2f\n",
                     last.statementRatio.at(QStringLiteral("Q_Relatorio")),
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSintetico")), last.sinteticoCost,
                     last.statementRatio.at(QStringLiteral("Q_RelatorioSinteticoCliente")), last.returnsMonth, linearity,
                     linearityOf("Q_Relatorio"), linearityOf("Q_RelatorioSintetico"),
                     linearityOf("Q_RelatorioSinteticoCliente"), last.costFunction, last.clientMemory,
-                    last.eventLoopWait);
+                    last.eventLoopWait, worstLinearity);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "statement_queries: %s\n", e.what());
