@@ -50,7 +50,7 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
 // `folha`; asks first when the file exists (No returns false), tells
 // "Relatório exportado com sucesso" once written. Throws std::runtime_error
 // when the file cannot be written (the old file then stays as it was).
-bool exportar_planilha(report::Report& layout, const QString& folha, const QString& caminho,
+bool exportReportSheet(report::Report& layout, const QString& folha, const QString& caminho,
                        const SheetOptions& options);
 
 // Opens a file in the desktop's spreadsheet program; when there is none, the

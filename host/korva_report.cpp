@@ -15,9 +15,9 @@
 #include "host/stop_signals.h"
 #include "host/tool_connection.h"
 #include "numbers/home_locale.h"
-#include "report/image_device.h"
-#include "report/output_file.h"
-#include "report/pdf_device.h"
+#include "report_engine/image_device.h"
+#include "report_engine/output_file.h"
+#include "report_engine/pdf_device.h"
 #include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/filter_records.h"
@@ -152,7 +152,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     // rows until the last page.
     const korva::HeaderTexts header = headerTexts(o.filters, request);
     const std::optional<QByteArray> logo = korva::LogotipoEmpresa();
-    const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filtros);
+    const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filters);
     // The companions and the item sums need nothing of the sales query's
     // rows: they run beside it. Q_Total waits for its totals.
     SideQueries beside;
@@ -161,9 +161,9 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
         for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
             companions << companion.query;
         companions << kItemSums << QStringLiteral("Q_Comparativo");
-        beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
+        beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filters);
         if (state.comparacao) {
-            korva::ReportFilters other = state.filtros;
+            korva::ReportFilters other = state.filters;
             other.dataInicial = state.comparacao->inicial;
             other.dataFinal = state.comparacao->final;
             beside.start(o.filters.conninfo, o.filters.empresaAtual, {QStringLiteral("Q_ComparativoAnterior")}, other);

@@ -6,7 +6,7 @@
 #include "data/session.h"
 #include "host/stop_signals.h"
 #include "host/tool_connection.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/run/statement_queries.h"
 
 #include <atomic>
@@ -27,14 +27,14 @@ struct SideQueries::Side {
 
     // On the side's own thread: its session, then its query. A stop
     // cancels the statement being waited for, as on the main connection.
-    void run(double empresaAtual, const korva::ReportFilters& filtros)
+    void run(double empresaAtual, const korva::ReportFilters& filters)
     {
         try {
             StoppableWait wait({});
             const korva::ScopedResultWaiter waiting(wait);
             const korva::ScopedQueryLog log([this](const korva::QueryDone& d) { done.push_back(d); });
             korva::prepareSession(db, {conn.rolePassword, empresaAtual});
-            korva::AbrirConsulta(queries->byName(name), filtros);
+            korva::AbrirConsulta(queries->byName(name), filters);
         } catch (...) {
             error = std::current_exception();
         }
@@ -55,7 +55,7 @@ SideQueries::~SideQueries()
 }
 
 void SideQueries::start(const QString& conninfo, double empresaAtual, const QStringList& names,
-                        const korva::ReportFilters& filtros)
+                        const korva::ReportFilters& filters)
 {
     for (const QString& name : names) {
         auto side = std::make_unique<Side>();
@@ -65,7 +65,7 @@ void SideQueries::start(const QString& conninfo, double empresaAtual, const QStr
         side->queries = std::make_unique<korva::StatementQueries>(side->db, korva::KeyListSource::BoundArrays);
         Side& s = *side;
         sides_.push_back(std::move(side));
-        s.thread = std::thread([&s, empresaAtual, filtros] { s.run(empresaAtual, filtros); });
+        s.thread = std::thread([&s, empresaAtual, filters] { s.run(empresaAtual, filters); });
     }
 }
 

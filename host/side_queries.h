@@ -35,9 +35,9 @@ public:
     SideQueries& operator=(const SideQueries&) = delete;
 
     // Connects one side connection per query of `names` and starts it there
-    // for `filtros`. Connection errors propagate.
+    // for `filters`. Connection errors propagate.
     void start(const QString& conninfo, double empresaAtual, const QStringList& names,
-               const korva::ReportFilters& filtros);
+               const korva::ReportFilters& filters);
     // Waits for every side query; when `errorsCount`, rethrows the first
     // error, in the order of `names`. What each statement took goes to `log`.
     void finish(bool errorsCount, const std::function<void(const korva::QueryDone&)>* log);

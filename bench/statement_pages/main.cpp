@@ -26,12 +26,12 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "data/session.h"
-#include "report/pdf_device.h"
-#include "report/viewer.h"
+#include "report_engine/pdf_device.h"
+#include "report_engine/viewer.h"
 #include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/run_layouts.h"
 #include "reports/sales_result/output/statement_output.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/run/statement_run.h"
@@ -139,11 +139,11 @@ public:
         if (!korva::runStatement(queries_, request_, state_, feedback))
             throw std::runtime_error("the run found nothing to print");
         korva::readyToPrint(layouts_, print_, state_, header_);
-        print_.currencyFacts = korva::lookUpCurrencyFacts(print_.filtros);
+        print_.currencyFacts = korva::lookUpCurrencyFacts(print_.filters);
     }
 
     // Every query the statement runs, once each, straight.
-    double allQueriesMs() { return bench::allQueriesMs(db_, state_.filtros); }
+    double allQueriesMs() { return bench::allQueriesMs(db_, state_.filters); }
 
 private:
     korva::Database& db_;

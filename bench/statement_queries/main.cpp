@@ -47,7 +47,7 @@
 #include "data/query.h"
 #include "data/result_wait.h"
 #include "data/session.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/run/report_types.h"
@@ -167,7 +167,7 @@ public:
         }
     }
 
-    const korva::ReportFilters& filtros() const { return filtros_; }
+    const korva::ReportFilters& filters() const { return filtros_; }
 
     double countFloorMs()
     {

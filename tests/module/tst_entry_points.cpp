@@ -2,7 +2,7 @@
 #include "messages/messages.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
-#include "reports/sales_result/report_window.h"
+#include "reports/sales_result/window/report_window.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/test_database.h"
 #include "tests/support/ui_test_support.h"

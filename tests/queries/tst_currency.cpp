@@ -2,7 +2,7 @@
 // "Filtrar Moeda" against "Converter Para" at a day's quote or a typed rate.
 #include "tests/queries/report_query_test.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace {
 

@@ -389,13 +389,13 @@ TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
     const QString primary = QString::fromStdString(salesDatabase().conninfo());
     const QString standby = QString::fromStdString(korva::test::onStandby(salesDatabase()));
     const QStringList marco{"--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1"};
-    const QStringList listas{"--empresas", "1,3", "--linhas", "10,99,20", "--tabelas", "001,002"};
+    const QStringList keyLists{"--empresas", "1,3", "--linhas", "10,99,20", "--tabelas", "001,002"};
     const struct {
         const char* caso;
         QStringList arguments;
         bool rows; // false: refused
     } cases[] = {
-        {.caso = "detalhado, três listas", .arguments = QStringList{"Q_Relatorio"} + marco + listas, .rows = true},
+        {.caso = "detalhado, três listas", .arguments = QStringList{"Q_Relatorio"} + marco + keyLists, .rows = true},
         {.caso = "detalhado, empresas de 100 em diante",
          .arguments = {"Q_Relatorio", "--from", "01/05/2026", "--to", "31/05/2026", "--almoxarifado", "1", "--empresas",
                        "100,250"},
@@ -407,7 +407,7 @@ TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
          .arguments = QStringList{"Q_RelatorioSinteticoCliente", "--linhas", "20"} + marco,
          .rows = true},
         {.caso = "devoluções de cada data",
-         .arguments = QStringList{"Q_DevolucoesPorData"} + marco + listas,
+         .arguments = QStringList{"Q_DevolucoesPorData"} + marco + keyLists,
          .rows = true},
         {.caso = "devoluções do período",
          .arguments = QStringList{"Q_Devolucoes", "--empresas", "1"} + marco,
@@ -418,7 +418,7 @@ TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
         {.caso = "devoluções por cliente",
          .arguments = QStringList{"Q_DevolucaoSinteticoCliente", "--empresas", "1,2"} + marco,
          .rows = true},
-        {.caso = "totais", .arguments = QStringList{"Q_Total"} + marco + listas, .rows = true},
+        {.caso = "totais", .arguments = QStringList{"Q_Total"} + marco + keyLists, .rows = true},
         {.caso = "resumo do faturamento",
          .arguments = QStringList{"Q_ResumoFaturamento", "--empresas", "1,2"} + marco,
          .rows = true},

@@ -4,7 +4,7 @@
 // make them.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/header_lookups.h"
 
 using namespace korva;
@@ -166,7 +166,7 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.header.matriz = 100;
              p.header.matrizText = "100";
              p.header.txtMatriz = "CLIENTE A LTDA";
-             p.filtros.vendas = 1;
+             p.filters.vendas = 1;
          },
          "100 - CLIENTE A LTDA",
          "Moeda:",
@@ -176,14 +176,14 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
         // at the quote of 10/03/2026, 5.00, and that is what prints.
         {"converting at the quote of a day, sales and transfers",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 0;
-             p.filtros.dataCotacao = QDate(2026, 3, 10);
-             p.filtros.valorCotacao = 5.5;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 0;
+             p.filters.dataCotacao = QDate(2026, 3, 10);
+             p.filters.valorCotacao = 5.5;
              p.header.txtConverterPara = "DÓLAR";
-             p.filtros.vendas = 2;
+             p.filters.vendas = 2;
          },
          "<Todas>",
          "Moeda Convertida:",
@@ -191,12 +191,12 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 1}},
         {"converting at a typed quote: no date, the quote with every decimal typed",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 1;
-             p.filtros.dataCotacao = QDate(2026, 3, 10);
-             p.filtros.valorCotacao = 5.255;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 1;
+             p.filters.dataCotacao = QDate(2026, 3, 10);
+             p.filters.valorCotacao = 5.255;
              p.header.txtConverterPara = "DÓLAR";
          },
          "<Todas>",
@@ -205,11 +205,11 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 0}},
         {"a typed quote of four decimals",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 1;
-             p.filtros.valorCotacao = 5.4321;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 1;
+             p.filters.valorCotacao = 5.4321;
              p.header.txtConverterPara = "DÓLAR";
          },
          "<Todas>",
@@ -218,11 +218,11 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 0}},
         {"a whole typed quote keeps two decimals",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 1;
-             p.filtros.valorCotacao = 5;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 1;
+             p.filters.valorCotacao = 5;
              p.header.txtConverterPara = "DÓLAR";
          },
          "<Todas>",
@@ -231,7 +231,7 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 0}},
         {"a currency not on file has no symbol",
          [](StatementPrint& p) {
-             p.filtros.filtrarMoeda = 9;
+             p.filters.filtrarMoeda = 9;
              p.header.txtFiltrarMoeda = "";
          },
          "<Todas>",
@@ -260,13 +260,13 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
 // database while they are made.
 TEST_F(LayoutTest, CurrencyFactsLookedUpBeforePrintingAreWhatThePagesPrint)
 {
-    print_.filtros.moeda = 1;
-    print_.filtros.filtrarMoeda = 0;
-    print_.filtros.converterPara = 2;
-    print_.filtros.converterParaModo = 0;
-    print_.filtros.dataCotacao = QDate(2026, 3, 10);
+    print_.filters.moeda = 1;
+    print_.filters.filtrarMoeda = 0;
+    print_.filters.converterPara = 2;
+    print_.filters.converterParaModo = 0;
+    print_.filters.dataCotacao = QDate(2026, 3, 10);
     print_.header.txtConverterPara = QStringLiteral("DÓLAR");
-    const CurrencyFacts looked = lookUpCurrencyFacts(print_.filtros);
+    const CurrencyFacts looked = lookUpCurrencyFacts(print_.filters);
     EXPECT_EQ(looked.symbol, QStringLiteral("US$"));
     ASSERT_TRUE(looked.quote);
     EXPECT_EQ(looked.quote->toString(), QStringLiteral("5.00"));

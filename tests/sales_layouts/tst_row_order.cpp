@@ -4,7 +4,7 @@
 // the June and July sales).
 #include "tests/sales_layouts/layout_test.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/report_types.h"
 
@@ -62,7 +62,7 @@ TEST_F(LayoutTest, ParallelPlansPrintTheSamePages)
     plan.setSql(explain);
     conn_.exec(kParallelPlans);
     period("01/06/2026", "30/09/2026");
-    AbrirConsulta(plan, print_.filtros);
+    AbrirConsulta(plan, print_.filters);
     QString plans;
     for (std::size_t r = 0; r < plan.recordCount(); ++r) {
         const std::string_view line = plan.rows().value(r, 0);

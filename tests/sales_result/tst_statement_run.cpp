@@ -162,15 +162,15 @@ TEST_F(StatementRunTest, keyListsFlagsAndCaptionsStayAfterTheRun)
     EXPECT_EQ(keyList(5), (QStringList{"1", "2"}));
     EXPECT_EQ(keyList(4), (QStringList{"1", "2"}));
     // The values the run keeps for binding are the table's rows.
-    EXPECT_EQ(state.filtros.listas.empresas, (QStringList{"1", "3"}));
-    EXPECT_EQ(state.filtros.listas.linhasProduto, (QStringList{"1", "2"}));
-    EXPECT_EQ(state.filtros.listas.tabelasPreco, (QStringList{"1", "2"}));
-    EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("1 - 3"));
-    EXPECT_EQ(state.listas.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
-    EXPECT_EQ(state.listas.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
-    EXPECT_EQ(state.filtros.Empresa, 1);
-    EXPECT_EQ(state.filtros.vFiltraLinhaProduto, 1);
-    EXPECT_EQ(state.filtros.TabelaPreco, 1);
+    EXPECT_EQ(state.filters.keyLists.empresas, (QStringList{"1", "3"}));
+    EXPECT_EQ(state.filters.keyLists.linhasProduto, (QStringList{"1", "2"}));
+    EXPECT_EQ(state.filters.keyLists.tabelasPreco, (QStringList{"1", "2"}));
+    EXPECT_EQ(state.keyLists.EmpresasCabecalho, QStringLiteral("1 - 3"));
+    EXPECT_EQ(state.keyLists.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
+    EXPECT_EQ(state.keyLists.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
+    EXPECT_EQ(state.filters.Empresa, 1);
+    EXPECT_EQ(state.filters.vFiltraLinhaProduto, 1);
+    EXPECT_EQ(state.filters.TabelaPreco, 1);
 
     // A refused run keeps what it did before the refusal: the companies
     // rebuilt, the price tables not reached.
@@ -181,8 +181,8 @@ TEST_F(StatementRunTest, keyListsFlagsAndCaptionsStayAfterTheRun)
     EXPECT_EQ(notices, QStringList{"Tabela de Preço ( 003 ) não cadastrada!"});
     EXPECT_EQ(keyList(2), QStringList{"2"});
     EXPECT_EQ(keyList(5), QStringList());
-    EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("( 02) BETA ALIMENTOS LTDA"));
-    EXPECT_EQ(state.filtros.vFiltraLinhaProduto, 0);
+    EXPECT_EQ(state.keyLists.EmpresasCabecalho, QStringLiteral("( 02) BETA ALIMENTOS LTDA"));
+    EXPECT_EQ(state.filters.vFiltraLinhaProduto, 0);
     EXPECT_FALSE(state.job);
 }
 
@@ -197,11 +197,11 @@ TEST_F(StatementRunTest, theRequestBecomesTheQueriesFilters)
     r.valorCotacao = 9;
     r.empresas = QString();
     ASSERT_TRUE(run(r)) << notices.join(u'|').toStdString();
-    EXPECT_EQ(state.filtros.filtrarMoeda, 0);
-    EXPECT_EQ(state.filtros.converterPara, 1);
-    EXPECT_EQ(state.filtros.dataCotacao, QDate(2026, 3, 13));
-    EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("<Todas>"));
-    EXPECT_EQ(state.filtros.Empresa, 0);
+    EXPECT_EQ(state.filters.filtrarMoeda, 0);
+    EXPECT_EQ(state.filters.converterPara, 1);
+    EXPECT_EQ(state.filters.dataCotacao, QDate(2026, 3, 13));
+    EXPECT_EQ(state.keyLists.EmpresasCabecalho, QStringLiteral("<Todas>"));
+    EXPECT_EQ(state.filters.Empresa, 0);
     // Company 2 on the 13th: 110 dollars (freight included) at 5.00, and 300 reais.
     EXPECT_EQ(coluna(queries.byName(QStringLiteral("Q_Relatorio")), "VENDA_BRUTA"),
               (std::vector<std::string>{"550.00", "300.00"}));
@@ -225,7 +225,7 @@ std::vector<std::vector<std::string>> everyRow(const Query& q)
 struct RunSeen {
     bool found = false;
     QStringList notices;
-    KeyListFlags listas;
+    KeyListFlags keyLists;
     std::optional<PrintJob> job;
     std::vector<std::vector<std::vector<std::string>>> rows; // of each query of the job
 };
@@ -238,7 +238,7 @@ protected:
         RunState fresh;
         const RunFeedback feedback{[&seen](const RunNotice& n) { seen.notices << n.text; }, {}};
         seen.found = runStatement(on, r, fresh, feedback);
-        seen.listas = fresh.listas;
+        seen.keyLists = fresh.keyLists;
         seen.job = fresh.job;
         if (fresh.job)
             for (const QString& q : fresh.job->queries)
@@ -375,15 +375,15 @@ TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
         const RunSeen& expected = primary[i];
         EXPECT_EQ(seen.found, expected.found);
         EXPECT_EQ(seen.notices, expected.notices);
-        EXPECT_EQ(seen.listas.Empresa, expected.listas.Empresa);
-        EXPECT_EQ(seen.listas.vFiltraLinhaProduto, expected.listas.vFiltraLinhaProduto);
-        EXPECT_EQ(seen.listas.TabelaPreco, expected.listas.TabelaPreco);
-        EXPECT_EQ(seen.listas.EmpresasCabecalho, expected.listas.EmpresasCabecalho);
-        EXPECT_EQ(seen.listas.LinhaProdutoCabecalho, expected.listas.LinhaProdutoCabecalho);
-        EXPECT_EQ(seen.listas.TabelaPrecoCabecalho, expected.listas.TabelaPrecoCabecalho);
-        EXPECT_EQ(seen.listas.valores.empresas, expected.listas.valores.empresas);
-        EXPECT_EQ(seen.listas.valores.linhasProduto, expected.listas.valores.linhasProduto);
-        EXPECT_EQ(seen.listas.valores.tabelasPreco, expected.listas.valores.tabelasPreco);
+        EXPECT_EQ(seen.keyLists.Empresa, expected.keyLists.Empresa);
+        EXPECT_EQ(seen.keyLists.vFiltraLinhaProduto, expected.keyLists.vFiltraLinhaProduto);
+        EXPECT_EQ(seen.keyLists.TabelaPreco, expected.keyLists.TabelaPreco);
+        EXPECT_EQ(seen.keyLists.EmpresasCabecalho, expected.keyLists.EmpresasCabecalho);
+        EXPECT_EQ(seen.keyLists.LinhaProdutoCabecalho, expected.keyLists.LinhaProdutoCabecalho);
+        EXPECT_EQ(seen.keyLists.TabelaPrecoCabecalho, expected.keyLists.TabelaPrecoCabecalho);
+        EXPECT_EQ(seen.keyLists.values.empresas, expected.keyLists.values.empresas);
+        EXPECT_EQ(seen.keyLists.values.linhasProduto, expected.keyLists.values.linhasProduto);
+        EXPECT_EQ(seen.keyLists.values.tabelasPreco, expected.keyLists.values.tabelasPreco);
         EXPECT_EQ(bool(seen.job), bool(expected.job));
         if (!seen.job || !expected.job)
             continue;

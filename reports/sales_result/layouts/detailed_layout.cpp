@@ -4,7 +4,7 @@
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/detailed_columns.h"
 #include "reports/sales_result/layouts/layout_formats.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace korva {
 
@@ -160,7 +160,7 @@ void DetailedLayout::PPR_ResultadoVendaBeforePrint()
     header_.atReportStart();
     restoreReconciliationHeader();
     returns_->restart(report_.pass() == 1);
-    returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    returnsList_.reason->setVisible(print_.filters.quebraMotivoDevolucao);
 }
 
 void DetailedLayout::ppHeaderBand1BeforePrint() { header_.setSalesChecks(); }
@@ -182,7 +182,7 @@ void DetailedLayout::ppSummaryBand1BeforePrint()
 {
     if (Q_Relatorio.isEmpty() || report_.pass() < report_.passes())
         return;
-    openTotals(Q_Total, print_.filtros, Q_Relatorio);
+    openTotals(Q_Total, print_.filters, Q_Relatorio);
 }
 
 void DetailedLayout::openSummarySources()
@@ -190,7 +190,7 @@ void DetailedLayout::openSummarySources()
     if (Q_Relatorio.isEmpty())
         return;
     Q_Relatorio.last();
-    openTotals(Q_Total, print_.filtros, Q_Relatorio);
+    openTotals(Q_Total, print_.filters, Q_Relatorio);
 }
 
 } // namespace korva

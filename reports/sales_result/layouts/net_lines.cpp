@@ -1,6 +1,6 @@
 #include "reports/sales_result/layouts/net_lines.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 
 #include <array>
 

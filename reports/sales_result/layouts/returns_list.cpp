@@ -2,7 +2,7 @@
 
 #include "reports/sales_result/layouts/drill_down.h"
 
-#include "report/data_source.h"
+#include "report_engine/data_source.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/layouts/page_frame.h"
 

@@ -5,7 +5,7 @@
 // returns-only layouts.
 
 #include "reports/sales_result/layouts/returns_columns.h"
-#include "report/section.h"
+#include "report_engine/section.h"
 
 #include <optional>
 

@@ -146,7 +146,7 @@ void ReturnsOnlyLayout::reportBeforePrint()
 {
     header_.atReportStart();
     restoreReconciliationHeader();
-    list_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    list_.reason->setVisible(print_.filters.quebraMotivoDevolucao);
     // No page-header step here: the boxes are set once.
     header_.setSalesChecks();
 }

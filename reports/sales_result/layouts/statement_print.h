@@ -31,9 +31,9 @@ struct CurrencyFacts {
 };
 
 struct StatementPrint {
-    ReportFilters filtros;
+    ReportFilters filters;
     HeaderTexts header;
-    // The reconciliation's item sums were opened for filtros before the
+    // The reconciliation's item sums were opened for the filters before the
     // printing (beside the statement's queries): its first pass reads them.
     bool itemSumsOpen = false;
     // The period compared with (invalid dates: no comparison), and whether

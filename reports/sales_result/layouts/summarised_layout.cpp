@@ -3,7 +3,7 @@
 #include "data/query.h"
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/product_line_grid.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace korva {
 
@@ -235,7 +235,7 @@ void SummarisedLayout::reportBeforePrint()
 {
     header_.atReportStart();
     restoreReconciliationHeader();
-    returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    returnsList_.reason->setVisible(print_.filters.quebraMotivoDevolucao);
     if (report_.pass() == 1)
         returnsOpened_ = false;
 }
@@ -247,13 +247,13 @@ void SummarisedLayout::pageHeaderBeforePrint() { header_.setSalesChecks(); }
 void SummarisedLayout::summaryBeforePrint()
 {
     if (!returnsOpened_) {
-        AbrirConsulta(returns_.query(), print_.filtros);
+        AbrirConsulta(returns_.query(), print_.filters);
         returnsOpened_ = true;
     }
     setVariables(report_, netValues(design_.net, main_, returns_));
 }
 
-void SummarisedLayout::openSummarySources() { AbrirConsulta(returns_.query(), print_.filtros); }
+void SummarisedLayout::openSummarySources() { AbrirConsulta(returns_.query(), print_.filters); }
 
 void SummarisedLayout::typeFooterBeforePrint() { returnsList_.typeCaption->setText(typeTotalCaption(returns_)); }
 

@@ -10,10 +10,10 @@ namespace korva {
 StatementLayout* readyToPrint(RunLayouts& layouts, StatementPrint& print, const RunState& run,
                               const HeaderTexts& header)
 {
-    layouts.all().writeCaptions(run.listas.EmpresasCabecalho, run.listas.LinhaProdutoCabecalho,
-                                run.listas.TabelaPrecoCabecalho);
-    layouts.all().showCurrencyOrPriceTable(run.filtros.exibirTabelaPreco);
-    print.filtros = run.filtros;
+    layouts.all().writeCaptions(run.keyLists.EmpresasCabecalho, run.keyLists.LinhaProdutoCabecalho,
+                                run.keyLists.TabelaPrecoCabecalho);
+    layouts.all().showCurrencyOrPriceTable(run.filters.exibirTabelaPreco);
+    print.filters = run.filters;
     print.header = header;
     print.compararInicial = run.comparacao ? run.comparacao->inicial : QDate();
     print.compararFinal = run.comparacao ? run.comparacao->final : QDate();

@@ -27,8 +27,8 @@ struct PrintJob {
 };
 
 struct RunState {
-    ReportFilters filtros;            // as the queries were bound, flags included
-    KeyListFlags listas;              // Empresa, EmpresasCabecalho, ...
+    ReportFilters filters;            // as the queries were bound, flags included
+    KeyListFlags keyLists;            // Empresa, EmpresasCabecalho, ...
     std::optional<PrintJob> job;      // empty until a run found rows
     std::optional<Period> comparacao; // the period compared with, if any
 };
