@@ -15,6 +15,7 @@
 #include <exception>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace korva {
 
@@ -418,6 +419,8 @@ void Query::open()
 void Query::receive()
 {
     ResultPtr r(nextResult(stream_));
+    if (onFirstResult_)
+        std::exchange(onFirstResult_, {})();
     if (!r) {
         endStream(false);
         return;

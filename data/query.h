@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -104,6 +105,10 @@ public:
     // statement on it first reads the remaining rows (kept whole).
     void setStreaming(bool streaming) { streaming_ = streaming; }
     bool streaming() const { return streaming_; }
+    // Called once when the server starts answering the next open() (its
+    // first row, or its end when it has none): the moment its heaviest work
+    // is done. Cleared by that call.
+    void setOnFirstResult(std::function<void()> action) { onFirstResult_ = std::move(action); }
     // Whether rows are still to arrive.
     bool receiving() const { return stream_ != nullptr; }
     // Reads every remaining row.
@@ -192,6 +197,7 @@ private:
     PGconn* stream_ = nullptr; // while rows are still arriving
     bool haveColumns_ = false;
     QString keepLastOf_;
+    std::function<void()> onFirstResult_;
     QElapsedTimer clock_; // of the statement that runs
     qint64 rowsAffected_ = 0;
     mutable std::vector<ParsedDate> parsedDates_;

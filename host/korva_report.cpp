@@ -153,26 +153,36 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     const korva::HeaderTexts header = headerTexts(o.filters, request);
     const std::optional<QByteArray> logo = korva::LogotipoEmpresa();
     const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filters);
-    // The companions and the item sums need nothing of the sales query's
-    // rows: they run beside it. Q_Total waits for its totals.
+    // The companions, the item sums and the periods' lines need nothing of
+    // the sales query's rows: they run beside it. The companions start with
+    // it (the first pages read them); the rest, which only the last pages
+    // read, once the server answers it, so that they do not take its
+    // workers while it runs and run while its rows are laid out. Q_Total
+    // waits for its totals.
     SideQueries beside;
     if (side) {
         QStringList companions;
         for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
             companions << companion.query;
-        companions << kItemSums << QStringLiteral("Q_Comparativo");
         beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filters);
+        beside.prepareLater(o.filters.conninfo, o.filters.empresaAtual,
+                            kItemSums + QStringList{QStringLiteral("Q_Comparativo")}, state.filters);
         if (state.comparacao) {
             korva::ReportFilters other = state.filters;
             other.dataInicial = state.comparacao->inicial;
             other.dataFinal = state.comparacao->final;
-            beside.start(o.filters.conninfo, o.filters.empresaAtual, {QStringLiteral("Q_ComparativoAnterior")}, other);
+            beside.prepareLater(o.filters.conninfo, o.filters.empresaAtual, {QStringLiteral("Q_ComparativoAnterior")},
+                                other);
         }
+        queries.byName(korva::reportType(request.tipoRelatorio).sales.query).setOnFirstResult([&beside] {
+            beside.startLater();
+        });
     }
     streamSalesRows(queries, request.tipoRelatorio);
     const bool found = korva::openReportQueries(queries, request.tipoRelatorio, state, feedback, beside.names());
     // Their errors count only where the run would have opened them.
     beside.finish(found && !state.job->returnsOnly, korva::queryLog());
+    beside.startLater(); // when the sales query was not opened
     if (!found || refused)
         return 1;
 
@@ -183,6 +193,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     korva::RunLayouts layouts(
         queries, print, [&logo] { return logo; }, [&beside](const QString& name) { return beside.find(name); });
     write(*readyToPrint(layouts, print, state, header), o, progress);
+    beside.finishLater();
     progress.clear();
     log.fileWritten(o.path);
     return 0;

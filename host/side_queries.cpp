@@ -24,6 +24,14 @@ struct SideQueries::Side {
     std::exception_ptr error;
     std::atomic<bool> ended{false};
     std::thread thread;
+    bool later = false; // started by startLater(), or when first read
+    double empresaAtual = 0;
+    korva::ReportFilters filters;
+
+    void start()
+    {
+        thread = std::thread([this] { run(empresaAtual, filters); });
+    }
 
     // On the side's own thread: its session, then its query. A stop
     // cancels the statement being waited for, as on the main connection.
@@ -57,28 +65,59 @@ SideQueries::~SideQueries()
 void SideQueries::start(const QString& conninfo, double empresaAtual, const QStringList& names,
                         const korva::ReportFilters& filters)
 {
+    add(conninfo, empresaAtual, names, filters, false);
+}
+
+void SideQueries::prepareLater(const QString& conninfo, double empresaAtual, const QStringList& names,
+                               const korva::ReportFilters& filters)
+{
+    add(conninfo, empresaAtual, names, filters, true);
+}
+
+void SideQueries::add(const QString& conninfo, double empresaAtual, const QStringList& names,
+                      const korva::ReportFilters& filters, bool later)
+{
     for (const QString& name : names) {
         auto side = std::make_unique<Side>();
         side->name = name;
         side->conn = connectTool(conninfo);
         side->db.attach(side->conn.connection.get());
         side->queries = std::make_unique<korva::StatementQueries>(side->db, korva::KeyListSource::BoundArrays);
+        side->later = later;
+        side->empresaAtual = empresaAtual;
+        side->filters = filters;
         Side& s = *side;
         sides_.push_back(std::move(side));
-        s.thread = std::thread([&s, empresaAtual, filters] { s.run(empresaAtual, filters); });
+        if (!later)
+            s.start();
     }
+}
+
+void SideQueries::startLater()
+{
+    for (const auto& side : sides_)
+        if (side->later && !side->thread.joinable() && !side->ended)
+            side->start();
+}
+
+void SideQueries::log(Side& side)
+{
+    if (log_)
+        for (const korva::QueryDone& d : side.done)
+            (*log_)(d);
+    side.done.clear();
 }
 
 void SideQueries::finish(bool errorsCount, const std::function<void(const korva::QueryDone&)>* log)
 {
+    log_ = log;
     std::exception_ptr first;
     for (const auto& side : sides_) {
+        if (side->later)
+            continue;
         if (side->thread.joinable())
             side->thread.join();
-        if (log)
-            for (const korva::QueryDone& d : side->done)
-                (*log)(d);
-        side->done.clear();
+        this->log(*side);
         if (!first)
             first = side->error;
     }
@@ -86,12 +125,31 @@ void SideQueries::finish(bool errorsCount, const std::function<void(const korva:
         std::rethrow_exception(first);
 }
 
-korva::Query* SideQueries::find(const QString& name) const
+korva::Query* SideQueries::find(const QString& name)
 {
     for (const auto& side : sides_)
-        if (side->name == name)
+        if (side->name == name) {
+            if (side->later) {
+                if (!side->thread.joinable() && !side->ended)
+                    side->start();
+                if (side->thread.joinable())
+                    side->thread.join();
+                log(*side);
+                if (side->error)
+                    std::rethrow_exception(side->error);
+            }
             return &side->queries->byName(name);
+        }
     return nullptr;
+}
+
+void SideQueries::finishLater()
+{
+    for (const auto& side : sides_)
+        if (side->later && side->thread.joinable()) {
+            side->thread.join();
+            log(*side);
+        }
 }
 
 QStringList SideQueries::names() const

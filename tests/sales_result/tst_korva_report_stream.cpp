@@ -124,6 +124,41 @@ bool waitUntil(const std::function<bool()>& done, int ms)
     return true;
 }
 
+// The reconciliation's item sums and the periods' lines, which only the last
+// pages read, start once the server answers the sales query: while it waits
+// (here on a lock of a table they all read, as does the days' returns query
+// that starts with it) their connections are open and have run nothing.
+TEST(QueriesOfTheLastPages, StartOnceTheSalesQueryAnswers)
+{
+    const QString folder = freshFolder(QStringLiteral("depois"));
+    const Connection server(october().conninfo());
+    Connection locker(october().conninfo());
+    locker.exec("BEGIN");
+    locker.exec("LOCK TABLE korva_ven.linha IN ACCESS EXCLUSIVE MODE");
+    QProcess p;
+    startReport(p, octoberRun("analitico") + QStringList{"--pdf", folder + QStringLiteral("/saida.pdf")});
+    ASSERT_TRUE(p.waitForStarted());
+    const std::string others = "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                               "AND backend_type = 'client backend' AND pid <> pg_backend_pid() AND pid <> " +
+                               locker.scalar("SELECT pg_backend_pid()").value_or("0");
+    const std::string salesWaits = others + " AND wait_event_type = 'Lock' AND query LIKE 'WITH g AS (%SELECT g.*%'";
+    const bool waiting = waitUntil(
+        [&] {
+            return server.scalar(salesWaits) == "1" && server.scalar(others + " AND wait_event_type = 'Lock'") == "2";
+        },
+        60000);
+    const std::optional<std::string> unstarted = server.scalar(others + " AND state = 'idle' AND query = ''");
+    const std::optional<std::string> activity = server.scalar(
+        "SELECT string_agg(state || ' ' || coalesce(wait_event_type, '-') || ' ' || left(query, 40), ' | ') "
+        "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    locker.exec("COMMIT");
+    const ProgramRun run = finishedReport(p);
+    ASSERT_TRUE(waiting) << "the sales query and the days' returns never waited on the lock: " << activity.value_or("");
+    EXPECT_EQ(unstarted.value_or(""), "3") << activity.value_or("");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(pdfText(folder + QStringLiteral("/saida.pdf")).contains(QStringLiteral("Margem por Linha de Produto")));
+}
+
 struct Failure {
     const char* name;
     std::function<void(const Connection& server, const std::string& backend, qint64 program)> act;
