@@ -2,7 +2,7 @@
 
 #include "controls/beep.h"
 #include "controls/numeric_keys.h"
-#include "numbers/numeric_text.h"
+#include "controls/numeric_text.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "controls/numeric_keys.h"
 
-#include "numbers/numeric_text.h"
+#include "controls/numeric_text.h"
 
 #include <algorithm>
 #include <optional>

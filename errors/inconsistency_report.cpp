@@ -2,8 +2,8 @@
 
 #include "errors/inconsistency_window.h"
 
-#include "report/printer_device.h"
-#include "report/text_measurer.h"
+#include "report_engine/printer_device.h"
+#include "report_engine/text_measurer.h"
 
 namespace korva {
 

@@ -6,7 +6,7 @@
 
 #include "query_views/query_data_source.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 
 namespace korva {
 

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScopeGuard>
 
 namespace korva {
 
@@ -120,21 +121,17 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     const QString hoje = dateTimeToShortText(calendarDateTime(DataHoraServidor().date()));
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
     Q_Inconsistencia.setSql(inconsistencySql());
-    reabreInconsistencias();
+    reopenInconsistencies();
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::reabreInconsistencias()
+void TF_ProcessarContabilizacaoInconsistencia::reopenInconsistencies()
 {
     Q_Inconsistencia.close();
-    try {
-        Q_Inconsistencia.open();
-    } catch (...) {
+    const auto showRows = qScopeGuard([this] {
         model_->refresh();
         showTotal();
-        throw;
-    }
-    model_->refresh();
-    showTotal();
+    });
+    Q_Inconsistencia.open();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::showTotal()

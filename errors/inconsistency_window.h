@@ -24,7 +24,7 @@ public:
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     // Closes and reopens Q_Inconsistencia; the grid and its total follow.
-    void reabreInconsistencias();
+    void reopenInconsistencies();
 
     // Header texts of the printed list: the current company's name and the
     // period (the server's date twice, "05/03/2024 a 05/03/2024").

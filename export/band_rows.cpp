@@ -1,7 +1,7 @@
 #include "export/band_rows_p.h"
 
-#include "report/report.h"
-#include "report/value_text.h"
+#include "report_engine/report.h"
+#include "report_engine/value_text.h"
 
 #include <algorithm>
 

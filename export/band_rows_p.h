@@ -7,7 +7,7 @@
 
 #include "export/report_sheet.h"
 #include "export/sheet_rows.h"
-#include "report/band_observer.h"
+#include "report_engine/band_observer.h"
 
 #include <QHash>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "numbers/date_text.h"
 #include "numbers/display_format.h"
 #include "numbers/number_text.h"
-#include "report/value.h"
+#include "report_engine/value.h"
 
 #include <QRegularExpression>
 

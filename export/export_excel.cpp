@@ -121,7 +121,7 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
     return true;
 }
 
-bool exportar_planilha(report::Report& layout, const QString& folha, const QString& caminho,
+bool exportReportSheet(report::Report& layout, const QString& folha, const QString& caminho,
                        const SheetOptions& options)
 {
     if (!confirmOverwrite(caminho))

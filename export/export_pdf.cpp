@@ -2,8 +2,8 @@
 #include "export/report_export.h"
 #include "messages/messages.h"
 
-#include "report/output_file.h"
-#include "report/pdf_device.h"
+#include "report_engine/output_file.h"
+#include "report_engine/pdf_device.h"
 
 #include <QFileInfo>
 

@@ -22,9 +22,7 @@ class Report;
 
 // Opens the export dialog modally over `parent` for the query's rows (Excel)
 // or the report (PDF); either may be null when the window has none.
-// `NumeroTotalColunas` is kept for the caller's own use.
-void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, int NumeroTotalColunas,
-                        QWidget* parent = nullptr);
+void exportar_relatorio(Query* Q_Registro, report::Report* ppRelatorio, QWidget* parent = nullptr);
 
 // Writes the query's rows to the spreadsheet file `caminho` (sheet
 // "Relatório" and one empty sheet), replacing it without asking, then offers
@@ -52,7 +50,7 @@ bool exportar_excel(Query& Q_Registro, const QString& caminho, int NumeroTotalCo
 // `folha`; asks first when the file exists (No returns false), tells
 // "Relatório exportado com sucesso" once written. Throws std::runtime_error
 // when the file cannot be written (the old file then stays as it was).
-bool exportar_planilha(report::Report& layout, const QString& folha, const QString& caminho,
+bool exportReportSheet(report::Report& layout, const QString& folha, const QString& caminho,
                        const SheetOptions& options);
 
 // Opens a file in the desktop's spreadsheet program; when there is none, the

@@ -3,9 +3,9 @@
 #include "export/band_rows_p.h"
 #include "export/sheet_rows.h"
 #include "export/xlsx_workbook.h"
-#include "report/band_observer.h"
-#include "report/report.h"
-#include "report/value_text.h"
+#include "report_engine/band_observer.h"
+#include "report_engine/report.h"
+#include "report_engine/value_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A report as one spreadsheet sheet, in the order of its pages, made from
-// the very run that prints it (report/band_observer.h): each figure is what
+// the very run that prints it (report_engine/band_observer.h): each figure is what
 // its item prints at that moment, typed, with the number format of its
 // display format. From the top:
 //   - the page header's captions, each a row: the caption (a label ending

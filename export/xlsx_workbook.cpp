@@ -1,7 +1,7 @@
 #include "export/xlsx_workbook.h"
 
 #include "numbers/date_text.h"
-#include "report/output_file.h"
+#include "report_engine/output_file.h"
 
 #include <xlsxwriter.h>
 

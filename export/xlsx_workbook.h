@@ -2,7 +2,7 @@
 // A spreadsheet file (.xlsx) written with libxlsxwriter: sheets filled row by
 // row in constant memory, cells typed as numbers, dates or texts, column
 // widths. The writer writes into a part file beside the target, which
-// replaces the target only when save() succeeds (report/output_file.h).
+// replaces the target only when save() succeeds (report_engine/output_file.h).
 
 #include <QDateTime>
 #include <QHash>

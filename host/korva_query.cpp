@@ -14,7 +14,7 @@
 #include "host/run_log.h"
 #include "host/tool_connection.h"
 #include "numbers/home_locale.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/statement_run.h"
 
@@ -41,8 +41,8 @@ int fail(const QString& message)
 // message already told).
 bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions& o)
 {
-    const korva::KeyListSource listas = korva::keyListSourceFor(db);
-    query.setSql(korva::sqlOf(o.query, listas));
+    const korva::KeyListSource keyLists = korva::keyListSourceFor(db);
+    query.setSql(korva::sqlOf(o.query, keyLists));
     if (o.query == QLatin1String("Q_Empresa")) {
         query.paramByName(QStringLiteral("codigo_empresa")).setAsString(o.codigoEmpresa);
         query.open();
@@ -59,7 +59,7 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
     }
 
     // The window's run up to its key lists: the same checks, messages and lists.
-    korva::StatementQueries queries(db, listas);
+    korva::StatementQueries queries(db, keyLists);
     korva::RunState state;
     const korva::RunFeedback feedback{[](const korva::RunNotice& notice) {
                                           if (notice.stopsRun)
@@ -76,11 +76,11 @@ bool openQuery(korva::Database& db, korva::Query& query, const QueryToolOptions&
         // As the detailed layout's summary: the sales totals of Q_Relatorio's
         // last row (NULL when it has none).
         korva::Query& qRelatorio = queries.byName(QStringLiteral("Q_Relatorio"));
-        korva::AbrirConsulta(qRelatorio, state.filtros);
+        korva::AbrirConsulta(qRelatorio, state.filters);
         qRelatorio.last();
-        korva::openTotals(query, state.filtros, qRelatorio);
+        korva::openTotals(query, state.filters, qRelatorio);
     } else {
-        korva::AbrirConsulta(query, state.filtros);
+        korva::AbrirConsulta(query, state.filters);
     }
     return true;
 }

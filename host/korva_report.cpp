@@ -15,9 +15,9 @@
 #include "host/stop_signals.h"
 #include "host/tool_connection.h"
 #include "numbers/home_locale.h"
-#include "report/image_device.h"
-#include "report/output_file.h"
-#include "report/pdf_device.h"
+#include "report_engine/image_device.h"
+#include "report_engine/output_file.h"
+#include "report_engine/pdf_device.h"
 #include "reports/sales_result/layouts/header_lookups.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/filter_records.h"
@@ -152,7 +152,7 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     // rows until the last page.
     const korva::HeaderTexts header = headerTexts(o.filters, request);
     const std::optional<QByteArray> logo = korva::LogotipoEmpresa();
-    const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filtros);
+    const korva::CurrencyFacts currency = korva::lookUpCurrencyFacts(state.filters);
     // The companions, the item sums and the periods' lines need nothing of
     // the sales query's rows: they run beside it. The companions start with
     // it (the first pages read them); the rest, which only the last pages
@@ -164,11 +164,11 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
         QStringList companions;
         for (const korva::QueryStep& companion : korva::reportType(request.tipoRelatorio).with)
             companions << companion.query;
-        beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filtros);
+        beside.start(o.filters.conninfo, o.filters.empresaAtual, companions, state.filters);
         beside.prepareLater(o.filters.conninfo, o.filters.empresaAtual,
-                            kItemSums + QStringList{QStringLiteral("Q_Comparativo")}, state.filtros);
+                            kItemSums + QStringList{QStringLiteral("Q_Comparativo")}, state.filters);
         if (state.comparacao) {
-            korva::ReportFilters other = state.filtros;
+            korva::ReportFilters other = state.filters;
             other.dataInicial = state.comparacao->inicial;
             other.dataFinal = state.comparacao->final;
             beside.prepareLater(o.filters.conninfo, o.filters.empresaAtual, {QStringLiteral("Q_ComparativoAnterior")},
@@ -190,18 +190,9 @@ int run(const ReportToolOptions& o, ProgressLine& progress, RunLog& log)
     print.itemSumsOpen = side;
     print.comparisonOpen = side;
     print.currencyFacts = currency;
-    korva::LayoutContext context;
-    context.query = [&queries, &beside](const QString& name) -> korva::Query& {
-        korva::Query* opened = beside.find(name);
-        return opened ? *opened : queries.byName(name);
-    };
-    context.print = &print;
-    context.logo = [&logo] { return logo; };
-    korva::StatementLayouts layouts(context);
-    korva::StatementLayout* layout = readyToPrint(layouts, print, state, header);
-    if (!layout)
-        return fail(progress, QStringLiteral("não há leiaute para %1").arg(state.job->layout));
-    write(*layout, o, progress);
+    korva::RunLayouts layouts(
+        queries, print, [&logo] { return logo; }, [&beside](const QString& name) { return beside.find(name); });
+    write(*readyToPrint(layouts, print, state, header), o, progress);
     beside.finishLater();
     progress.clear();
     log.fileWritten(o.path);

@@ -6,7 +6,7 @@
 #include "data/session.h"
 #include "host/stop_signals.h"
 #include "host/tool_connection.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/run/statement_queries.h"
 
 #include <atomic>
@@ -26,23 +26,23 @@ struct SideQueries::Side {
     std::thread thread;
     bool later = false; // started by startLater(), or when first read
     double empresaAtual = 0;
-    korva::ReportFilters filtros;
+    korva::ReportFilters filters;
 
     void start()
     {
-        thread = std::thread([this] { run(empresaAtual, filtros); });
+        thread = std::thread([this] { run(empresaAtual, filters); });
     }
 
     // On the side's own thread: its session, then its query. A stop
     // cancels the statement being waited for, as on the main connection.
-    void run(double empresaAtual, const korva::ReportFilters& filtros)
+    void run(double empresaAtual, const korva::ReportFilters& filters)
     {
         try {
             StoppableWait wait({});
             const korva::ScopedResultWaiter waiting(wait);
             const korva::ScopedQueryLog log([this](const korva::QueryDone& d) { done.push_back(d); });
             korva::prepareSession(db, {conn.rolePassword, empresaAtual});
-            korva::AbrirConsulta(queries->byName(name), filtros);
+            korva::AbrirConsulta(queries->byName(name), filters);
         } catch (...) {
             error = std::current_exception();
         }
@@ -63,19 +63,19 @@ SideQueries::~SideQueries()
 }
 
 void SideQueries::start(const QString& conninfo, double empresaAtual, const QStringList& names,
-                        const korva::ReportFilters& filtros)
+                        const korva::ReportFilters& filters)
 {
-    add(conninfo, empresaAtual, names, filtros, false);
+    add(conninfo, empresaAtual, names, filters, false);
 }
 
 void SideQueries::prepareLater(const QString& conninfo, double empresaAtual, const QStringList& names,
-                               const korva::ReportFilters& filtros)
+                               const korva::ReportFilters& filters)
 {
-    add(conninfo, empresaAtual, names, filtros, true);
+    add(conninfo, empresaAtual, names, filters, true);
 }
 
 void SideQueries::add(const QString& conninfo, double empresaAtual, const QStringList& names,
-                      const korva::ReportFilters& filtros, bool later)
+                      const korva::ReportFilters& filters, bool later)
 {
     for (const QString& name : names) {
         auto side = std::make_unique<Side>();
@@ -85,7 +85,7 @@ void SideQueries::add(const QString& conninfo, double empresaAtual, const QStrin
         side->queries = std::make_unique<korva::StatementQueries>(side->db, korva::KeyListSource::BoundArrays);
         side->later = later;
         side->empresaAtual = empresaAtual;
-        side->filtros = filtros;
+        side->filters = filters;
         Side& s = *side;
         sides_.push_back(std::move(side));
         if (!later)

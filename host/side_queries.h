@@ -35,14 +35,14 @@ public:
     SideQueries& operator=(const SideQueries&) = delete;
 
     // Connects one side connection per query of `names` and starts it there
-    // for `filtros`. Connection errors propagate.
+    // for `filters`. Connection errors propagate.
     void start(const QString& conninfo, double empresaAtual, const QStringList& names,
-               const korva::ReportFilters& filtros);
+               const korva::ReportFilters& filters);
     // The same, but each statement starts only at startLater(): queries the
     // last pages read, kept off the server while the sales query's heavy
     // part runs and run while its rows are laid out.
     void prepareLater(const QString& conninfo, double empresaAtual, const QStringList& names,
-                      const korva::ReportFilters& filtros);
+                      const korva::ReportFilters& filters);
     void startLater();
     // Waits for every side query started by start(); when `errorsCount`,
     // rethrows the first error, in the order of `names`. What each statement
@@ -59,7 +59,7 @@ public:
 private:
     struct Side;
     void add(const QString& conninfo, double empresaAtual, const QStringList& names,
-             const korva::ReportFilters& filtros, bool later);
+             const korva::ReportFilters& filters, bool later);
     void log(Side& side);
     std::vector<std::unique_ptr<Side>> sides_;
     const std::function<void(const korva::QueryDone&)>* log_ = nullptr;

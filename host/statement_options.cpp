@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 using Handler = std::function<bool(const QString&)>;
@@ -198,23 +200,35 @@ QString statementOptionsUsage()
                           "as under cron) they are Brazilian: 1.140.682,70.\n");
 }
 
+namespace {
+
+// A code given on the command line: a number without a fraction.
+std::int64_t code(double value)
+{
+    if (value != std::trunc(value))
+        throw StatementOptionError(QStringLiteral("%1 não é um código").arg(value));
+    return korva::codeOf(value);
+}
+
+} // namespace
+
 korva::StatementRequest statementRequest(const StatementOptions& o)
 {
     korva::StatementRequest r;
     r.dataInicial = dateEntry(o.dataInicial);
     r.dataFinal = dateEntry(o.dataFinal);
-    r.almoxarifado = o.almoxarifado.value_or(0);
-    r.agente = o.agente;
-    r.cliente = o.cliente;
-    r.pedido = o.pedido;
-    r.produto = o.produto;
-    r.regiaoVendas = o.regiao;
-    r.categoriaPedido = o.categoria;
+    r.almoxarifado = code(o.almoxarifado.value_or(0));
+    r.agente = code(o.agente);
+    r.cliente = code(o.cliente);
+    r.pedido = code(o.pedido);
+    r.produto = code(o.produto);
+    r.regiaoVendas = code(o.regiao);
+    r.categoriaPedido = code(o.categoria);
     if (o.tipoCliente && *o.tipoCliente != 0) {
         const auto sequencia = korva::customerTypeSequence(*o.tipoCliente);
         if (!sequencia)
             throw StatementOptionError(QStringLiteral("Tipo de Cliente não Encontrado!"));
-        r.vSequencialTipoCliente = *sequencia;
+        r.vSequencialTipoCliente = korva::codeOf(*sequencia);
     }
     r.cnpjMatriz = o.cnpjMatriz;
     if (o.matriz && *o.matriz != 0) {
@@ -231,13 +245,13 @@ korva::StatementRequest statementRequest(const StatementOptions& o)
     r.exibirTabelaPreco = o.exibirTabelaPreco;
     r.moeda = o.converterPara ? 1 : 0;
     if (o.converterPara) {
-        r.converterPara = *o.converterPara;
+        r.converterPara = code(*o.converterPara);
         r.converterParaModo = o.valorCotacao ? 1 : 0;
         r.valorCotacao = o.valorCotacao.value_or(0);
         r.dataCotacao =
             o.dataCotacao.isEmpty() ? korva::DateEntry::of(korva::DataHoraServidor().date()) : dateEntry(o.dataCotacao);
     } else {
-        r.filtrarMoeda = o.moeda ? *o.moeda : korva::nationalCurrency();
+        r.filtrarMoeda = code(o.moeda ? *o.moeda : korva::nationalCurrency());
     }
     return r;
 }

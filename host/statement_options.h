@@ -60,7 +60,8 @@ QDate toolToday();
 // The options as the window's filters. Unset currencies and quote dates take
 // the window's defaults: the national currency, today. Throws
 // StatementOptionError with the window's message for a customer type or head
-// office that is not on file. Needs the database "Data_Base".
+// office that is not on file, and for a code with a fraction. Needs the
+// database "Data_Base".
 korva::StatementRequest statementRequest(const StatementOptions& o);
 class StatementOptionError : public std::runtime_error {
 public:

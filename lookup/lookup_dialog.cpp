@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -108,13 +109,10 @@ void LookupDialog::reopen()
 {
     Query& q = query();
     q.close();
-    try {
+    {
+        const auto refreshGrid = qScopeGuard([this] { model_->refresh(); });
         q.open();
-    } catch (...) {
-        model_->refresh();
-        throw;
     }
-    model_->refresh();
     afterOpen();
 }
 
@@ -132,6 +130,17 @@ int LookupDialog::currentRow() const
         return -1;
     const int row = grid_ ? grid_->currentIndex().row() : -1;
     return row >= 0 ? row : 0;
+}
+
+bool LookupDialog::execOnConfirmedRow()
+{
+    if (exec() != QDialog::Accepted)
+        return false;
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    query().moveTo(static_cast<std::size_t>(row));
+    return true;
 }
 
 void LookupDialog::goToFirstRow()

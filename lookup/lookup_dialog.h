@@ -69,6 +69,9 @@ protected:
 
     // The grid's current row, or -1 when it has no rows.
     int currentRow() const;
+    // Shows the dialog modally; true when it closed with OK on a row, the
+    // statement then standing on that row.
+    bool execOnConfirmedRow();
     // Makes the first row current.
     void goToFirstRow();
 

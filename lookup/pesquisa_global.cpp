@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
 
-constexpr QLatin1String kParametro("WordSearch");
+constexpr QLatin1String kWordSearchParameter("WordSearch");
 
 } // namespace
 
@@ -88,7 +89,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
             [this](int column) { guarded([this, column] { DBGrid1TitleClick(column); }); });
 }
 
-WordSearchMode TF_PesquisaGlobal::modo() const
+WordSearchMode TF_PesquisaGlobal::searchMode() const
 {
     if (RadioIniciado->isChecked())
         return WordSearchMode::StartsWith;
@@ -99,30 +100,19 @@ WordSearchMode TF_PesquisaGlobal::modo() const
 
 void TF_PesquisaGlobal::setSearchParameter()
 {
-    query().paramByName(kParametro).setAsString(wordSearchValue(Word_Search->text(), modo()));
+    query().paramByName(kWordSearchParameter).setAsString(wordSearchValue(Word_Search->text(), searchMode()));
 }
 
 Variant TF_PesquisaGlobal::Open()
 {
-    Variant result = Variant::null();
-    try {
-        if (exec() == QDialog::Accepted) {
-            const int row = currentRow();
-            if (row >= 0) {
-                Query& q = query();
-                q.moveTo(static_cast<std::size_t>(row));
-                Results.clear();
-                for (int i = 0; i < q.fieldCount(); ++i)
-                    Results.push_back(q.field(i).value());
-                result = q.field(ResultField - 1).value();
-            }
-        }
-    } catch (...) {
-        closeQuery();
-        throw;
-    }
-    closeQuery();
-    return result;
+    const auto closeAfter = qScopeGuard([this] { closeQuery(); });
+    if (!execOnConfirmedRow())
+        return Variant::null();
+    const Query& q = query();
+    Results.clear();
+    for (int i = 0; i < q.fieldCount(); ++i)
+        Results.push_back(q.field(i).value());
+    return q.field(ResultField - 1).value();
 }
 
 Variant TF_PesquisaGlobal::GetResults(int index) const

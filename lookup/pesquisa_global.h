@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    WordSearchMode modo() const;
+    WordSearchMode searchMode() const;
     void setSearchParameter();
 };
 

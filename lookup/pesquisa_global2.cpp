@@ -8,19 +8,19 @@ namespace {
 
 WordSearchOptions options()
 {
-    WordSearchOptions o;
-    o.operators = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                   QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                   QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
-    o.searchButtonName = QStringLiteral("B_Pesquisa");
-    o.searchButtonCaption = QStringLiteral("&Pesquisar");
-    o.searchCommand = QStringLiteral("&Pesquisar");
-    o.searchBoxCommand = QStringLiteral("&Localizar");
-    o.searchButtonInBar = true;
-    o.hidesRowId = false;
-    o.confirmsSingleRow = false;
-    o.focusesGridAfterBoxSearch = true;
-    return o;
+    return {
+        .operators = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                      QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                      QStringLiteral(">="), QStringLiteral("<>")},
+        .searchButtonName = QStringLiteral("B_Pesquisa"),
+        .searchButtonCaption = QStringLiteral("&Pesquisar"),
+        .searchCommand = QStringLiteral("&Pesquisar"),
+        .searchBoxCommand = QStringLiteral("&Localizar"),
+        .searchButtonPlace = SearchButtonPlace::SearchBar,
+        .rowId = RowIdColumn::Shown,
+        .singleRow = SingleRowFound::Stays,
+        .afterBoxSearch = AfterBoxSearch::FocusesGrid,
+    };
 }
 
 } // namespace
@@ -33,8 +33,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style)
 {
-    prepara(SQL, DefaultField, DefaultOperator, Style, QString());
-    return executa(ResultField);
+    prepare(SQL, DefaultField, DefaultOperator, Style, QString());
+    return runModal(ResultField);
 }
 
 } // namespace korva

@@ -8,13 +8,13 @@ namespace {
 
 WordSearchOptions options()
 {
-    WordSearchOptions o;
-    o.operators = operatorCaptions();
-    o.searchButtonName = QStringLiteral("B_Localiza");
-    o.searchButtonCaption = QStringLiteral("&Localizar");
-    o.searchCommand = QStringLiteral("&Localizar");
-    o.searchBoxCommand = QStringLiteral("Localizar");
-    return o;
+    return {
+        .operators = operatorCaptions(),
+        .searchButtonName = QStringLiteral("B_Localiza"),
+        .searchButtonCaption = QStringLiteral("&Localizar"),
+        .searchCommand = QStringLiteral("&Localizar"),
+        .searchBoxCommand = QStringLiteral("Localizar"),
+    };
 }
 
 } // namespace
@@ -27,8 +27,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style, const QString& OrderField, const LookupParams& Params)
 {
-    prepara(SQL, DefaultField, DefaultOperator, Style, OrderField, Params);
-    return executa(ResultField);
+    prepare(SQL, DefaultField, DefaultOperator, Style, OrderField, Params);
+    return runModal(ResultField);
 }
 
 } // namespace korva

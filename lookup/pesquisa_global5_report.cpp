@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -26,7 +27,7 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-enum class Glyph { Todos, Nenhum, Inverte };
+enum class Glyph { All, None, Inverse };
 
 // The pictures of the marking buttons: a ticked box, an empty box, and a box
 // half ticked.
@@ -39,11 +40,11 @@ QIcon markingIcon(Glyph glyph)
     p.setPen(QPen(QColor(0, 0, 128), 1.2));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(2.5, 2.5, 13, 13));
-    if (glyph == Glyph::Inverte)
+    if (glyph == Glyph::Inverse)
         p.fillRect(QRectF(9, 3, 6.5, 12.5), QColor(10, 36, 106));
-    if (glyph != Glyph::Nenhum) {
-        p.setPen(QPen(glyph == Glyph::Todos ? QColor(0, 128, 0) : Qt::white, 2.2));
-        if (glyph == Glyph::Todos)
+    if (glyph != Glyph::None) {
+        p.setPen(QPen(glyph == Glyph::All ? QColor(0, 128, 0) : Qt::white, 2.2));
+        if (glyph == Glyph::All)
             p.drawPolyline(QPolygonF{{5.0, 9.0}, {8.0, 12.5}, {13.5, 5.5}});
         else
             p.drawPolyline(QPolygonF{{10.0, 9.5}, {11.5, 12.0}, {14.5, 6.0}});
@@ -87,15 +88,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     Panel1 = new SearchBar(this, operatorCaptions(), 57);
     pnlAtivo = new QFrame(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    auto* ativoRow = new QHBoxLayout(pnlAtivo);
-    ativoRow->setContentsMargins(0, 0, 0, 0);
+    auto* activeRow = new QHBoxLayout(pnlAtivo);
+    activeRow->setContentsMargins(0, 0, 0, 0);
     chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkAtivos->setChecked(true);
     chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
-    ativoRow->addWidget(chkAtivos);
-    ativoRow->addWidget(chkInativos);
+    activeRow->addWidget(chkAtivos);
+    activeRow->addWidget(chkInativos);
     Panel1->secondRow()->insertWidget(0, pnlAtivo);
     body()->addWidget(Panel1);
 
@@ -116,11 +117,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     auto* marks = new QHBoxLayout(pnlMultiplasSelecao);
     marks->setContentsMargins(4, 2, 4, 2);
     b_SelecionarTodos = markingButton(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"),
-                                      QStringLiteral("Selecionar Todos"), Glyph::Todos);
+                                      QStringLiteral("Selecionar Todos"), Glyph::All);
     b_DesmarcarTodos = markingButton(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"),
-                                     QStringLiteral("Desmarcar Todos"), Glyph::Nenhum);
+                                     QStringLiteral("Desmarcar Todos"), Glyph::None);
     b_InverterSelecao = markingButton(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"),
-                                      QStringLiteral("Inverter Seleção"), Glyph::Inverte);
+                                      QStringLiteral("Inverter Seleção"), Glyph::Inverse);
     marks->addWidget(b_SelecionarTodos);
     marks->addWidget(b_DesmarcarTodos);
     marks->addWidget(b_InverterSelecao);
@@ -133,197 +134,194 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
     connect(B_Localiza, &QToolButton::clicked, this, [this] { guarded([this] { B_LocalizaClick(B_Localiza); }); });
     for (QCheckBox* box : {chkAtivos, chkInativos})
-        connect(box, &QCheckBox::clicked, this, [this] { guarded([this] { pesquisa(true); }); });
+        connect(box, &QCheckBox::clicked, this, [this] { guarded([this] { search(); }); });
     connect(b_SelecionarTodos, &QToolButton::clicked, this,
             [this] { guarded([this] { b_SelecionarTodosClick(b_SelecionarTodos); }); });
     connect(b_DesmarcarTodos, &QToolButton::clicked, this,
             [this] { guarded([this] { b_DesmarcarTodosClick(b_DesmarcarTodos); }); });
     connect(b_InverterSelecao, &QToolButton::clicked, this,
             [this] { guarded([this] { b_InverterSelecaoClick(b_InverterSelecao); }); });
-    resetParametros();
+    resetParameters();
 }
 
-void TF_PesquisaGlobal5Report::resetParametros() { parametrosPesquisa = TParametrosPesquisa(); }
+void TF_PesquisaGlobal5Report::resetParameters() { parametrosPesquisa = TParametrosPesquisa(); }
 
-bool TF_PesquisaGlobal5Report::marcado(int row) const { return model_->ticked(row); }
+bool TF_PesquisaGlobal5Report::isTicked(int row) const { return model_->ticked(row); }
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
 {
-    try {
-        prepara();
-    } catch (const std::exception&) {
-        resetParametros();
+    const auto cleanup = qScopeGuard([this] {
+        resetParameters();
         closeQuery();
+    });
+    try {
+        prepare();
+    } catch (const std::exception&) {
         return std::nullopt;
     }
-    std::optional<QStringList> result;
-    if (exec() == QDialog::Accepted) {
-        try {
-            result = coletaResultado();
-        } catch (const std::exception&) {
-            result.reset();
-        }
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    try {
+        return collectResult();
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    resetParametros();
-    closeQuery();
-    return result;
 }
 
-void TF_PesquisaGlobal5Report::prepara()
+void TF_PesquisaGlobal5Report::prepare()
 {
     const TParametrosPesquisa& p = parametrosPesquisa;
-    const bool multipla = p.utilizaMultiplasSelecao;
-    multipla_ = multipla;
-    pnlMultiplasSelecao->setVisible(multipla);
+    const bool multiple = p.utilizaMultiplasSelecao;
+    multipleSelection_ = multiple;
+    pnlMultiplasSelecao->setVisible(multiple);
 
     // The filter needs the column itself: a statement that only mentions
     // "ativo" somewhere (a table name, a condition) gets no filter.
-    QString ativoProcurado = p.nomeCampoAtivo.trimmed().toUpper();
-    if (ativoProcurado.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO")))
-        ativoProcurado = QStringLiteral("ATIVO");
+    QString activeName = p.nomeCampoAtivo.trimmed().toUpper();
+    if (activeName.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO")))
+        activeName = QStringLiteral("ATIVO");
 
     Query& q = query();
     q.setSql(reportLookupStatement(p.Sql));
-    colunasPreparadas_ = false;
+    columnsPrepared_ = false;
     model_->setSelectionField(-1);
     model_->setActiveField(-1, false);
     reopen();
     const QStringList names = q.fieldNames();
-    const int campoAtivo = ativoProcurado.isEmpty() ? -1 : fieldNamed(names, ativoProcurado);
-    indiceAtivo_ = campoAtivo;
-    campoAtivo_ = campoAtivo >= 0 ? names.at(campoAtivo) : QString();
-    campoSel_ = multipla ? fieldNamed(names, QStringLiteral("SEL")) : -1;
-    pnlAtivo->setVisible(campoAtivo >= 0);
-    model_->setSelectionField(campoSel_);
-    model_->setActiveField(campoAtivo, campoAtivo >= 0);
+    const int activeField = activeName.isEmpty() ? -1 : fieldNamed(names, activeName);
+    activeField_ = activeField;
+    activeFieldName_ = activeField >= 0 ? names.at(activeField) : QString();
+    selectionField_ = multiple ? fieldNamed(names, QStringLiteral("SEL")) : -1;
+    pnlAtivo->setVisible(activeField >= 0);
+    model_->setSelectionField(selectionField_);
+    model_->setActiveField(activeField, activeField >= 0);
 
     B_Localiza->show();
     Panel1->show();
     Localizar1->setEnabled(true);
 
-    QStringList colunas;
+    QStringList columns;
     for (int i = 0; i < names.size(); ++i)
-        if (i != campoAtivo)
-            colunas << names.at(i);
-    colunasPreparadas_ = true;
-    ajustaColunas();
-    if (campoSel_ >= 0)
-        colunas.removeAt(colunas.indexOf(names.at(campoSel_)));
+        if (i != activeField)
+            columns << names.at(i);
+    columnsPrepared_ = true;
+    fitColumns();
+    if (selectionField_ >= 0)
+        columns.removeAt(columns.indexOf(names.at(selectionField_)));
     Panel1->ComboBox1->clear();
-    Panel1->ComboBox1->addItems(colunas);
-    const bool conhecida = p.DefaultField >= 1 && p.DefaultField <= colunas.size();
-    Panel1->ComboBox1->setCurrentIndex(conhecida ? p.DefaultField - 1 : 0);
-    const bool operadorConhecido = p.DefaultOperator >= 1 && p.DefaultOperator <= Panel1->ComboBox2->count();
-    Panel1->ComboBox2->setCurrentIndex(operadorConhecido ? p.DefaultOperator - 1 : 0);
-    emPesquisa_ = true;
+    Panel1->ComboBox1->addItems(columns);
+    const bool knownField = p.DefaultField >= 1 && p.DefaultField <= columns.size();
+    Panel1->ComboBox1->setCurrentIndex(knownField ? p.DefaultField - 1 : 0);
+    const bool knownOperator = p.DefaultOperator >= 1 && p.DefaultOperator <= Panel1->ComboBox2->count();
+    Panel1->ComboBox2->setCurrentIndex(knownOperator ? p.DefaultOperator - 1 : 0);
+    searchMode_ = true;
 }
 
 // Wide statements fit each column to its content; up to three columns share
 // the grid's width.
-void TF_PesquisaGlobal5Report::ajustaColunas()
+void TF_PesquisaGlobal5Report::fitColumns()
 {
     // The check box column only in multiple selection; the flags never.
-    cxGrid1->setColumnHidden(0, !multipla_);
+    cxGrid1->setColumnHidden(0, !multipleSelection_);
     for (int i = 0; i < model_->columnCount() - 1; ++i)
-        cxGrid1->setColumnHidden(ReportLookupModel::columnOfFieldIndex(i), i == indiceAtivo_ || i == campoSel_);
+        cxGrid1->setColumnHidden(ReportLookupModel::columnOfFieldIndex(i), i == activeField_ || i == selectionField_);
     QHeaderView* header = cxGrid1->horizontalHeader();
-    int visiveis = 0;
+    int visible = 0;
     for (int c = 1; c < model_->columnCount(); ++c)
-        visiveis += cxGrid1->isColumnHidden(c) ? 0 : 1;
-    const int entradas = visiveis + (campoSel_ >= 0 ? 1 : 0);
+        visible += cxGrid1->isColumnHidden(c) ? 0 : 1;
+    const int entries = visible + (selectionField_ >= 0 ? 1 : 0);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     cxGrid1->setColumnWidth(0, 24);
-    bool primeira = true;
+    bool first = true;
     for (int c = 1; c < model_->columnCount(); ++c) {
         if (cxGrid1->isColumnHidden(c))
             continue;
-        if (entradas > 3) {
+        if (entries > 3) {
             header->setSectionResizeMode(c, QHeaderView::Interactive);
             cxGrid1->resizeColumnToContents(c);
         } else {
             header->setSectionResizeMode(c, QHeaderView::Stretch);
         }
-        if (primeira && cxGrid1->columnWidth(c) < 50)
+        if (first && cxGrid1->columnWidth(c) < 50)
             cxGrid1->setColumnWidth(c, 50);
-        primeira = false;
+        first = false;
     }
-    header->setStretchLastSection(entradas > 3);
+    header->setStretchLastSection(entries > 3);
 }
 
 void TF_PesquisaGlobal5Report::afterOpen()
 {
-    if (colunasPreparadas_)
-        ajustaColunas();
+    if (columnsPrepared_)
+        fitColumns();
 }
 
-void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) { pesquisa(true); }
+void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) { search(); }
 
-void TF_PesquisaGlobal5Report::search() { pesquisa(true); }
+void TF_PesquisaGlobal5Report::search()
+{
+    if (listRows() && model_->rowCount() == 1)
+        confirm();
+}
 
 void TF_PesquisaGlobal5Report::searchFromBox()
 {
-    pesquisa(true);
+    search();
     if (isVisible())
         cxGrid1->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_PesquisaGlobal5Report::pesquisa(bool confirmaUnico)
+bool TF_PesquisaGlobal5Report::listRows()
 {
-    const bool filtraAtivo = !campoAtivo_.isEmpty();
-    if (filtraAtivo && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+    const bool activeFilter = !activeFieldName_.isEmpty();
+    if (activeFilter && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
         mensagem(MessageKind::Information, QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
-        return;
+        return false;
     }
     {
         WaitCursor wait;
         QStringList lines = reportLookupStatement(parametrosPesquisa.Sql);
-        const SearchCondition condicao = Panel1->condicao();
-        replaceCondition(lines, condicao.line);
-        if (filtraAtivo)
-            replaceTail(lines, activeFlagLine(campoAtivo_, chkAtivos->isChecked(), chkInativos->isChecked()));
+        const SearchCondition condition = Panel1->condition();
+        replaceCondition(lines, condition.line);
+        if (activeFilter)
+            replaceTail(lines, activeFlagLine(activeFieldName_, chkAtivos->isChecked(), chkInativos->isChecked()));
         Query& q = query();
         q.setSql(lines);
-        q.paramByName(kSearchParameter).setAsString(condicao.value);
+        q.paramByName(kSearchParameter).setAsString(condition.value);
         reopen();
     }
-    const int rows = model_->rowCount();
-    if (rows == 1 && confirmaUnico)
-        confirm();
-    else if (rows >= 2)
+    if (model_->rowCount() >= 2)
         goToFirstRow();
+    return true;
 }
 
-QStringList TF_PesquisaGlobal5Report::coletaResultado()
+QStringList TF_PesquisaGlobal5Report::collectResult()
 {
     const TParametrosPesquisa& p = parametrosPesquisa;
     Query& q = query();
     const int rows = model_->rowCount();
     if (!p.utilizaMultiplasSelecao) {
-        const int campo = p.ResultField - 1;
-        if (campo < 0 || campo >= q.fieldCount())
+        const int field = p.ResultField - 1;
+        if (field < 0 || field >= q.fieldCount())
             throw std::out_of_range("ResultField fora das colunas da pesquisa");
-        return {model_->cellText(currentRow(), campo)};
+        return {model_->cellText(currentRow(), field)};
     }
-    const int campo = p.ResultField;
-    if (campo < 0 || campo >= q.fieldCount())
+    const int field = p.ResultField;
+    if (field < 0 || field >= q.fieldCount())
         throw std::out_of_range("ResultField fora das colunas da pesquisa");
     if (rows == 1)
-        return {model_->cellText(0, campo)};
+        return {model_->cellText(0, field)};
     QStringList codes;
     for (int row = 0; row < rows; ++row)
         if (model_->ticked(row))
-            codes << model_->cellText(row, campo);
+            codes << model_->cellText(row, field);
     return codes;
 }
 
-void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(QObject*) { model_->marcaTodos(ReportLookupModel::Marca::Todos); }
+void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(QObject*) { model_->markAll(ReportLookupModel::Mark::All); }
 
-void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(QObject*) { model_->marcaTodos(ReportLookupModel::Marca::Nenhum); }
+void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(QObject*) { model_->markAll(ReportLookupModel::Mark::None); }
 
-void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(QObject*)
-{
-    model_->marcaTodos(ReportLookupModel::Marca::Inverte);
-}
+void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(QObject*) { model_->markAll(ReportLookupModel::Mark::Invert); }
 
 void TF_PesquisaGlobal5Report::gridDoubleClicked()
 {
@@ -337,7 +335,7 @@ void TF_PesquisaGlobal5Report::gridDoubleClicked()
 void TF_PesquisaGlobal5Report::showEvent(QShowEvent* event)
 {
     LookupDialog::showEvent(event);
-    if (emPesquisa_) {
+    if (searchMode_) {
         Panel1->Word_Search->setFocus(Qt::OtherFocusReason);
         Panel1->Word_Search->selectAll();
     } else {
@@ -346,7 +344,7 @@ void TF_PesquisaGlobal5Report::showEvent(QShowEvent* event)
     chkInativos->setChecked(false);
     chkAtivos->setChecked(true);
     // The first list: it never confirms a single row by itself.
-    guarded([this] { pesquisa(false); });
+    guarded([this] { listRows(); });
 }
 
 } // namespace korva

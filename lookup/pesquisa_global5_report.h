@@ -24,7 +24,6 @@ struct TParametrosPesquisa {
     int DefaultField = 2;                 // 1-based entry of the column list
     int DefaultOperator = 3;              // 1-based entry of the operator list ("Contendo")
     QString nomeCampoAtivo;               // the active-flag column; empty: found by name
-    pgStyle Style = pgWordSearch;         // not read: the search bar is always shown
     bool utilizaMultiplasSelecao = false; // multiple selection: SEL must be the first column
 };
 
@@ -54,14 +53,14 @@ public:
     QToolButton* b_DesmarcarTodos;
     QToolButton* b_InverterSelecao;
 
-    // The search; one row confirms when confirmaUnico. Throws DatabaseError.
+    // The search; a list of one row confirms it. Throws DatabaseError.
     void B_LocalizaClick(QObject* sender);
     void b_SelecionarTodosClick(QObject* sender);
     void b_DesmarcarTodosClick(QObject* sender);
     void b_InverterSelecaoClick(QObject* sender);
 
     // The ticks of the rows (multiple selection), in row order.
-    bool marcado(int row) const;
+    bool isTicked(int row) const;
 
 protected:
     void search() override;
@@ -71,19 +70,22 @@ protected:
     void afterOpen() override;
 
 private:
-    void prepara();
-    QStringList coletaResultado();
-    void pesquisa(bool confirmaUnico);
-    void ajustaColunas();
-    void resetParametros();
+    void prepare();
+    QStringList collectResult();
+    // Lists the rows of the search, the first current when there are two or
+    // more; false when neither "Ativos" nor "Inativos" is ticked (the user is
+    // told, the rows stay).
+    bool listRows();
+    void fitColumns();
+    void resetParameters();
 
     ReportLookupModel* model_;
-    int campoSel_ = -1;
-    int indiceAtivo_ = -1;
-    bool colunasPreparadas_ = false;
-    bool multipla_ = false;
-    QString campoAtivo_; // the active-flag field as the statement names it; empty: no filter
-    bool emPesquisa_ = false;
+    int selectionField_ = -1;
+    int activeField_ = -1;
+    bool columnsPrepared_ = false;
+    bool multipleSelection_ = false;
+    QString activeFieldName_; // the active-flag field as the statement names it; empty: no filter
+    bool searchMode_ = false;
 };
 
 // Created at load, released by LibExit.

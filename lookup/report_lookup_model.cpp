@@ -34,12 +34,12 @@ void ReportLookupModel::setTicked(int row, bool ticked)
     emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
-void ReportLookupModel::marcaTodos(Marca marca)
+void ReportLookupModel::markAll(Mark mark)
 {
     if (ticks_.empty())
         return;
     for (char& t : ticks_)
-        t = marca == Marca::Todos ? 1 : marca == Marca::Nenhum ? 0 : !t;
+        t = mark == Mark::All ? 1 : mark == Mark::None ? 0 : !t;
     emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
 }
 

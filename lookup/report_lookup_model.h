@@ -22,8 +22,8 @@ public:
 
     bool ticked(int row) const;
     void setTicked(int row, bool ticked);
-    enum class Marca { Todos, Nenhum, Inverte };
-    void marcaTodos(Marca marca);
+    enum class Mark { All, None, Invert };
+    void markAll(Mark mark);
 
     // Column of a field (the check box column comes first).
     static int columnOfFieldIndex(int field) { return field + 1; }

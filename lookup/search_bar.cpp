@@ -56,7 +56,7 @@ SearchBar::SearchBar(QWidget* parent, const QStringList& operators, int height) 
     secondRow_->addWidget(RadioIdentico);
 }
 
-LetterCase SearchBar::caixa() const
+LetterCase SearchBar::letterCase() const
 {
     if (RadioMinuscula->isChecked())
         return LetterCase::Lower;
@@ -65,11 +65,11 @@ LetterCase SearchBar::caixa() const
     return LetterCase::Upper;
 }
 
-SearchOperator SearchBar::operador() const { return operatorOfCaption(ComboBox2->currentText()); }
+SearchOperator SearchBar::searchOperator() const { return operatorOfCaption(ComboBox2->currentText()); }
 
-SearchCondition SearchBar::condicao() const
+SearchCondition SearchBar::condition() const
 {
-    return searchCondition(ComboBox1->currentText(), operador(), caixa(), Word_Search->text());
+    return searchCondition(ComboBox1->currentText(), searchOperator(), letterCase(), Word_Search->text());
 }
 
 } // namespace korva

@@ -31,10 +31,10 @@ public:
     QHBoxLayout* fieldRow() const { return fieldRow_; }
     QHBoxLayout* secondRow() const { return secondRow_; }
 
-    LetterCase caixa() const;
-    SearchOperator operador() const;
+    LetterCase letterCase() const;
+    SearchOperator searchOperator() const;
     // The search condition for the chosen column, operator, case and text.
-    SearchCondition condicao() const;
+    SearchCondition condition() const;
 
 private:
     QHBoxLayout* fieldRow_;

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ WordSearchLookup::WordSearchLookup(const QString& objectName, WordSearchOptions 
 {
     resize(640, 440);
     Panel1 = new SearchBar(this, options_.operators, 54);
-    if (options_.searchButtonInBar) {
+    if (options_.searchButtonPlace == SearchButtonPlace::SearchBar) {
         searchButton_ = new QToolButton(Panel1);
         searchButton_->setObjectName(options_.searchButtonName);
         searchButton_->setText(options_.searchButtonCaption);
@@ -61,7 +62,7 @@ WordSearchLookup::WordSearchLookup(const QString& objectName, WordSearchOptions 
             [this](int column) { guarded([this, column] { DBGrid1TitleClick(column); }); });
 }
 
-void WordSearchLookup::prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
+void WordSearchLookup::prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
                                const QString& orderField, const LookupParams& params)
 {
     Query& q = query();
@@ -78,7 +79,7 @@ void WordSearchLookup::prepara(const QString& sql, int defaultField, int default
     searchButton_->setVisible(wordSearch);
     Panel1->setVisible(wordSearch);
     Localizar1->setEnabled(wordSearch);
-    emPesquisa_ = wordSearch;
+    searchMode_ = wordSearch;
     if (!wordSearch)
         return;
     Panel1->ComboBox1->clear();
@@ -91,30 +92,16 @@ void WordSearchLookup::prepara(const QString& sql, int defaultField, int default
     }
     const bool known = defaultField >= 1 && defaultField <= names.size();
     Panel1->ComboBox1->setCurrentIndex(known ? defaultField - 1 : 0);
-    if (rowId >= 0 && options_.hidesRowId)
+    if (rowId >= 0 && options_.rowId == RowIdColumn::Hidden)
         Panel1->ComboBox1->removeItem(rowId);
     const bool knownOperator = defaultOperator >= 1 && defaultOperator <= Panel1->ComboBox2->count();
     Panel1->ComboBox2->setCurrentIndex(knownOperator ? defaultOperator - 1 : 0);
 }
 
-Variant WordSearchLookup::executa(int resultField)
+Variant WordSearchLookup::runModal(int resultField)
 {
-    Variant result = Variant::null();
-    try {
-        if (exec() == QDialog::Accepted) {
-            const int row = currentRow();
-            Query& q = query();
-            if (row >= 0) {
-                q.moveTo(static_cast<std::size_t>(row));
-                result = q.field(resultField - 1).value();
-            }
-        }
-    } catch (...) {
-        closeQuery();
-        throw;
-    }
-    closeQuery();
-    return result;
+    const auto closeAfter = qScopeGuard([this] { closeQuery(); });
+    return execOnConfirmedRow() ? query().field(resultField - 1).value() : Variant::null();
 }
 
 void WordSearchLookup::B_LocalizaClick(QObject*) { search(); }
@@ -125,14 +112,14 @@ void WordSearchLookup::search()
         WaitCursor wait;
         Query& q = query();
         QStringList lines = q.sql();
-        const SearchCondition condicao = Panel1->condicao();
-        replaceCondition(lines, condicao.line);
+        const SearchCondition condition = Panel1->condition();
+        replaceCondition(lines, condition.line);
         q.setSql(lines);
-        q.paramByName(kSearchParameter).setAsString(condicao.value);
+        q.paramByName(kSearchParameter).setAsString(condition.value);
         reopen();
     }
     const int rows = model()->rowCount();
-    if (rows == 1 && options_.confirmsSingleRow)
+    if (rows == 1 && options_.singleRow == SingleRowFound::Confirms)
         confirm();
     else if (rows >= 2)
         goToFirstRow();
@@ -141,7 +128,7 @@ void WordSearchLookup::search()
 void WordSearchLookup::searchFromBox()
 {
     search();
-    if (options_.focusesGridAfterBoxSearch && isVisible())
+    if (options_.afterBoxSearch == AfterBoxSearch::FocusesGrid && isVisible())
         DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -166,7 +153,8 @@ void WordSearchLookup::afterOpen()
     const QStringList names = query().fieldNames();
     for (int column = 0; column < model()->columnCount(); ++column) {
         const int field = model()->fieldOfColumn(column);
-        DBGrid1->setColumnHidden(column, options_.hidesRowId && field >= 0 && isRowId(names.at(field)));
+        DBGrid1->setColumnHidden(column,
+                                 options_.rowId == RowIdColumn::Hidden && field >= 0 && isRowId(names.at(field)));
     }
     DBGrid1->resizeColumnsToContents();
     for (int column = 0; column < model()->columnCount(); ++column)
@@ -176,7 +164,7 @@ void WordSearchLookup::afterOpen()
 void WordSearchLookup::showEvent(QShowEvent* event)
 {
     LookupDialog::showEvent(event);
-    if (emPesquisa_ && Panel1->Word_Search->isEnabled()) {
+    if (searchMode_ && Panel1->Word_Search->isEnabled()) {
         Panel1->Word_Search->setFocus(Qt::OtherFocusReason);
         Panel1->Word_Search->selectAll();
     } else {

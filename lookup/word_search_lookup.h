@@ -9,16 +9,21 @@
 
 namespace korva {
 
+enum class SearchButtonPlace { Toolbar, SearchBar };
+enum class RowIdColumn { Hidden, Shown };              // ROWID in the column list and the grid
+enum class SingleRowFound { Confirms, Stays };         // what a search finding one row does
+enum class AfterBoxSearch { FocusStays, FocusesGrid }; // Enter in the search box
+
 struct WordSearchOptions {
     QStringList operators;    // the entries of ComboBox2, in order
     QString searchButtonName; // B_Localiza (toolbar) or B_Pesquisa (search bar)
     QString searchButtonCaption;
     QString searchCommand;    // the form menu's search command (F3)
     QString searchBoxCommand; // the search box's menu command (Enter)
-    bool searchButtonInBar = false;
-    bool hidesRowId = true;        // ROWID out of the column list and the grid
-    bool confirmsSingleRow = true; // a search finding one row confirms it
-    bool focusesGridAfterBoxSearch = false;
+    SearchButtonPlace searchButtonPlace = SearchButtonPlace::Toolbar;
+    RowIdColumn rowId = RowIdColumn::Hidden;
+    SingleRowFound singleRow = SingleRowFound::Confirms;
+    AfterBoxSearch afterBoxSearch = AfterBoxSearch::FocusStays;
 };
 
 class WordSearchLookup : public LookupDialog {
@@ -36,7 +41,7 @@ public:
     void DBGrid1TitleClick(int column);
 
     // True while the search bar is in use (pgWordSearch).
-    bool emPesquisa() const { return emPesquisa_; }
+    bool inSearchMode() const { return searchMode_; }
 
 protected:
     WordSearchLookup(const QString& objectName, WordSearchOptions options, QWidget* parent);
@@ -44,11 +49,11 @@ protected:
     // Open's steps before the dialog shows: the statement with the caller's
     // parameters bound, the bar and its column list. Throws DatabaseError
     // when the statement fails.
-    void prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style, const QString& orderField,
+    void prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style, const QString& orderField,
                  const LookupParams& params = {});
     // Shows the dialog modally; the value of field resultField (1-based) of
     // the confirmed row, or Null. The statement is closed afterwards.
-    Variant executa(int resultField);
+    Variant runModal(int resultField);
 
     QToolButton* searchButton() const { return searchButton_; }
 
@@ -60,7 +65,7 @@ protected:
 private:
     WordSearchOptions options_;
     QToolButton* searchButton_;
-    bool emPesquisa_ = false;
+    bool searchMode_ = false;
 };
 
 } // namespace korva

@@ -2,11 +2,11 @@
 
 #include "data/helpers.h"
 #include "data_module/data_module.h"
-#include "errors/erro_dialog.h"
+#include "errors/error_dialog.h"
 #include "messages/exception_handler.h"
 #include "messages/messages.h"
 #include "module/module_state.h"
-#include "reports/sales_result/report_window.h"
+#include "reports/sales_result/window/report_window.h"
 
 #include <libpq-fe.h>
 

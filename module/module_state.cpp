@@ -2,7 +2,7 @@
 
 #include "data/helpers.h"
 #include "data_module/data_module.h"
-#include "errors/erro_dialog.h"
+#include "errors/error_dialog.h"
 #include "errors/inconsistency_report.h"
 #include "errors/inconsistency_window.h"
 #include "lookup/pesquisa_global.h"

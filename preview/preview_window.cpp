@@ -2,8 +2,8 @@
 
 #include "controls/numedit.h"
 #include "messages/exception_handler.h"
-#include "report/report.h"
-#include "report/viewer.h"
+#include "report_engine/report.h"
+#include "report_engine/viewer.h"
 
 #include <QAction>
 #include <QComboBox>

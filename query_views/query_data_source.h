@@ -3,7 +3,7 @@
 // query's current row and moves its cursor. Numbers travel as exact decimals
 // (never through double), dates as date-times, NULL as a null value.
 
-#include "report/data_source.h"
+#include "report_engine/data_source.h"
 
 namespace korva {
 

@@ -17,7 +17,7 @@
 #include "data/helpers.h"
 #include "data/query.h"
 #include "data/session.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/queries/sql_assembly.h"

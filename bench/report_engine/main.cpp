@@ -14,10 +14,10 @@
 #include "straight_pdf.h"
 #include "synthetic_statement.h"
 
-#include "report/generation.h"
-#include "report/pdf_device.h"
-#include "report/report.h"
-#include "report/viewer.h"
+#include "report_engine/generation.h"
+#include "report_engine/pdf_device.h"
+#include "report_engine/report.h"
+#include "report_engine/viewer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // headings, detail lines of 22 cells, agent and date totals, a page footer.
 // The same tables feed the engine layout and the hand-drawn baseline.
 
-#include "report/data_source.h"
-#include "report/report.h"
+#include "report_engine/data_source.h"
+#include "report_engine/report.h"
 
 #include <QImage>
 #include <QString>

@@ -124,7 +124,7 @@ int cliMain(const QStringList& arguments)
             const ProcessRun report = reportRun(conninfo, pdf);
             cli.push_back(report.ms);
             rss.push_back(report.maxRssMb);
-            floor.push_back(allQueriesMs(db, state.filtros));
+            floor.push_back(allQueriesMs(db, state.filters));
             std::printf("run %d (load %s): korva_report %.0f ms (max RSS %.1f MB), queries alone %.0f ms\n", r,
                         qPrintable(loadAverage()), cli.back(), rss.back(), floor.back());
             std::fflush(stdout);

@@ -26,10 +26,12 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "data/session.h"
-#include "report/pdf_device.h"
-#include "report/viewer.h"
-#include "reports/sales_result/layouts/statement_layouts.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "report_engine/pdf_device.h"
+#include "report_engine/viewer.h"
+#include "reports/sales_result/layouts/header_lookups.h"
+#include "reports/sales_result/output/run_layouts.h"
+#include "reports/sales_result/output/statement_output.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/run/statement_run.h"
@@ -122,15 +124,11 @@ public:
         request_.dataFinal = korva::DateEntry::of(options.to);
         request_.almoxarifado = 1;
         request_.filtrarMoeda = 1;
-        print_.header.txtMatriz = QStringLiteral("<Todas>");
-        print_.header.txtFiltrarMoeda = QStringLiteral("REAL");
-        korva::LayoutContext context;
-        context.query = [this](const QString& name) -> korva::Query& { return queries_.byName(name); };
-        context.print = &print_;
-        layouts_ = std::make_unique<korva::StatementLayouts>(context);
+        header_.txtMatriz = QStringLiteral("<Todas>");
+        header_.txtFiltrarMoeda = QStringLiteral("REAL");
     }
 
-    korva::report::Report& layout() { return layouts_->find(QStringLiteral("PPR_ResultadoVenda"))->report(); }
+    korva::report::Report& layout() { return layouts_[korva::LayoutName::PPR_ResultadoVenda].report(); }
 
     // The window's run (checks, key lists, the report type's queries) and
     // what its printing end writes into the layouts.
@@ -140,14 +138,12 @@ public:
             [](const korva::RunNotice& notice) { throw std::runtime_error(notice.text.toStdString()); }, {}};
         if (!korva::runStatement(queries_, request_, state_, feedback))
             throw std::runtime_error("the run found nothing to print");
-        layouts_->writeCaptions(state_.listas.EmpresasCabecalho, state_.listas.LinhaProdutoCabecalho,
-                                state_.listas.TabelaPrecoCabecalho);
-        layouts_->showCurrencyOrPriceTable(state_.filtros.exibirTabelaPreco);
-        print_.filtros = state_.filtros;
+        korva::readyToPrint(layouts_, print_, state_, header_);
+        print_.currencyFacts = korva::lookUpCurrencyFacts(print_.filters);
     }
 
     // Every query the statement runs, once each, straight.
-    double allQueriesMs() { return bench::allQueriesMs(db_, state_.filtros); }
+    double allQueriesMs() { return bench::allQueriesMs(db_, state_.filters); }
 
 private:
     korva::Database& db_;
@@ -155,7 +151,8 @@ private:
     korva::StatementRequest request_;
     korva::RunState state_;
     korva::StatementPrint print_;
-    std::unique_ptr<korva::StatementLayouts> layouts_;
+    korva::HeaderTexts header_;
+    korva::RunLayouts layouts_{queries_, print_};
 };
 
 RunTimes measureRun(Statement& statement, const Options& options, int run)

@@ -1,7 +1,7 @@
 #include "statement_floor.h"
 
 #include "data/query.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 
@@ -9,19 +9,19 @@
 
 namespace bench {
 
-double allQueriesMs(korva::Database& db, const korva::ReportFilters& filtros)
+double allQueriesMs(korva::Database& db, const korva::ReportFilters& filters)
 {
     QElapsedTimer clock;
     clock.start();
     korva::Query sales(db);
     sales.setSql(korva::sqlOf(QStringLiteral("Q_Relatorio")));
-    korva::AbrirConsulta(sales, filtros);
+    korva::AbrirConsulta(sales, filters);
     korva::Query returns(db);
-    korva::ReturnsByDate(returns).open(filtros);
+    korva::ReturnsByDate(returns).open(filters);
     sales.last();
     korva::Query total(db);
     total.setSql(korva::sqlOf(QStringLiteral("Q_Total")));
-    korva::openTotals(total, filtros, sales);
+    korva::openTotals(total, filters, sales);
     return double(clock.nsecsElapsed()) / 1e6;
 }
 

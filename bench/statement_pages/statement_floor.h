@@ -12,6 +12,6 @@ class Database;
 namespace bench {
 
 // Milliseconds of wall-clock time for the statement's queries on `db`.
-double allQueriesMs(korva::Database& db, const korva::ReportFilters& filtros);
+double allQueriesMs(korva::Database& db, const korva::ReportFilters& filters);
 
 } // namespace bench

@@ -1,6 +1,6 @@
 #include "straight_pages.h"
 
-#include "report/display_list.h"
+#include "report_engine/display_list.h"
 
 #include <QHash>
 #include <QPageLayout>

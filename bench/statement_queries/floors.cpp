@@ -1,6 +1,6 @@
 #include "floors.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 
 #include <stdexcept>
@@ -76,14 +76,14 @@ QStringList grainFloorSql(const QString& statement)
     throw std::invalid_argument("no grain floor for " + statement.toStdString());
 }
 
-StoredRows::StoredRows(korva::Database& db, const QString& statement, const korva::ReportFilters& filtros,
+StoredRows::StoredRows(korva::Database& db, const QString& statement, const korva::ReportFilters& filters,
                        const QString& table)
     : readBack_(db)
 {
     korva::Query query(db);
     query.setSql(korva::sqlOf(statement));
     query.sql().append(QStringLiteral("LIMIT 0"));
-    korva::AbrirConsulta(query, filtros);
+    korva::AbrirConsulta(query, filters);
     QStringList columns;
     for (int c = 1; c <= query.fieldCount(); ++c)
         columns << QStringLiteral("c%1").arg(c);
@@ -94,7 +94,7 @@ StoredRows::StoredRows(korva::Database& db, const QString& statement, const korv
     QStringList sql = korva::sqlOf(statement);
     sql.prepend(QStringLiteral("CREATE TEMP TABLE %1 (%2) AS").arg(table, columns.join(QStringLiteral(", "))));
     store.setSql(sql);
-    korva::bindStandardParameters(store, filtros, filtros.dataInicial, filtros.dataFinal);
+    korva::bindStandardParameters(store, filters, filters.dataInicial, filters.dataFinal);
     store.execSql();
     readBack_.setSql(QStringLiteral("SELECT * FROM pg_temp.%1").arg(table));
 }

@@ -37,7 +37,7 @@ class StoredRows {
 public:
     // Runs the statement for the filters into pg_temp.<table> (columns c1..cN,
     // as a statement may repeat a column name). Throws DatabaseError.
-    StoredRows(korva::Database& db, const QString& statement, const korva::ReportFilters& filtros,
+    StoredRows(korva::Database& db, const QString& statement, const korva::ReportFilters& filters,
                const QString& table);
 
     // The query that reads every row and column back; open() it to time it.

@@ -47,7 +47,7 @@
 #include "data/query.h"
 #include "data/result_wait.h"
 #include "data/session.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 #include "reports/sales_result/run/report_types.h"
@@ -117,9 +117,10 @@ QString loadAverage()
     return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
-// The queries of one report type, from the run's own table: those its run
-// opens when the sales query has rows, and those its layout opens while
-// printing.
+// The queries of one report type: those its run opens when the sales query
+// has rows (the run's own table), and those its layout opens while printing
+// (the detailed statement's totals, the summarised statements' returns
+// reopened for their summary).
 struct TypeQueries {
     QString name;
     QStringList run;
@@ -137,7 +138,14 @@ std::vector<TypeQueries> typeQueries()
         TypeQueries q{t.caption, {t.sales.query}, {}};
         for (const korva::QueryStep& with : t.with)
             q.run << with.query;
-        q.layout = t.printing;
+        switch (t.type) {
+        case korva::ReportType::Analitico: q.layout = QStringList{QStringLiteral("Q_Total")}; break;
+        case korva::ReportType::Sintetico: q.layout = QStringList{QStringLiteral("Q_DevolucaoSintetico")}; break;
+        case korva::ReportType::SinteticoCliente:
+            q.layout = QStringList{QStringLiteral("Q_DevolucaoSinteticoCliente")};
+            break;
+        case korva::ReportType::SomenteResumo: break;
+        }
         types.push_back(q);
     }
     return types;
@@ -147,10 +155,10 @@ class Bench {
 public:
     explicit Bench(korva::Database& db) : db_(db)
     {
-        filtros_.dataInicial = QDate(2026, 10, 1);
-        filtros_.dataFinal = QDate(2026, 10, 31);
-        filtros_.codigoAlmoxarifado = 1;
-        filtros_.filtrarMoeda = 1;
+        filters_.dataInicial = QDate(2026, 10, 1);
+        filters_.dataFinal = QDate(2026, 10, 31);
+        filters_.codigoAlmoxarifado = 1;
+        filters_.filtrarMoeda = 1;
         count_.setSql(countFloorSql());
         costScan_.setSql(costScanSql());
         for (const QString& s : statementsWithFloor()) {
@@ -159,16 +167,16 @@ public:
         }
     }
 
-    const korva::ReportFilters& filtros() const { return filtros_; }
+    const korva::ReportFilters& filters() const { return filters_; }
 
     double countFloorMs()
     {
-        return millis([this] { korva::AbrirConsulta(count_, filtros_); });
+        return millis([this] { korva::AbrirConsulta(count_, filters_); });
     }
 
     double costScanMs()
     {
-        return millis([this] { korva::AbrirConsulta(costScan_, filtros_); });
+        return millis([this] { korva::AbrirConsulta(costScan_, filters_); });
     }
 
     std::size_t itemsInPeriod() const { return static_cast<std::size_t>(count_.field(0).asInteger()); }
@@ -176,7 +184,7 @@ public:
     double grainFloorMs(const QString& statement)
     {
         korva::Query& q = *grains_.at(statement);
-        return released(grainName(statement), q, millis([&] { korva::AbrirConsulta(q, filtros_); }));
+        return released(grainName(statement), q, millis([&] { korva::AbrirConsulta(q, filters_); }));
     }
 
     std::size_t grainGroups(const QString& statement) const { return rowCounts_.at(grainName(statement)); }
@@ -190,7 +198,7 @@ public:
         auto it = stored_.find(statement);
         if (it == stored_.end()) {
             const QString table = QStringLiteral("bench_linhas_%1").arg(stored_.size());
-            it = stored_.emplace(statement, std::make_unique<StoredRows>(db_, statement, filtros_, table)).first;
+            it = stored_.emplace(statement, std::make_unique<StoredRows>(db_, statement, filters_, table)).first;
         }
         korva::Query& q = it->second->readBack();
         return released(statement + QStringLiteral(" read-back"), q, millis([&] { q.open(); }));
@@ -204,26 +212,26 @@ public:
         if (n == QLatin1String(kDailyReturns)) {
             korva::Query& q = query(QStringLiteral("Q_Devolucoes"));
             return released(n, q, millis([&] {
-                                for (QDate d = filtros_.dataInicial; d <= filtros_.dataFinal; d = d.addDays(1))
-                                    korva::AbrirConsulta(q, filtros_, d, d);
+                                for (QDate d = filters_.dataInicial; d <= filters_.dataFinal; d = d.addDays(1))
+                                    korva::AbrirConsulta(q, filters_, d, d);
                             }));
         }
         if (n == QLatin1String("Q_DevolucoesPorData")) {
             korva::Query& q = query(n);
             return released(n, q, millis([&] {
                                 korva::ReturnsByDate porData(q);
-                                porData.open(filtros_);
+                                porData.open(filters_);
                             }));
         }
         korva::Query& q = query(n);
         if (n == QLatin1String("Q_Total")) {
             korva::Query& relatorio = query(QStringLiteral("Q_Relatorio"));
             relatorio.last();
-            const double ms = released(n, q, millis([&] { korva::openTotals(q, filtros_, relatorio); }));
+            const double ms = released(n, q, millis([&] { korva::openTotals(q, filters_, relatorio); }));
             relatorio.close(); // its totals were all Q_Total needed
             return ms;
         }
-        const double ms = millis([&] { korva::AbrirConsulta(q, filtros_); });
+        const double ms = millis([&] { korva::AbrirConsulta(q, filters_); });
         // Q_Relatorio's rows stay until Q_Total has read its totals; those of
         // its last open, with the event loop, until its memory is measured.
         if (n == QLatin1String("Q_Relatorio")) {
@@ -244,7 +252,7 @@ public:
     double withoutCostMs()
     {
         korva::Query& q = query(QStringLiteral("Q_Relatorio sem custo"));
-        return released(QStringLiteral("Q_Relatorio sem custo"), q, millis([&] { korva::AbrirConsulta(q, filtros_); }));
+        return released(QStringLiteral("Q_Relatorio sem custo"), q, millis([&] { korva::AbrirConsulta(q, filters_); }));
     }
 
     korva::Query& query(const QString& name)
@@ -276,7 +284,7 @@ private:
     }
 
     korva::Database& db_;
-    korva::ReportFilters filtros_;
+    korva::ReportFilters filters_;
     korva::Query count_{db_};
     korva::Query costScan_{db_};
     std::map<QString, std::unique_ptr<korva::Query>> grains_;

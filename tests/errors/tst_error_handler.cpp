@@ -5,7 +5,7 @@
 
 #include "data/database_error.h"
 #include "data_module/data_module.h"
-#include "errors/erro_dialog.h"
+#include "errors/error_dialog.h"
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"

@@ -7,11 +7,11 @@
 #include "data/database_error.h"
 #include "data/query.h"
 #include "data_module/data_module.h"
-#include "errors/erro_dialog.h"
+#include "errors/error_dialog.h"
 #include "errors/inconsistency_report.h"
 #include "errors/inconsistency_window.h"
 #include "messages/exception_handler.h"
-#include "report/printer_device.h"
+#include "report_engine/printer_device.h"
 #include "tests/support/pdf_text.h"
 
 #include <QAction>

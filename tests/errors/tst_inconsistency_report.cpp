@@ -4,12 +4,12 @@
 // pushing the next line down, page breaks and the PDF read back. (The
 // window's Imprime through the print dialog is in tst_errors.)
 #include "tests/support/ui_test_support.h"
-#include "tests/report/display_list_reader.h"
+#include "tests/report_engine/display_list_reader.h"
 #include "tests/support/pdf_text.h"
 
 #include "errors/inconsistency_report.h"
 #include "errors/inconsistency_window.h"
-#include "report/pdf_device.h"
+#include "report_engine/pdf_device.h"
 
 #include <gtest/gtest.h>
 

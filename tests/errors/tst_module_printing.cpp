@@ -6,7 +6,7 @@
 #include "messages/exception_handler.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
-#include "report/printer_device.h"
+#include "report_engine/printer_device.h"
 
 #include <QPrinter>
 

@@ -9,10 +9,10 @@
 #include "tests/support/pdf_text.h"
 
 #include "data/query.h"
-#include "export/relatorio_exportar.h"
+#include "export/export_dialog.h"
 #include "export/report_export.h"
 #include "query_views/query_data_source.h"
-#include "report/report.h"
+#include "report_engine/report.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -505,7 +505,7 @@ private:
             act(window);
             QTest::mouseClick(window.B_Sair, Qt::LeftButton);
         });
-        exportar_relatorio(query, report, 0);
+        exportar_relatorio(query, report);
         QVERIFY(driver.ran());
         QVERIFY2(!driver.leftOpen(), "Sair closes the dialog");
     }

@@ -2,7 +2,7 @@
 // people in Brazil write them (decimal comma, grouping dot).
 #include "export/export_cells.h"
 #include "numbers/display_format.h"
-#include "report/value.h"
+#include "report_engine/value.h"
 #include "tests/support/locale.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/xlsx_reader.h"

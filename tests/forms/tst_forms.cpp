@@ -2,7 +2,7 @@
 // the guarded Visualiza and Imprime buttons, a field's exit check refusing a
 // report, the toolbar in three languages, Localizar and the preview.
 #include "tests/support/ui_test_support.h"
-#include "tests/report/sample_reports.h"
+#include "tests/report_engine/sample_reports.h"
 
 #include "controls/numedit.h"
 #include "data/database_error.h"

@@ -23,7 +23,10 @@ TEST(Language, TheDispatcherFallsBackToPortugueseAndAlwaysTellsTheWindows)
     const struct {
         int asked;
         int active;
-    } rows[] = {{2, 2}, {2, 2}, {3, 3}, {0, 1}, {4, 1}, {-1, 1}};
+    } rows[] = {
+        {.asked = 2, .active = 2}, {.asked = 2, .active = 2}, {.asked = 3, .active = 3},
+        {.asked = 0, .active = 1}, {.asked = 4, .active = 1}, {.asked = -1, .active = 1},
+    };
     for (const auto& r : rows) {
         dispatcher.setActiveLanguage(r.asked);
         EXPECT_EQ(dispatcher.activeLanguage(), r.active) << "asked " << r.asked;

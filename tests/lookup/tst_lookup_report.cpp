@@ -40,7 +40,7 @@ QList<bool> ticks(const TF_PesquisaGlobal5Report& dlg)
 {
     QList<bool> marks;
     for (int row = 0; row < dlg.cxGrid1->model()->rowCount(); ++row)
-        marks << dlg.marcado(row);
+        marks << dlg.isTicked(row);
     return marks;
 }
 
@@ -48,7 +48,7 @@ bool isDefault(const TParametrosPesquisa& p)
 {
     const TParametrosPesquisa d;
     return p.Sql == d.Sql && p.ResultField == d.ResultField && p.DefaultField == d.DefaultField &&
-           p.DefaultOperator == d.DefaultOperator && p.nomeCampoAtivo == d.nomeCampoAtivo && p.Style == d.Style &&
+           p.DefaultOperator == d.DefaultOperator && p.nomeCampoAtivo == d.nomeCampoAtivo &&
            p.utilizaMultiplasSelecao == d.utilizaMultiplasSelecao;
 }
 
@@ -290,7 +290,12 @@ private slots:
                 }
             },
             shown ? 10000 : 1000);
-        dlg.parametrosPesquisa = {sql, 2, 3, 1, QStringLiteral("situacao"), pgSingle, true};
+        dlg.parametrosPesquisa = {.Sql = sql,
+                                  .ResultField = 2,
+                                  .DefaultField = 3,
+                                  .DefaultOperator = 1,
+                                  .nomeCampoAtivo = QStringLiteral("situacao"),
+                                  .utilizaMultiplasSelecao = true};
         const std::optional<QStringList> result = dlg.Open();
         QCOMPARE(driver.ran(), shown);
         QCOMPARE(result.has_value(), confirm);

@@ -98,9 +98,9 @@ TEST(LookupStatement, ActiveFlagLines)
         bool inactive;
         QString line;
     } rows[] = {
-        {"active only", true, false, QStringLiteral(" AND \"ativo\" = 1 ")},
-        {"inactive only", false, true, QStringLiteral(" AND \"ativo\" = 0 ")},
-        {"both: no restriction", true, true, QString()},
+        {.reason = "active only", .active = true, .inactive = false, .line = QStringLiteral(" AND \"ativo\" = 1 ")},
+        {.reason = "inactive only", .active = false, .inactive = true, .line = QStringLiteral(" AND \"ativo\" = 0 ")},
+        {.reason = "both: no restriction", .active = true, .inactive = true, .line = QString()},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.reason);

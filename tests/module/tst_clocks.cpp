@@ -11,12 +11,12 @@ TEST(Clocks, ToleranceIsAnEighthOfADayEitherWay)
         bool agree;
     };
     const Row rows[] = {
-        {"same time", 0, true},
-        {"exactly three hours behind", -3 * 3600, true},
-        {"exactly three hours ahead", 3 * 3600, true},
-        {"three hours and a second behind", -(3 * 3600 + 1), false},
-        {"three hours and a second ahead", 3 * 3600 + 1, false},
-        {"a day apart", 24 * 3600, false},
+        {.reason = "same time", .localMinusServerSecs = 0, .agree = true},
+        {.reason = "exactly three hours behind", .localMinusServerSecs = -3 * 3600, .agree = true},
+        {.reason = "exactly three hours ahead", .localMinusServerSecs = 3 * 3600, .agree = true},
+        {.reason = "three hours and a second behind", .localMinusServerSecs = -(3 * 3600 + 1), .agree = false},
+        {.reason = "three hours and a second ahead", .localMinusServerSecs = 3 * 3600 + 1, .agree = false},
+        {.reason = "a day apart", .localMinusServerSecs = 24 * 3600, .agree = false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reason);

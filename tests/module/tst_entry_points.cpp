@@ -2,7 +2,7 @@
 #include "messages/messages.h"
 #include "module/entry_points.h"
 #include "module/module_state.h"
-#include "reports/sales_result/report_window.h"
+#include "reports/sales_result/window/report_window.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/test_database.h"
 #include "tests/support/ui_test_support.h"
@@ -105,9 +105,9 @@ TEST_F(EntryPoints, LanguageThatIsNoNumberIsPortuguese)
         int language;
         const char* caption;
     } cases[] = {
-        {"('*BDE*LANGUAGE', '3', 1)", 3, "&View"},
-        {"('*BDE*LANGUAGE', 'inglês', 1)", 1, "&Visualiza"},
-        {"('*BDE*USER NAME', 'korva', 1)", 1, "&Visualiza"},
+        {.rows = "('*BDE*LANGUAGE', '3', 1)", .language = 3, .caption = "&View"},
+        {.rows = "('*BDE*LANGUAGE', 'inglês', 1)", .language = 1, .caption = "&Visualiza"},
+        {.rows = "('*BDE*USER NAME', 'korva', 1)", .language = 1, .caption = "&Visualiza"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);

@@ -44,8 +44,10 @@ TEST(Decimal, ToDoubleIsTheNearestDoubleWhateverTheCLocale)
         const char* text;
         double expected;
     };
-    for (const Case& c : {Case{"58.24", 58.24}, Case{"70423.1", 70423.1}, Case{"-0.005", -0.005},
-                          Case{"123456789012.345678", 123456789012.345678}, Case{"0", 0.0}}) {
+    for (const Case& c :
+         {Case{.text = "58.24", .expected = 58.24}, Case{.text = "70423.1", .expected = 70423.1},
+          Case{.text = "-0.005", .expected = -0.005},
+          Case{.text = "123456789012.345678", .expected = 123456789012.345678}, Case{.text = "0", .expected = 0.0}}) {
         const auto value = Decimal::parse(QString::fromLatin1(c.text));
         ASSERT_TRUE(value) << c.text;
         EXPECT_EQ(value->toDouble(), c.expected) << c.text;

@@ -1,12 +1,10 @@
 // Every text form of a number or a date, as one table: display formats, the
-// numeric edit's edit and display forms, the plain forms people read and the
-// form the server reads. Brazilian Portuguese unless a row says otherwise.
+// plain forms people read and the form the server reads. Brazilian Portuguese unless a row says otherwise.
 #include "numbers/date_text.h"
 #include "numbers/decimal.h"
 #include "numbers/display_format.h"
 #include "numbers/number_symbols.h"
 #include "numbers/number_text.h"
-#include "numbers/numeric_text.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +43,6 @@ struct Row {
 
 TEST(Formats, EveryTextFormOfANumberOrADate)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Row rows[] = {
         // Display formats of numbers: rounding half away from zero on the exact decimal.
         {"grouping and two decimals", number("#,0.00;-#,0.00", dec("1234567.891")), "1.234.567,89"},
@@ -81,24 +78,6 @@ TEST(Formats, EveryTextFormOfANumberOrADate)
         {"short date parts", date("d/m/yy", kWhen), "5/3/24"},
         {"month name in Portuguese", date("dd 'de' mmmm 'de' yyyy", kWhen), "05 de março de 2024"},
         {"an invalid date prints nothing", date("dd/mm/yyyy", QDateTime()), ""},
-        // The numeric edit: edit form (no grouping) and display form (grouped).
-        {"edit: two places", editForm(1234.5, 2, u','), "1234,50"},
-        {"display: two places", displayForm(1234.5, 2, kBrazil), "1.234,50"},
-        {"edit: no places", editForm(1234.0, 0, u','), "1234"},
-        {"display: no places", displayForm(1234.0, 0, kBrazil), "1.234"},
-        {"display: millions", displayForm(1234567.0, 0, kBrazil), "1.234.567"},
-        {"display: three digits are not grouped", displayForm(123.0, 0, kBrazil), "123"},
-        {"edit: negative", editForm(-1234567.891, 2, u','), "-1234567,89"},
-        {"display: negative", displayForm(-1234567.891, 2, kBrazil), "-1.234.567,89"},
-        {"display: negative, three digits", displayForm(-123.0, 0, kBrazil), "-123"},
-        {"edit: rounds half away from zero", editForm(0.125, 2, u','), "0,13"},
-        {"edit: negative half rounds away from zero", editForm(-2.5, 0, u','), "-3"},
-        {"display: rounding carries into a new group", displayForm(999.999, 2, kBrazil), "1.000,00"},
-        {"edit: a negative that rounds to zero has no sign", editForm(-0.001, 2, u','), "0,00"},
-        {"edit: negative zero", editForm(-0.0, 0, u','), "0"},
-        {"display: beyond twenty digits stays fixed", displayForm(1e20, 0, kBrazil), "100.000.000.000.000.000.000"},
-        {"edit: not a number shows zero", editForm(nan, 2, u','), "0,00"},
-        {"display: US separators", displayForm(-1234.5, 2, kUs), "-1,234.50"},
         // Plain forms: the server's, people's without grouping or trailing zeros.
         {"server: shortest double", doubleToSqlText(0.1), "0.1"},
         {"server: large double", doubleToSqlText(1e20), "1e+20"},
@@ -120,19 +99,6 @@ TEST(Formats, EveryTextFormOfANumberOrADate)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reason);
         EXPECT_EQ(r.actual.toStdString(), r.expected);
-    }
-}
-
-TEST(Formats, TheEditFormReadsBackAsTheValueItShows)
-{
-    const struct {
-        double value;
-        int decimals;
-    } cases[] = {{1234.5, 2}, {1234.0, 0},  {-1234567.891, 2}, {0.125, 2},
-                 {-2.5, 0},   {999.999, 2}, {-0.001, 2},       {1e20, 0}};
-    for (const auto& c : cases) {
-        const QString edit = editForm(c.value, c.decimals, u',');
-        EXPECT_EQ(editForm(parseNumericText(edit, u','), c.decimals, u','), edit) << edit.toStdString();
     }
 }
 

@@ -2,10 +2,10 @@
 // pages with its buttons, box and keys, zooms, prints, closes.
 #include "controls/numedit.h"
 #include "preview/preview_window.h"
-#include "report/printer_device.h"
-#include "report/display_list.h"
-#include "report/viewer.h"
-#include "tests/report/sample_reports.h"
+#include "report_engine/printer_device.h"
+#include "report_engine/display_list.h"
+#include "report_engine/viewer.h"
+#include "tests/report_engine/sample_reports.h"
 #include "tests/support/ui_test_support.h"
 #include "tests/support/wait.h"
 

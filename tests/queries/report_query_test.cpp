@@ -1,7 +1,7 @@
 #include "tests/queries/report_query_test.h"
 
 #include "data/session.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 
 #include <QString>
@@ -51,9 +51,9 @@ Query& ReportQueryTest::consulta(const char* nome)
     return *queries_.back();
 }
 
-Query& ReportQueryTest::abre(const char* nome, const ReportFilters& filtros)
+Query& ReportQueryTest::abre(const char* nome, const ReportFilters& filters)
 {
-    return AbrirConsulta(consulta(nome), filtros);
+    return AbrirConsulta(consulta(nome), filters);
 }
 
 void ReportQueryTest::empresaAtual(int codigo) { setCurrentCompany(db_, codigo); }

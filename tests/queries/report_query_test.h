@@ -31,7 +31,7 @@ protected:
     // reasons split, filtering by the real (currency 1).
     static ReportFilters periodo(const char* de, const char* ate);
     // The query of that name opened with AbrirConsulta; the fixture owns it.
-    Query& abre(const char* nome, const ReportFilters& filtros);
+    Query& abre(const char* nome, const ReportFilters& filters);
     // A query of that name with its SQL, not opened.
     Query& consulta(const char* nome);
     void empresaAtual(int codigo);

@@ -2,7 +2,7 @@
 // those names (their case included) and in that order.
 #include "tests/queries/report_query_test.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (fixtures/comparativo.sql), figures as the summarised statements make them.
 #include "tests/queries/report_query_test.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(Comparativo, theCompanyListBoundAsAnArray)
         {{"2", "3"}, {}},
     };
     for (const auto& c : cases) {
-        f.listas.empresas = c.empresas;
+        f.keyLists.empresas = c.empresas;
         korva::Query& q = consulta("Q_Comparativo");
         q.setSql(korva::sqlOf(QStringLiteral("Q_Comparativo"), korva::KeyListSource::BoundArrays));
         korva::AbrirConsulta(q, f);

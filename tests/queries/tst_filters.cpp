@@ -26,21 +26,21 @@ protected:
     }
 
     struct Aviso {
-        korva::KeyListFailure falha;
+        korva::KeyListFailure failure;
         std::string mensagem;
     };
     std::vector<Aviso> avisos;
-    korva::KeyListWarning aviso = [this](korva::KeyListFailure f, const QString& m) {
+    korva::KeyListWarning warn = [this](korva::KeyListFailure f, const QString& m) {
         avisos.push_back({f, m.toStdString()});
     };
 
     std::vector<std::string> chave(int numero)
     {
-        std::vector<std::string> valores;
+        std::vector<std::string> values;
         for (const auto& row : conn_.rows("SELECT numero::text FROM korva.clausula_in WHERE chave = " +
                                           std::to_string(numero) + " ORDER BY numero"))
-            valores.push_back(row[0]);
-        return valores;
+            values.push_back(row[0]);
+        return values;
     }
 };
 
@@ -91,77 +91,77 @@ TEST_F(Filtros, companyListChecksEachLineAgainstTheCompaniesTheLoginSees)
 {
     korva::Query& qEmpresa = consulta("Q_Empresa");
     korva::Query& qTabela = consulta("Q_TabelaPreco");
-    korva::KeyListFlags listas;
-    ASSERT_TRUE(korva::buildKeyLists(qEmpresa, qTabela, {"1\r\n\n 2 ", "0", "0"}, listas, aviso));
-    EXPECT_EQ(listas.Empresa, 1);
-    EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), "1 - 2");
+    korva::KeyListFlags keyLists;
+    ASSERT_TRUE(korva::buildKeyLists(qEmpresa, qTabela, {"1\r\n\n 2 ", "0", "0"}, keyLists, warn));
+    EXPECT_EQ(keyLists.Empresa, 1);
+    EXPECT_EQ(keyLists.EmpresasCabecalho.toStdString(), "1 - 2");
     EXPECT_EQ(chave(2), (Strings{"1", "2"}));
-    EXPECT_EQ(listas.vFiltraLinhaProduto, 0);
-    EXPECT_EQ(listas.LinhaProdutoCabecalho.toStdString(), "<Todos>");
-    EXPECT_EQ(listas.TabelaPreco, 0);
-    EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "<Todas>");
+    EXPECT_EQ(keyLists.vFiltraLinhaProduto, 0);
+    EXPECT_EQ(keyLists.LinhaProdutoCabecalho.toStdString(), "<Todos>");
+    EXPECT_EQ(keyLists.TabelaPreco, 0);
+    EXPECT_EQ(keyLists.TabelaPrecoCabecalho.toStdString(), "<Todas>");
 
     // One company: its caption, code as " 03" in parentheses.
-    ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("3"), listas, aviso));
-    EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), "( 03) GAMA PARAGUAY S.A.");
+    ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("3"), keyLists, warn));
+    EXPECT_EQ(keyLists.EmpresasCabecalho.toStdString(), "( 03) GAMA PARAGUAY S.A.");
     EXPECT_EQ(valor(qEmpresa, 0, "uf"), "<null>");
 
     // Company 4 exists, but the login may not see it: refused as unknown.
-    EXPECT_FALSE(korva::buildCompanyList(qEmpresa, QStringLiteral("1\n4\n2"), listas, aviso));
+    EXPECT_FALSE(korva::buildCompanyList(qEmpresa, QStringLiteral("1\n4\n2"), keyLists, warn));
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::CompanyNotFound);
+    EXPECT_EQ(avisos[0].failure, korva::KeyListFailure::CompanyNotFound);
     EXPECT_EQ(avisos[0].mensagem, "Empresa (4) não cadastrada!");
     EXPECT_EQ(chave(2), Strings{"1"}); // the run stopped at the refused line
 
-    ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("  "), listas, aviso));
-    EXPECT_EQ(listas.Empresa, 0);
-    EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), "<Todas>");
+    ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QStringLiteral("  "), keyLists, warn));
+    EXPECT_EQ(keyLists.Empresa, 0);
+    EXPECT_EQ(keyLists.EmpresasCabecalho.toStdString(), "<Todas>");
     EXPECT_TRUE(chave(2).empty());
 }
 
 TEST_F(Filtros, productLinesNotOnFileAreReportedAndLeftOut)
 {
-    korva::KeyListFlags listas;
-    korva::buildProductLineList(QStringLiteral("10\n99\n\n 20"), listas, aviso);
-    EXPECT_EQ(listas.vFiltraLinhaProduto, 1);
+    korva::KeyListFlags keyLists;
+    korva::buildProductLineList(QStringLiteral("10\n99\n\n 20"), keyLists, warn);
+    EXPECT_EQ(keyLists.vFiltraLinhaProduto, 1);
     EXPECT_EQ(chave(5), (Strings{"1"})); // " 20" is no code on file either
     ASSERT_EQ(avisos.size(), 2u);
-    EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::InvalidProductLine);
+    EXPECT_EQ(avisos[0].failure, korva::KeyListFailure::InvalidProductLine);
     EXPECT_EQ(avisos[0].mensagem, "Campo Inválido: 99");
     EXPECT_EQ(avisos[1].mensagem, "Campo Inválido:  20");
-    EXPECT_EQ(listas.LinhaProdutoCabecalho.toStdString(), "10");
+    EXPECT_EQ(keyLists.LinhaProdutoCabecalho.toStdString(), "10");
 
     avisos.clear();
-    korva::buildProductLineList(QStringLiteral("20\n10"), listas, aviso);
+    korva::buildProductLineList(QStringLiteral("20\n10"), keyLists, warn);
     EXPECT_TRUE(avisos.empty());
-    EXPECT_EQ(listas.LinhaProdutoCabecalho.toStdString(), "20, 10");
+    EXPECT_EQ(keyLists.LinhaProdutoCabecalho.toStdString(), "20, 10");
     auto f = periodo("01/03/2026", "31/03/2026");
-    f.vFiltraLinhaProduto = listas.vFiltraLinhaProduto;
+    f.vFiltraLinhaProduto = keyLists.vFiltraLinhaProduto;
     f.codigoRepresentante = 2;
     EXPECT_EQ(notas(f), (Strings{"1002", "1003", "1011", "2002"}));
     // Only SUINOS: of agent 2, only the sausages of the 3rd.
-    korva::buildProductLineList(QStringLiteral("20"), listas, aviso);
+    korva::buildProductLineList(QStringLiteral("20"), keyLists, warn);
     EXPECT_EQ(notas(f), Strings{"1011"});
 }
 
 TEST_F(Filtros, priceTablesAreCheckedAndACancelledOneIsRefused)
 {
     korva::Query& qTabela = consulta("Q_TabelaPreco");
-    korva::KeyListFlags listas;
-    ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("002"), listas, aviso));
-    EXPECT_EQ(listas.TabelaPreco, 1);
-    EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "002");
+    korva::KeyListFlags keyLists;
+    ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("002"), keyLists, warn));
+    EXPECT_EQ(keyLists.TabelaPreco, 1);
+    EXPECT_EQ(keyLists.TabelaPrecoCabecalho.toStdString(), "002");
     EXPECT_EQ(chave(4), Strings{"2"});
     auto f = periodo("10/03/2026", "10/03/2026");
     f.TabelaPreco = 1;
     korva::Query& q = abre("Q_Relatorio", f);
     EXPECT_EQ(coluna(q, "VENDA_BRUTA"), Strings{"180.00"}); // only the 002 item of 1007
 
-    ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n002"), listas, aviso));
-    EXPECT_EQ(listas.TabelaPrecoCabecalho.toStdString(), "001 - 002");
-    EXPECT_FALSE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n003"), listas, aviso));
+    ASSERT_TRUE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n002"), keyLists, warn));
+    EXPECT_EQ(keyLists.TabelaPrecoCabecalho.toStdString(), "001 - 002");
+    EXPECT_FALSE(korva::buildPriceTableList(qTabela, QStringLiteral("001\n003"), keyLists, warn));
     ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].falha, korva::KeyListFailure::PriceTableNotFound);
+    EXPECT_EQ(avisos[0].failure, korva::KeyListFailure::PriceTableNotFound);
     EXPECT_EQ(avisos[0].mensagem, "Tabela de Preço ( 003 ) não cadastrada!");
 }
 
@@ -229,9 +229,9 @@ TEST_F(Filtros, companyCodesFrom100ArePrintedInFull)
     };
     korva::Query& qEmpresa = consulta("Q_Empresa");
     for (const auto& k : cases) {
-        korva::KeyListFlags listas;
-        ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QString::fromLatin1(k.linhas), listas, aviso)) << k.linhas;
-        EXPECT_EQ(listas.EmpresasCabecalho.toStdString(), k.cabecalho);
+        korva::KeyListFlags keyLists;
+        ASSERT_TRUE(korva::buildCompanyList(qEmpresa, QString::fromLatin1(k.linhas), keyLists, warn)) << k.linhas;
+        EXPECT_EQ(keyLists.EmpresasCabecalho.toStdString(), k.cabecalho);
     }
     EXPECT_TRUE(avisos.empty());
 

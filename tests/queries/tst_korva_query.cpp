@@ -93,11 +93,15 @@ TEST(KorvaQuery, fillsTheKeyListsAndTheCurrencyAsTheRunDoes)
         QStringList options;
         std::vector<std::string> vendaBruta;
     } cases[] = {
-        {"moeda nacional", {}, {"300.00"}},
-        {"lista de empresas sem a 2", {"--empresas", "1,3"}, {}},
-        {"dólar", {"--moeda", "2"}, {"110.00"}},
-        {"converte na cotação do dia", {"--converter-para", "1", "--data-cotacao", "13/03/2026"}, {"550.00", "300.00"}},
-        {"converte no valor digitado", {"--converter-para", "1", "--valor-cotacao", "4"}, {"151.25", "300.00"}},
+        {.caso = "moeda nacional", .options = {}, .vendaBruta = {"300.00"}},
+        {.caso = "lista de empresas sem a 2", .options = {"--empresas", "1,3"}, .vendaBruta = {}},
+        {.caso = "dólar", .options = {"--moeda", "2"}, .vendaBruta = {"110.00"}},
+        {.caso = "converte na cotação do dia",
+         .options = {"--converter-para", "1", "--data-cotacao", "13/03/2026"},
+         .vendaBruta = {"550.00", "300.00"}},
+        {.caso = "converte no valor digitado",
+         .options = {"--converter-para", "1", "--valor-cotacao", "4"},
+         .vendaBruta = {"151.25", "300.00"}},
     };
     for (const auto& k : cases) {
         const Resultado r = korvaQuery(dia13 + k.options);
@@ -146,9 +150,10 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
         QStringList arguments;
         const char* message;
     } usage[] = {
-        {{"Q_Relatorio", "--no-such-option"}, "korva_query: opção desconhecida: --no-such-option (veja --help)"},
-        {{"Q_Nenhuma"}, "korva_query: consulta desconhecida: Q_Nenhuma (veja --help)"},
-        {{"Q_Relatorio", "--agente", "abc"}, "korva_query: \"abc\" não é um número"},
+        {.arguments = {"Q_Relatorio", "--no-such-option"},
+         .message = "korva_query: opção desconhecida: --no-such-option (veja --help)"},
+        {.arguments = {"Q_Nenhuma"}, .message = "korva_query: consulta desconhecida: Q_Nenhuma (veja --help)"},
+        {.arguments = {"Q_Relatorio", "--agente", "abc"}, .message = "korva_query: \"abc\" não é um número"},
     };
     for (const auto& k : usage) {
         const Resultado r = korvaQuery(k.arguments);
@@ -160,26 +165,34 @@ TEST(KorvaQuery, refusalsAndErrorsAreOneLineAndExitCodeOne)
         QStringList arguments;
         const char* message;
     } cases[] = {
-        {{"Q_Relatorio", "--from", "03/03/2026", "--to", "03/03/2026"}, "korva_query: Almoxarifado de Custo Inválido!"},
-        {{"Q_Relatorio", "--almoxarifado", "1", "--to", "03/03/2026"},
-         "korva_query: É necessário informar um período válido!"},
-        {{"Q_Relatorio", "--almoxarifado", "1", "--from", "31/02/2026", "--to", "03/03/2026"},
-         "korva_query: Período não informado corretamente!"},
-        {{"Q_Relatorio", "--almoxarifado", "1", "--from", "04/03/2026", "--to", "03/03/2026"},
-         "korva_query: Data Inicial não pode ser maior que Data Final!"},
-        {QStringList{"Q_Relatorio", "--moeda", "0"} + kMarco3,
+        {.arguments = {"Q_Relatorio", "--from", "03/03/2026", "--to", "03/03/2026"},
+         .message = "korva_query: Almoxarifado de Custo Inválido!"},
+        {.arguments = {"Q_Relatorio", "--almoxarifado", "1", "--to", "03/03/2026"},
+         .message = "korva_query: É necessário informar um período válido!"},
+        {.arguments = {"Q_Relatorio", "--almoxarifado", "1", "--from", "31/02/2026", "--to", "03/03/2026"},
+         .message = "korva_query: Período não informado corretamente!"},
+        {.arguments = {"Q_Relatorio", "--almoxarifado", "1", "--from", "04/03/2026", "--to", "03/03/2026"},
+         .message = "korva_query: Data Inicial não pode ser maior que Data Final!"},
+        {.arguments = QStringList{"Q_Relatorio", "--moeda", "0"} + kMarco3,
+         .message = "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
+        {.arguments = QStringList{"Q_Relatorio", "--moeda", "99"} + kMarco3,
+         .message = // not on file
          "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
-        {QStringList{"Q_Relatorio", "--moeda", "99"} + kMarco3, // not on file
-         "korva_query: ATENÇÃO! Moeda não informado corretamente!"},
-        {QStringList{"Q_Relatorio", "--converter-para", "2", "--valor-cotacao", "0"} + kMarco3,
-         "korva_query: ATENÇÃO! Valor da cotação não informado corretamente!"},
-        {QStringList{"Q_Relatorio", "--converter-para", "2", "--data-cotacao", "31/02/2026"} + kMarco3,
-         "korva_query: ATENÇÃO! Data da cotação não informada corretamente!"},
-        {QStringList{"Q_Relatorio", "--empresas", "1,x'"} + kMarco3, "korva_query: Empresa (x') não cadastrada!"},
-        {QStringList{"Q_Relatorio", "--empresas", "1,4"} + kMarco3, "korva_query: Empresa (4) não cadastrada!"},
-        {QStringList{"Q_Relatorio", "--tabelas", "003"} + kMarco3,
-         "korva_query: Tabela de Preço ( 003 ) não cadastrada!"},
-        {QStringList{"Q_Relatorio", "--matriz", "101"} + kMarco3, // a branch
+        {.arguments = QStringList{"Q_Relatorio", "--agente", "1,5"} + kMarco3,
+         .message = // a code has no fraction
+         "korva_query: 1.5 não é um código"},
+        {.arguments = QStringList{"Q_Relatorio", "--converter-para", "2", "--valor-cotacao", "0"} + kMarco3,
+         .message = "korva_query: ATENÇÃO! Valor da cotação não informado corretamente!"},
+        {.arguments = QStringList{"Q_Relatorio", "--converter-para", "2", "--data-cotacao", "31/02/2026"} + kMarco3,
+         .message = "korva_query: ATENÇÃO! Data da cotação não informada corretamente!"},
+        {.arguments = QStringList{"Q_Relatorio", "--empresas", "1,x'"} + kMarco3,
+         .message = "korva_query: Empresa (x') não cadastrada!"},
+        {.arguments = QStringList{"Q_Relatorio", "--empresas", "1,4"} + kMarco3,
+         .message = "korva_query: Empresa (4) não cadastrada!"},
+        {.arguments = QStringList{"Q_Relatorio", "--tabelas", "003"} + kMarco3,
+         .message = "korva_query: Tabela de Preço ( 003 ) não cadastrada!"},
+        {.arguments = QStringList{"Q_Relatorio", "--matriz", "101"} + kMarco3,
+         .message = // a branch
          "korva_query: Este \"CNPJ\" não pertence a uma matriz!"},
     };
     for (const auto& k : cases) {
@@ -231,13 +244,17 @@ TEST(KorvaQuery, optionFormsAsLinuxProgramsHaveThem)
         const char* reason;
         QStringList arguments;
     } same[] = {
-        {"--name=value", {"Q_Relatorio", "--from=03/03/2026", "--to=03/03/2026", "--almoxarifado=1"}},
-        {"both forms mixed", {"--from", "03/03/2026", "Q_Relatorio", "--to=03/03/2026", "--almoxarifado", "1"}},
-        {"dates as YYYY-MM-DD", {"Q_Relatorio", "--from", "2026-03-03", "--to=2026-03-03", "--almoxarifado", "1"}},
-        {"the query after --",
-         {"--from", "03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1", "--", "Q_Relatorio"}},
-        {"a later value wins",
-         {"Q_Relatorio", "--from", "01/01/2020", "--from=03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1"}},
+        {.reason = "--name=value",
+         .arguments = {"Q_Relatorio", "--from=03/03/2026", "--to=03/03/2026", "--almoxarifado=1"}},
+        {.reason = "both forms mixed",
+         .arguments = {"--from", "03/03/2026", "Q_Relatorio", "--to=03/03/2026", "--almoxarifado", "1"}},
+        {.reason = "dates as YYYY-MM-DD",
+         .arguments = {"Q_Relatorio", "--from", "2026-03-03", "--to=2026-03-03", "--almoxarifado", "1"}},
+        {.reason = "the query after --",
+         .arguments = {"--from", "03/03/2026", "--to", "03/03/2026", "--almoxarifado", "1", "--", "Q_Relatorio"}},
+        {.reason = "a later value wins",
+         .arguments = {"Q_Relatorio", "--from", "01/01/2020", "--from=03/03/2026", "--to", "03/03/2026",
+                       "--almoxarifado", "1"}},
     };
     for (const auto& k : same) {
         const Resultado r = korvaQuery(k.arguments);
@@ -249,22 +266,30 @@ TEST(KorvaQuery, optionFormsAsLinuxProgramsHaveThem)
         QStringList arguments;
         const char* message;
     } wrong[] = {
-        {"unknown, with its value joined",
-         {"Q_Relatorio", "--ate=03/03/2026"},
-         "opção desconhecida: --ate (veja --help)"},
-        {"unknown short option", {"Q_Relatorio", "-x"}, "opção desconhecida: -x (veja --help)"},
-        {"missing value at the end",
-         {"Q_Relatorio", "--almoxarifado", "1", "--from"},
-         "a opção --from precisa de um valor"},
-        {"a value given to a switch", {"Q_Relatorio", "--sql=sim"}, "a opção --sql não leva valor"},
-        {"-- makes an option a word", {"Q_Relatorio", "--", "--from"}, "opção desconhecida: --from (veja --help)"},
-        {"not a month", {"Q_Relatorio", "--mes", "2026-13"}, "--mes espera AAAA-MM, não \"2026-13\""},
-        {"two periods",
-         {"Q_Relatorio", "--mes", "2026-03", "--from", "01/03/2026"},
-         "use --from/--to, --mes ou --mes-anterior, não mais de um"},
-        {"month and previous month",
-         {"Q_Relatorio", "--mes", "2026-03", "--mes-anterior"},
-         "use --from/--to, --mes ou --mes-anterior, não mais de um"},
+        {.reason = "unknown, with its value joined",
+         .arguments = {"Q_Relatorio", "--ate=03/03/2026"},
+         .message = "opção desconhecida: --ate (veja --help)"},
+        {.reason = "unknown short option",
+         .arguments = {"Q_Relatorio", "-x"},
+         .message = "opção desconhecida: -x (veja --help)"},
+        {.reason = "missing value at the end",
+         .arguments = {"Q_Relatorio", "--almoxarifado", "1", "--from"},
+         .message = "a opção --from precisa de um valor"},
+        {.reason = "a value given to a switch",
+         .arguments = {"Q_Relatorio", "--sql=sim"},
+         .message = "a opção --sql não leva valor"},
+        {.reason = "-- makes an option a word",
+         .arguments = {"Q_Relatorio", "--", "--from"},
+         .message = "opção desconhecida: --from (veja --help)"},
+        {.reason = "not a month",
+         .arguments = {"Q_Relatorio", "--mes", "2026-13"},
+         .message = "--mes espera AAAA-MM, não \"2026-13\""},
+        {.reason = "two periods",
+         .arguments = {"Q_Relatorio", "--mes", "2026-03", "--from", "01/03/2026"},
+         .message = "use --from/--to, --mes ou --mes-anterior, não mais de um"},
+        {.reason = "month and previous month",
+         .arguments = {"Q_Relatorio", "--mes", "2026-03", "--mes-anterior"},
+         .message = "use --from/--to, --mes ou --mes-anterior, não mais de um"},
     };
     for (const auto& k : wrong) {
         const auto r = korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
@@ -299,7 +324,8 @@ TEST(KorvaQuery, monthShortcutsAreTheMonthsDates)
         const char* today;
         const char* from;
         const char* to;
-    } months[] = {{"2026-01-10", "01/12/2025", "31/12/2025"}, {"2024-03-31", "01/02/2024", "29/02/2024"}};
+    } months[] = {{.today = "2026-01-10", .from = "01/12/2025", .to = "31/12/2025"},
+                  {.today = "2024-03-31", .from = "01/02/2024", .to = "29/02/2024"}};
     for (const auto& k : months) {
         const auto shortcut =
             korva::test::runProgram(QStringLiteral(KORVA_QUERY_PROGRAM),
@@ -363,27 +389,45 @@ TEST(KorvaQuery, theStandbyGivesThePrimarysCsv)
     const QString primary = QString::fromStdString(salesDatabase().conninfo());
     const QString standby = QString::fromStdString(korva::test::onStandby(salesDatabase()));
     const QStringList marco{"--from", "01/03/2026", "--to", "31/03/2026", "--almoxarifado", "1"};
-    const QStringList listas{"--empresas", "1,3", "--linhas", "10,99,20", "--tabelas", "001,002"};
+    const QStringList keyLists{"--empresas", "1,3", "--linhas", "10,99,20", "--tabelas", "001,002"};
     const struct {
         const char* caso;
         QStringList arguments;
         bool rows; // false: refused
     } cases[] = {
-        {"detalhado, três listas", QStringList{"Q_Relatorio"} + marco + listas, true},
-        {"detalhado, empresas de 100 em diante",
-         {"Q_Relatorio", "--from", "01/05/2026", "--to", "31/05/2026", "--almoxarifado", "1", "--empresas", "100,250"},
-         true},
-        {"por produto, uma tabela",
-         QStringList{"Q_RelatorioSintetico", "--empresas", "1,2", "--tabelas", "002"} + marco, true},
-        {"por cliente, uma linha", QStringList{"Q_RelatorioSinteticoCliente", "--linhas", "20"} + marco, true},
-        {"devoluções de cada data", QStringList{"Q_DevolucoesPorData"} + marco + listas, true},
-        {"devoluções do período", QStringList{"Q_Devolucoes", "--empresas", "1"} + marco, true},
-        {"devoluções por produto", QStringList{"Q_DevolucaoSintetico", "--linhas", "10,20"} + marco, true},
-        {"devoluções por cliente", QStringList{"Q_DevolucaoSinteticoCliente", "--empresas", "1,2"} + marco, true},
-        {"totais", QStringList{"Q_Total"} + marco + listas, true},
-        {"resumo do faturamento", QStringList{"Q_ResumoFaturamento", "--empresas", "1,2"} + marco, true},
-        {"somente resumo", QStringList{"Q_RelatorioSomenteResumo", "--tabelas", "001,002"} + marco, true},
-        {"tabela fora do cadastro", QStringList{"Q_Relatorio", "--tabelas", "003"} + marco, false},
+        {.caso = "detalhado, três listas", .arguments = QStringList{"Q_Relatorio"} + marco + keyLists, .rows = true},
+        {.caso = "detalhado, empresas de 100 em diante",
+         .arguments = {"Q_Relatorio", "--from", "01/05/2026", "--to", "31/05/2026", "--almoxarifado", "1", "--empresas",
+                       "100,250"},
+         .rows = true},
+        {.caso = "por produto, uma tabela",
+         .arguments = QStringList{"Q_RelatorioSintetico", "--empresas", "1,2", "--tabelas", "002"} + marco,
+         .rows = true},
+        {.caso = "por cliente, uma linha",
+         .arguments = QStringList{"Q_RelatorioSinteticoCliente", "--linhas", "20"} + marco,
+         .rows = true},
+        {.caso = "devoluções de cada data",
+         .arguments = QStringList{"Q_DevolucoesPorData"} + marco + keyLists,
+         .rows = true},
+        {.caso = "devoluções do período",
+         .arguments = QStringList{"Q_Devolucoes", "--empresas", "1"} + marco,
+         .rows = true},
+        {.caso = "devoluções por produto",
+         .arguments = QStringList{"Q_DevolucaoSintetico", "--linhas", "10,20"} + marco,
+         .rows = true},
+        {.caso = "devoluções por cliente",
+         .arguments = QStringList{"Q_DevolucaoSinteticoCliente", "--empresas", "1,2"} + marco,
+         .rows = true},
+        {.caso = "totais", .arguments = QStringList{"Q_Total"} + marco + keyLists, .rows = true},
+        {.caso = "resumo do faturamento",
+         .arguments = QStringList{"Q_ResumoFaturamento", "--empresas", "1,2"} + marco,
+         .rows = true},
+        {.caso = "somente resumo",
+         .arguments = QStringList{"Q_RelatorioSomenteResumo", "--tabelas", "001,002"} + marco,
+         .rows = true},
+        {.caso = "tabela fora do cadastro",
+         .arguments = QStringList{"Q_Relatorio", "--tabelas", "003"} + marco,
+         .rows = false},
     };
     for (const auto& k : cases) {
         const auto onPrimary =

@@ -2,7 +2,7 @@
 // Q_DevolucaoSinteticoCliente) and the totals net of them (Q_Total).
 #include "tests/queries/report_query_test.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 #include <functional>
 

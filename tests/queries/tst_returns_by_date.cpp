@@ -4,7 +4,7 @@
 #include "tests/queries/report_query_test.h"
 
 #include "data/helpers.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/returns_by_date.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "tests/sales_layouts/layout_test.h"
 
 #include "data/session.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/report_types.h"
 #include "tests/support/png_bytes.h"
@@ -49,7 +49,7 @@ LayoutTest::~LayoutTest()
 
 void LayoutTest::period(const char* from, const char* to)
 {
-    ReportFilters& f = print_.filtros;
+    ReportFilters& f = print_.filters;
     f.dataInicial = QDate::fromString(QLatin1String(from), QStringLiteral("dd/MM/yyyy"));
     f.dataFinal = QDate::fromString(QLatin1String(to), QStringLiteral("dd/MM/yyyy"));
     f.codigoAlmoxarifado = 1;
@@ -68,13 +68,13 @@ Query& LayoutTest::query(const QString& name)
 
 std::shared_ptr<report::Document> LayoutTest::print(const QString& layout, const QString& firstQuery)
 {
-    AbrirConsulta(query(firstQuery), print_.filtros);
+    AbrirConsulta(query(firstQuery), print_.filters);
     for (const ReportTypeEntry& type : reportTypes())
-        if (type.layout == layout)
+        if (layoutName(type.layout) == layout)
             for (const QueryStep& companion : type.with)
-                AbrirConsulta(query(companion.query), print_.filtros);
+                AbrirConsulta(query(companion.query), print_.filters);
     layouts_->writeCaptions(QStringLiteral("<Todas>"), QStringLiteral("<Todos>"), QStringLiteral("<Todas>"));
-    layouts_->showCurrencyOrPriceTable(print_.filtros.exibirTabelaPreco);
+    layouts_->showCurrencyOrPriceTable(print_.filters.exibirTabelaPreco);
     report::Report& report = layouts_->find(layout)->report();
     report.setPrintDateTime(QDateTime(QDate(2026, 6, 30), QTime(8, 15)));
     return report.generate();

@@ -9,7 +9,7 @@
 
 #include "data/database.h"
 #include "data/query.h"
-#include "report/display_list.h"
+#include "report_engine/display_list.h"
 #include "reports/sales_result/layouts/statement_layouts.h"
 #include "tests/support/test_database.h"
 

@@ -269,7 +269,7 @@ TEST_F(ComparisonTest, TheChartsBarsAreProportionalToTheirFigures)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         print_.compararInicial = QDate();
-        print_.filtros.codigoRepresentante = c.agente;
+        print_.filters.codigoRepresentante = c.agente;
         const auto doc = printSummarised();
         const Spot chart = spotOf(*doc, QStringLiteral("Margem por Linha de Produto"));
         ASSERT_GT(chart.page, 0);

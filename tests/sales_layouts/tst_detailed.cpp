@@ -4,8 +4,8 @@
 // price-table column.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/report.h"
-#include "report/text_measurer.h"
+#include "report_engine/report.h"
+#include "report_engine/text_measurer.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 #include <QLocale>
@@ -139,7 +139,7 @@ TEST_F(LayoutTest, ReasonBandsPrintOnlyWithTheReasonSplitAndTypeTotalsStay)
 {
     period("02/06/2026", "02/06/2026");
     const auto split = printDetailed();
-    print_.filtros.quebraMotivoDevolucao = false;
+    print_.filters.quebraMotivoDevolucao = false;
     const auto merged = printDetailed();
     EXPECT_EQ(spotsOf(*split, QStringLiteral("Total Motivo Devolução:")).size(), 3u);
     EXPECT_EQ(spotsOf(*merged, QStringLiteral("Total Motivo Devolução:")).size(), 0u);
@@ -196,7 +196,7 @@ TEST_F(LayoutTest, SummaryPrintsThePeriodsSalesReturnsAndNet)
 TEST_F(LayoutTest, CurrencyColumnOrPriceTableAsTheOptionSays)
 {
     period("02/06/2026", "02/06/2026");
-    print_.filtros.exibirTabelaPreco = true;
+    print_.filters.exibirTabelaPreco = true;
     const auto prices = printDetailed();
     EXPECT_EQ(lineOf(*prices, QStringLiteral("400")).value(5), "002");
     EXPECT_EQ(lineOf(*prices, QStringLiteral("100")).value(5), "001");
@@ -208,7 +208,7 @@ TEST_F(LayoutTest, CurrencyColumnOrPriceTableAsTheOptionSays)
             EXPECT_TRUE(layout->report().item<report::Label>(column.tabelaHeading).isVisible());
         }
 
-    print_.filtros.exibirTabelaPreco = false;
+    print_.filters.exibirTabelaPreco = false;
     const auto currency = printDetailed();
     EXPECT_EQ(lineOf(*currency, QStringLiteral("400")).value(5), "R$");
     EXPECT_TRUE(spotsOf(*currency, QStringLiteral("Tabela")).empty());

@@ -4,7 +4,8 @@
 // make them.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
+#include "reports/sales_result/layouts/header_lookups.h"
 
 using namespace korva;
 using namespace korva::test;
@@ -46,40 +47,46 @@ TEST_F(LayoutTest, HeaderBlockAndFooterAtTheirPlaces)
     // The footer band starts 5.8 mm above the bottom margin: at 191.9 mm.
     const double footer = 210 - 2 * kMargin - 5.8 + 0.5;
     const Placed placed[] = {
-        {"Demonstrativo de Resultado de Venda", 'R', 283.6, 15.9, 16, true, false},
-        {"Empresa:", 'R', 22.8, 25.9, 7, false, true},
-        {"<Todas>", 'L', 23.8, 25.9, 7, true, false},
-        {"Almoxarifado Custo:", 'R', 167.3, 25.9, 7, false, true},
-        {"1 - CAMARA FRIA", 'L', 168.5, 25.9, 7, true, false},
-        {"Agente:", 'R', 22.8, 29.4, 7, false, true},
-        {"<Todos>", 'L', 23.8, 29.4, 7, true, false},
-        {"Período:", 'R', 167.3, 29.4, 7, false, true},
-        {"02/06/2026", 'L', 168.5, 29.4, 7, true, false},
-        {"a", 'L', 186.8, 29.4, 7, true, false},
-        {"04/06/2026", 'L', 188.9, 29.4, 7, true, false},
-        {"Matriz:", 'R', 22.8, 32.8, 7, false, true},
-        {"<Todas>", 'L', 23.8, 32.8, 7, true, false},
-        {"Moeda:", 'R', 167.3, 32.8, 7, false, true},
-        {"R$ - REAL", 'L', 168.5, 32.8, 7, true, false},
-        {"Cliente:", 'R', 22.8, 36.2, 7, false, true},
-        {"Região Venda:", 'R', 167.3, 36.2, 7, false, true},
-        {"<Todas>", 'L', 168.5, 36.2, 7, true, false},
-        {"Pedido:", 'R', 22.8, 39.4, 7, false, true},
-        {"Categoria Pedido:", 'R', 167.3, 39.4, 7, false, true},
-        {"Linha:", 'R', 22.8, 42.9, 7, false, true},
-        {"<Todos>", 'L', 23.8, 42.9, 7, true, false},
-        {"Tipo Cliente:", 'R', 167.3, 42.9, 7, false, true},
-        {"Produto:", 'R', 22.8, 46.3, 7, false, true},
-        {"Vendas", 'L', 112.7, 46.3, 7, false, false},
-        {"Transferência", 'L', 127.8, 46.3, 7, false, false},
-        {"Tabela Preço:", 'R', 167.3, 46.3, 7, false, true},
-        {"<Todas>", 'L', 168.5, 46.3, 7, true, false},
-        {"VEN50", 'R', 285.0, 44.6, 11, true, false},
-        {"VELQUORA Software", 'L', 0, footer, 8, false, false},
-        {"Emissão:", 'L', 187.1, footer, 8, false, false},
-        {"30/06/2026 08:15", 'L', 202.4, footer, 8, false, false},
-        {"Página:", 'L', 262.2, footer, 8, false, false},
-        {"1", 'R', 279.9, footer, 8, false, false},
+        {.text = "Demonstrativo de Resultado de Venda",
+         .edge = 'R',
+         .x = 283.6,
+         .top = 15.9,
+         .size = 16,
+         .bold = true,
+         .italic = false},
+        {.text = "Empresa:", .edge = 'R', .x = 22.8, .top = 25.9, .size = 7, .bold = false, .italic = true},
+        {.text = "<Todas>", .edge = 'L', .x = 23.8, .top = 25.9, .size = 7, .bold = true, .italic = false},
+        {.text = "Almoxarifado Custo:", .edge = 'R', .x = 167.3, .top = 25.9, .size = 7, .bold = false, .italic = true},
+        {.text = "1 - CAMARA FRIA", .edge = 'L', .x = 168.5, .top = 25.9, .size = 7, .bold = true, .italic = false},
+        {.text = "Agente:", .edge = 'R', .x = 22.8, .top = 29.4, .size = 7, .bold = false, .italic = true},
+        {.text = "<Todos>", .edge = 'L', .x = 23.8, .top = 29.4, .size = 7, .bold = true, .italic = false},
+        {.text = "Período:", .edge = 'R', .x = 167.3, .top = 29.4, .size = 7, .bold = false, .italic = true},
+        {.text = "02/06/2026", .edge = 'L', .x = 168.5, .top = 29.4, .size = 7, .bold = true, .italic = false},
+        {.text = "a", .edge = 'L', .x = 186.8, .top = 29.4, .size = 7, .bold = true, .italic = false},
+        {.text = "04/06/2026", .edge = 'L', .x = 188.9, .top = 29.4, .size = 7, .bold = true, .italic = false},
+        {.text = "Matriz:", .edge = 'R', .x = 22.8, .top = 32.8, .size = 7, .bold = false, .italic = true},
+        {.text = "<Todas>", .edge = 'L', .x = 23.8, .top = 32.8, .size = 7, .bold = true, .italic = false},
+        {.text = "Moeda:", .edge = 'R', .x = 167.3, .top = 32.8, .size = 7, .bold = false, .italic = true},
+        {.text = "R$ - REAL", .edge = 'L', .x = 168.5, .top = 32.8, .size = 7, .bold = true, .italic = false},
+        {.text = "Cliente:", .edge = 'R', .x = 22.8, .top = 36.2, .size = 7, .bold = false, .italic = true},
+        {.text = "Região Venda:", .edge = 'R', .x = 167.3, .top = 36.2, .size = 7, .bold = false, .italic = true},
+        {.text = "<Todas>", .edge = 'L', .x = 168.5, .top = 36.2, .size = 7, .bold = true, .italic = false},
+        {.text = "Pedido:", .edge = 'R', .x = 22.8, .top = 39.4, .size = 7, .bold = false, .italic = true},
+        {.text = "Categoria Pedido:", .edge = 'R', .x = 167.3, .top = 39.4, .size = 7, .bold = false, .italic = true},
+        {.text = "Linha:", .edge = 'R', .x = 22.8, .top = 42.9, .size = 7, .bold = false, .italic = true},
+        {.text = "<Todos>", .edge = 'L', .x = 23.8, .top = 42.9, .size = 7, .bold = true, .italic = false},
+        {.text = "Tipo Cliente:", .edge = 'R', .x = 167.3, .top = 42.9, .size = 7, .bold = false, .italic = true},
+        {.text = "Produto:", .edge = 'R', .x = 22.8, .top = 46.3, .size = 7, .bold = false, .italic = true},
+        {.text = "Vendas", .edge = 'L', .x = 112.7, .top = 46.3, .size = 7, .bold = false, .italic = false},
+        {.text = "Transferência", .edge = 'L', .x = 127.8, .top = 46.3, .size = 7, .bold = false, .italic = false},
+        {.text = "Tabela Preço:", .edge = 'R', .x = 167.3, .top = 46.3, .size = 7, .bold = false, .italic = true},
+        {.text = "<Todas>", .edge = 'L', .x = 168.5, .top = 46.3, .size = 7, .bold = true, .italic = false},
+        {.text = "VEN50", .edge = 'R', .x = 285.0, .top = 44.6, .size = 11, .bold = true, .italic = false},
+        {.text = "VELQUORA Software", .edge = 'L', .x = 0, .top = footer, .size = 8, .bold = false, .italic = false},
+        {.text = "Emissão:", .edge = 'L', .x = 187.1, .top = footer, .size = 8, .bold = false, .italic = false},
+        {.text = "30/06/2026 08:15", .edge = 'L', .x = 202.4, .top = footer, .size = 8, .bold = false, .italic = false},
+        {.text = "Página:", .edge = 'L', .x = 262.2, .top = footer, .size = 8, .bold = false, .italic = false},
+        {.text = "1", .edge = 'R', .x = 279.9, .top = footer, .size = 8, .bold = false, .italic = false},
     };
     for (const Placed& p : placed)
         expectPlaced(*doc, p);
@@ -159,7 +166,7 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
              p.header.matriz = 100;
              p.header.matrizText = "100";
              p.header.txtMatriz = "CLIENTE A LTDA";
-             p.filtros.vendas = 1;
+             p.filters.vendas = 1;
          },
          "100 - CLIENTE A LTDA",
          "Moeda:",
@@ -169,14 +176,14 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
         // at the quote of 10/03/2026, 5.00, and that is what prints.
         {"converting at the quote of a day, sales and transfers",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 0;
-             p.filtros.dataCotacao = QDate(2026, 3, 10);
-             p.filtros.valorCotacao = 5.5;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 0;
+             p.filters.dataCotacao = QDate(2026, 3, 10);
+             p.filters.valorCotacao = 5.5;
              p.header.txtConverterPara = "DÓLAR";
-             p.filtros.vendas = 2;
+             p.filters.vendas = 2;
          },
          "<Todas>",
          "Moeda Convertida:",
@@ -184,12 +191,12 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 1}},
         {"converting at a typed quote: no date, the quote with every decimal typed",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 1;
-             p.filtros.dataCotacao = QDate(2026, 3, 10);
-             p.filtros.valorCotacao = 5.255;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 1;
+             p.filters.dataCotacao = QDate(2026, 3, 10);
+             p.filters.valorCotacao = 5.255;
              p.header.txtConverterPara = "DÓLAR";
          },
          "<Todas>",
@@ -198,11 +205,11 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 0}},
         {"a typed quote of four decimals",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 1;
-             p.filtros.valorCotacao = 5.4321;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 1;
+             p.filters.valorCotacao = 5.4321;
              p.header.txtConverterPara = "DÓLAR";
          },
          "<Todas>",
@@ -211,11 +218,11 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 0}},
         {"a whole typed quote keeps two decimals",
          [](StatementPrint& p) {
-             p.filtros.moeda = 1;
-             p.filtros.filtrarMoeda = 0;
-             p.filtros.converterPara = 2;
-             p.filtros.converterParaModo = 1;
-             p.filtros.valorCotacao = 5;
+             p.filters.moeda = 1;
+             p.filters.filtrarMoeda = 0;
+             p.filters.converterPara = 2;
+             p.filters.converterParaModo = 1;
+             p.filters.valorCotacao = 5;
              p.header.txtConverterPara = "DÓLAR";
          },
          "<Todas>",
@@ -224,7 +231,7 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
          {1, 0}},
         {"a currency not on file has no symbol",
          [](StatementPrint& p) {
-             p.filtros.filtrarMoeda = 9;
+             p.filters.filtrarMoeda = 9;
              p.header.txtFiltrarMoeda = "";
          },
          "<Todas>",
@@ -246,4 +253,27 @@ TEST_F(LayoutTest, HeadOfficeCurrencyLineAndBoxesFollowTheWindow)
                 boxes.push_back(item.checked);
         EXPECT_EQ(boxes, c.boxes);
     }
+}
+
+// The window, korva_report and the benchmarks look the currency line's facts
+// up before the first page; the pages print those, without asking the
+// database while they are made.
+TEST_F(LayoutTest, CurrencyFactsLookedUpBeforePrintingAreWhatThePagesPrint)
+{
+    print_.filters.moeda = 1;
+    print_.filters.filtrarMoeda = 0;
+    print_.filters.converterPara = 2;
+    print_.filters.converterParaModo = 0;
+    print_.filters.dataCotacao = QDate(2026, 3, 10);
+    print_.header.txtConverterPara = QStringLiteral("DÓLAR");
+    const CurrencyFacts looked = lookUpCurrencyFacts(print_.filters);
+    EXPECT_EQ(looked.symbol, QStringLiteral("US$"));
+    ASSERT_TRUE(looked.quote);
+    EXPECT_EQ(looked.quote->toString(), QStringLiteral("5.00"));
+
+    // Facts no database holds: only the handed ones can print.
+    print_.currencyFacts = CurrencyFacts{QStringLiteral("XX$"), Decimal::parse(u"7.25")};
+    const auto doc = printDetailed();
+    EXPECT_EQ(lineOf(*doc, QStringLiteral("Moeda Convertida:")).value(0),
+              QStringLiteral("XX$ - DÓLAR      Data: 10/03/2026      Valor Cotação: 7,25"));
 }

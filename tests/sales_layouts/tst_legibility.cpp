@@ -5,9 +5,9 @@
 // from its PDF by pdftoppm, stays in the test output to be looked at.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/overlap_check.h"
-#include "report/pdf_device.h"
-#include "report/report.h"
+#include "report_engine/overlap_check.h"
+#include "report_engine/pdf_device.h"
+#include "report_engine/report.h"
 #include "tests/support/program_run.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ protected:
     LegibilityTest()
     {
         period("03/11/2026", "06/11/2026");
-        print_.filtros.filtrarMoeda = 3; // the guarani
+        print_.filters.filtrarMoeda = 3; // the guarani
         print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
         report::setOverlapCheck(true);
     }
@@ -36,7 +36,7 @@ TEST_F(LegibilityTest, NoTextOverprintsAnotherOnAnyPageOfAnyLayout)
     for (const bool priceTables : {false, true})
         for (const PrintedLayout& p : kPrintedLayouts) {
             SCOPED_TRACE(std::string(p.layout) + (priceTables ? " with the price tables" : ""));
-            print_.filtros.exibirTabelaPreco = priceTables;
+            print_.filters.exibirTabelaPreco = priceTables;
             try {
                 const auto doc = print(QLatin1String(p.layout), QLatin1String(p.source));
                 // The page "Conciliação" was made, and checked, with the statement's.
@@ -123,7 +123,7 @@ TEST_F(LegibilityTest, EveryPageOfTheDetailedStatementShowsItsDateAgentAndHeadin
 // table: each row tells its table beside the currency.
 TEST_F(LegibilityTest, WithThePriceTablesTheGridsRowsTellTheirTable)
 {
-    print_.filtros.exibirTabelaPreco = true;
+    print_.filters.exibirTabelaPreco = true;
     const auto doc = print(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
     // Products of even lines sell at table 001, of odd lines at 002; line 1
     // has a row more, its return at table 001.
@@ -136,7 +136,7 @@ TEST_F(LegibilityTest, WithThePriceTablesTheGridsRowsTellTheirTable)
     EXPECT_EQ(table.rect.width(), currency.rect.width());
     EXPECT_EQ(table.style.align, report::Align::Left);
 
-    print_.filtros.exibirTabelaPreco = false;
+    print_.filters.exibirTabelaPreco = false;
     const auto plain = print(QStringLiteral("PPR_ResultadoVendaResumo"), QStringLiteral("Q_RelatorioSomenteResumo"));
     EXPECT_TRUE(spotsOf(*plain, QStringLiteral("002")).empty());
 }

@@ -50,7 +50,7 @@ protected:
     ReconciliationTest()
     {
         period("01/08/2026", "31/08/2026");
-        ReportFilters& f = print_.filtros;
+        ReportFilters& f = print_.filters;
         f.moeda = 1;
         f.converterPara = 1;
         f.dataCotacao = QDate(2026, 8, 4);
@@ -243,7 +243,7 @@ TEST_F(ReconciliationTest, ThePageStartsAfterTheLastPageInTheFrame)
     EXPECT_FALSE(spotsOf(*again, QStringLiteral("Prazo")).empty());
     EXPECT_TRUE(spotsOf(*doc, QStringLiteral("Tabela")).empty());
     EXPECT_TRUE(spotsOf(*again, QStringLiteral("Tabela")).empty());
-    print_.filtros.exibirTabelaPreco = true;
+    print_.filters.exibirTabelaPreco = true;
     const auto withTables =
         print(QStringLiteral("PPR_ResultadoVendaSintetico"), QStringLiteral("Q_RelatorioSintetico"));
     const auto tables = spotsOf(*withTables, QStringLiteral("Tabela"));

@@ -5,8 +5,8 @@
 #include "tests/sales_layouts/layout_test.h"
 
 #include "data/session.h"
-#include "report/pdf_device.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "report_engine/pdf_device.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
 #include "tests/support/pdf_text.h"
 
@@ -59,7 +59,7 @@ protected:
 TEST_F(ReconciliationDemoTest, InTheNationalCurrencyOfCountry5860TotalsAreWholeNumbers)
 {
     setCurrentCompany(db_, 4);
-    ReportFilters& f = print_.filtros;
+    ReportFilters& f = print_.filters;
     f.filtrarMoeda = 3;
     f.Empresa = 0;
     print_.header.txtFiltrarMoeda = QStringLiteral("GUARANI");
@@ -72,7 +72,7 @@ TEST_F(ReconciliationDemoTest, InTheNationalCurrencyOfCountry5860TotalsAreWholeN
 TEST_F(ReconciliationDemoTest, EveryStatementOfTheMonthLeavesNothingUnexplained)
 {
     for (const bool converted : {false, true}) {
-        ReportFilters& f = print_.filtros;
+        ReportFilters& f = print_.filters;
         f.moeda = converted ? 1 : 0;
         f.converterPara = 1;
         f.dataCotacao = QDate(2026, 12, 31);
@@ -88,8 +88,8 @@ TEST_F(ReconciliationDemoTest, EveryStatementOfTheMonthLeavesNothingUnexplained)
 // date, each pair with a zero residual, nothing unexplained, the origin.
 TEST_F(ReconciliationDemoTest, ThePdfReadsBackThePage)
 {
-    AbrirConsulta(query(QStringLiteral("Q_Relatorio")), print_.filtros);
-    AbrirConsulta(query(QStringLiteral("Q_DevolucoesPorData")), print_.filtros);
+    AbrirConsulta(query(QStringLiteral("Q_Relatorio")), print_.filters);
+    AbrirConsulta(query(QStringLiteral("Q_DevolucoesPorData")), print_.filters);
     layouts_->writeCaptions(QStringLiteral("<Todas>"), QStringLiteral("<Todos>"), QStringLiteral("<Todas>"));
     const QString path = QDir(QString::fromStdString(outputDir())).filePath(QStringLiteral("conciliacao.pdf"));
     report::exportPdf(layouts_->find(QStringLiteral("PPR_ResultadoVenda"))->report(), path);

@@ -4,7 +4,7 @@
 // only with the reason split.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 #include <QLocale>
@@ -97,9 +97,9 @@ TEST_F(LayoutTest, ReturnsOnlyLayoutsPrintReasonBandsOnlyWithTheReasonSplit)
     period("02/06/2026", "10/06/2026");
     for (const ReturnsLayout& l : {kAnalitico, kSintetico, kCliente}) {
         SCOPED_TRACE(l.layout);
-        print_.filtros.quebraMotivoDevolucao = true;
+        print_.filters.quebraMotivoDevolucao = true;
         const auto split = print(QLatin1String(l.layout), QLatin1String(l.source));
-        print_.filtros.quebraMotivoDevolucao = false;
+        print_.filters.quebraMotivoDevolucao = false;
         const auto merged = print(QLatin1String(l.layout), QLatin1String(l.source));
         EXPECT_EQ(spotsOf(*split, QStringLiteral("Total Motivo Devolução")).size(), 3u);
         EXPECT_TRUE(spotsOf(*merged, QStringLiteral("Total Motivo Devolução")).empty());

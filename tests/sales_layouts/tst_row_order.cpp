@@ -4,7 +4,7 @@
 // the June and July sales).
 #include "tests/sales_layouts/layout_test.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 #include "reports/sales_result/run/report_types.h"
 
@@ -62,7 +62,7 @@ TEST_F(LayoutTest, ParallelPlansPrintTheSamePages)
     plan.setSql(explain);
     conn_.exec(kParallelPlans);
     period("01/06/2026", "30/09/2026");
-    AbrirConsulta(plan, print_.filtros);
+    AbrirConsulta(plan, print_.filters);
     QString plans;
     for (std::size_t r = 0; r < plan.recordCount(); ++r) {
         const std::string_view line = plan.rows().value(r, 0);
@@ -72,10 +72,10 @@ TEST_F(LayoutTest, ParallelPlansPrintTheSamePages)
     conn_.exec(kSerialPlans);
 
     for (const ReportTypeEntry& type : reportTypes()) {
-        SCOPED_TRACE(type.layout.toStdString());
-        const auto serial = pageTexts(*print(type.layout, type.sales.query));
+        SCOPED_TRACE(layoutName(type.layout).toStdString());
+        const auto serial = pageTexts(*print(layoutName(type.layout), type.sales.query));
         conn_.exec(kParallelPlans);
-        const auto parallel = pageTexts(*print(type.layout, type.sales.query));
+        const auto parallel = pageTexts(*print(layoutName(type.layout), type.sales.query));
         conn_.exec(kSerialPlans);
         ASSERT_GT(serial.size(), 0u);
         ASSERT_EQ(parallel.size(), serial.size());

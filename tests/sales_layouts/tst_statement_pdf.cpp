@@ -5,7 +5,7 @@
 #include "tests/sales_layouts/layout_test.h"
 
 #include "numbers/display_format.h"
-#include "report/pdf_device.h"
+#include "report_engine/pdf_device.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "tests/support/csv_records.h"
 #include "tests/support/pdf_text.h"

@@ -6,7 +6,7 @@
 
 #include "export/report_sheet.h"
 #include "export/sheet_rows.h"
-#include "report/pdf_device.h"
+#include "report_engine/pdf_device.h"
 #include "reports/sales_result/output/statement_output.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/xlsx_reader.h"

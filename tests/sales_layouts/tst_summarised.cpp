@@ -4,7 +4,7 @@
 // edge cases; the reason bands on and off.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 #include "tests/support/qt_print.h"
 
 #include <algorithm>
@@ -256,9 +256,9 @@ TEST_F(SummarisedTest, ReasonBandsPrintOnlyWithTheReasonSplitAndTheTotalsStay)
     period("01/07/2026", "31/07/2026");
     for (const bool byClient : {false, true}) {
         SCOPED_TRACE(byClient ? "by client" : "by product");
-        print_.filtros.quebraMotivoDevolucao = true;
+        print_.filters.quebraMotivoDevolucao = true;
         const auto split = printEither(byClient);
-        print_.filtros.quebraMotivoDevolucao = false;
+        print_.filters.quebraMotivoDevolucao = false;
         const auto merged = printEither(byClient);
         EXPECT_EQ(spotsOf(*split, QStringLiteral("Total Motivo Devolução:")).size(), 3u);
         EXPECT_TRUE(spotsOf(*merged, QStringLiteral("Total Motivo Devolução:")).empty());
@@ -318,7 +318,7 @@ TEST_F(SummarisedTest, FramesOfTheSummarisedLayouts)
 TEST_F(SummarisedTest, PriceTableOptionLeavesTheProductLineSummarysCurrency)
 {
     period("01/07/2026", "31/07/2026");
-    print_.filtros.exibirTabelaPreco = true;
+    print_.filters.exibirTabelaPreco = true;
     const auto doc = printByProduct();
     const auto picanha = spotsOf(*doc, QStringLiteral("PICANHA"));
     ASSERT_EQ(picanha.size(), 2u) << "a sales line and a returns line";

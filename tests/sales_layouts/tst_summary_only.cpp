@@ -3,7 +3,7 @@
 // one line whose sums repeat it.
 #include "tests/sales_layouts/layout_test.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 #include "tests/support/qt_print.h"
 
 using namespace korva;

@@ -1,7 +1,7 @@
 // The list of the items behind a total line, offscreen: the rows with the
 // sign the line gives them, the check line (equal, or the difference),
 // sorting by a column's value, the export to a real file read back, Esc.
-#include "reports/sales_result/drill_down_window.h"
+#include "reports/sales_result/window/drill_down_window.h"
 
 #include "tests/support/test_database.h"
 #include "tests/support/ui_test_support.h"

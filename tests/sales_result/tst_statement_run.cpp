@@ -1,11 +1,13 @@
 // The statement run without its window, on the report queries' fixture:
-// each report type's queries and layout, the returns-only fallback, the
-// steps a progress window shows, the key lists and their notices; the same
-// runs on the hot standby, where the key lists are bound arrays.
+// each report type's queries and the layout its print is handed, the
+// returns-only fallback, the steps a progress window shows, the key lists
+// and their notices; the same runs on the hot standby, where the key lists
+// are bound arrays.
 #include "tests/queries/report_query_test.h"
 
 #include "data/session.h"
 #include "tests/support/qt_print.h"
+#include "reports/sales_result/output/statement_output.h"
 #include "reports/sales_result/run/statement_run.h"
 
 #include <QStringList>
@@ -68,53 +70,61 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         QStringList queries;
         QStringList steps;
     } cases[] = {
-        {"analítico com vendas e as devoluções de cada data",
-         "03/03/2026",
-         0,
-         "PPR_ResultadoVenda",
-         {"Q_Relatorio", "Q_DevolucoesPorData"},
-         {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"sintético com vendas e o resumo",
-         "03/03/2026",
-         1,
-         "PPR_ResultadoVendaSintetico",
-         {"Q_RelatorioSintetico", "Q_ResumoFaturamento"},
-         {"Conferindo filtros...", "Consultando vendas...", "Consultando resumo do faturamento..."}},
-        {"por cliente com vendas",
-         "03/03/2026",
-         2,
-         "PPR_ResultadoVendaSinteticoCliente",
-         {"Q_RelatorioSinteticoCliente"},
-         {"Conferindo filtros...", "Consultando vendas..."}},
-        {"somente resumo",
-         "03/03/2026",
-         3,
-         "PPR_ResultadoVendaResumo",
-         {"Q_RelatorioSomenteResumo"},
-         {"Conferindo filtros...", "Consultando resumo do faturamento..."}},
-        {"analítico só com devoluções",
-         "16/03/2026",
-         0,
-         "ppReportDevAnalitico",
-         {"Q_Relatorio", "Q_Devolucoes"},
-         {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"sintético só com devoluções",
-         "16/03/2026",
-         1,
-         "ppReportDevSintetico",
-         {"Q_RelatorioSintetico", "Q_DevolucaoSintetico"},
-         {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"por cliente só com devoluções",
-         "16/03/2026",
-         2,
-         "ppReportDevSinteticoCliente",
-         {"Q_RelatorioSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
-         {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
-        {"analítico sem nada", "20/03/2026", 0, nullptr, {}, {}},
-        {"por cliente sem nada", "20/03/2026", 2, nullptr, {}, {}},
+        {.caso = "analítico com vendas e as devoluções de cada data",
+         .dia = "03/03/2026",
+         .tipo = 0,
+         .layout = "PPR_ResultadoVenda",
+         .queries = {"Q_Relatorio", "Q_DevolucoesPorData"},
+         .steps = {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
+        {.caso = "sintético com vendas e o resumo",
+         .dia = "03/03/2026",
+         .tipo = 1,
+         .layout = "PPR_ResultadoVendaSintetico",
+         .queries = {"Q_RelatorioSintetico", "Q_ResumoFaturamento"},
+         .steps = {"Conferindo filtros...", "Consultando vendas...", "Consultando resumo do faturamento..."}},
+        {.caso = "por cliente com vendas",
+         .dia = "03/03/2026",
+         .tipo = 2,
+         .layout = "PPR_ResultadoVendaSinteticoCliente",
+         .queries = {"Q_RelatorioSinteticoCliente"},
+         .steps = {"Conferindo filtros...", "Consultando vendas..."}},
+        {.caso = "somente resumo",
+         .dia = "03/03/2026",
+         .tipo = 3,
+         .layout = "PPR_ResultadoVendaResumo",
+         .queries = {"Q_RelatorioSomenteResumo"},
+         .steps = {"Conferindo filtros...", "Consultando resumo do faturamento..."}},
+        {.caso = "analítico só com devoluções",
+         .dia = "16/03/2026",
+         .tipo = 0,
+         .layout = "ppReportDevAnalitico",
+         .queries = {"Q_Relatorio", "Q_Devolucoes"},
+         .steps = {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
+        {.caso = "sintético só com devoluções",
+         .dia = "16/03/2026",
+         .tipo = 1,
+         .layout = "ppReportDevSintetico",
+         .queries = {"Q_RelatorioSintetico", "Q_DevolucaoSintetico"},
+         .steps = {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
+        {.caso = "por cliente só com devoluções",
+         .dia = "16/03/2026",
+         .tipo = 2,
+         .layout = "ppReportDevSinteticoCliente",
+         .queries = {"Q_RelatorioSinteticoCliente", "Q_DevolucaoSinteticoCliente"},
+         .steps = {"Conferindo filtros...", "Consultando vendas...", "Consultando devoluções..."}},
+        {.caso = "analítico sem nada", .dia = "20/03/2026", .tipo = 0, .layout = nullptr, .queries = {}, .steps = {}},
+        {.caso = "por cliente sem nada", .dia = "20/03/2026", .tipo = 2, .layout = nullptr, .queries = {}, .steps = {}},
         // The summary has no returns-only layout: an empty summary is refused.
-        {"somente resumo sem nada", "20/03/2026", 3, nullptr, {}, {}},
+        {.caso = "somente resumo sem nada",
+         .dia = "20/03/2026",
+         .tipo = 3,
+         .layout = nullptr,
+         .queries = {},
+         .steps = {}},
     };
+    // The layouts a run's print is handed, made as the window makes them.
+    StatementPrint print;
+    RunLayouts layouts(queries, print);
     for (const auto& c : cases) {
         const bool found = run(request(c.dia, c.dia, c.tipo));
         EXPECT_EQ(found, c.layout != nullptr) << c.caso;
@@ -125,7 +135,10 @@ TEST_F(StatementRunTest, eachReportTypeOpensItsQueriesAndFallsBackToItsReturns)
         }
         EXPECT_TRUE(notices.isEmpty()) << c.caso << ": " << notices.join(u'|').toStdString();
         ASSERT_TRUE(state.job) << c.caso;
-        EXPECT_EQ(state.job->layout, QLatin1String(c.layout)) << c.caso;
+        EXPECT_EQ(layoutName(state.job->layout), QLatin1String(c.layout)) << c.caso;
+        const StatementLayout* printed = readyToPrint(layouts, print, state, {});
+        ASSERT_NE(printed, nullptr) << c.caso;
+        EXPECT_EQ(printed->name(), QLatin1String(c.layout)) << c.caso;
         EXPECT_EQ(state.job->queries, c.queries) << c.caso;
         EXPECT_EQ(state.job->returnsOnly, QLatin1String(c.layout).startsWith(QLatin1String("ppReportDev"))) << c.caso;
         EXPECT_EQ(steps, c.steps) << c.caso;
@@ -149,15 +162,15 @@ TEST_F(StatementRunTest, keyListsFlagsAndCaptionsStayAfterTheRun)
     EXPECT_EQ(keyList(5), (QStringList{"1", "2"}));
     EXPECT_EQ(keyList(4), (QStringList{"1", "2"}));
     // The values the run keeps for binding are the table's rows.
-    EXPECT_EQ(state.filtros.listas.empresas, (QStringList{"1", "3"}));
-    EXPECT_EQ(state.filtros.listas.linhasProduto, (QStringList{"1", "2"}));
-    EXPECT_EQ(state.filtros.listas.tabelasPreco, (QStringList{"1", "2"}));
-    EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("1 - 3"));
-    EXPECT_EQ(state.listas.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
-    EXPECT_EQ(state.listas.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
-    EXPECT_EQ(state.filtros.Empresa, 1);
-    EXPECT_EQ(state.filtros.vFiltraLinhaProduto, 1);
-    EXPECT_EQ(state.filtros.TabelaPreco, 1);
+    EXPECT_EQ(state.filters.keyLists.empresas, (QStringList{"1", "3"}));
+    EXPECT_EQ(state.filters.keyLists.linhasProduto, (QStringList{"1", "2"}));
+    EXPECT_EQ(state.filters.keyLists.tabelasPreco, (QStringList{"1", "2"}));
+    EXPECT_EQ(state.keyLists.EmpresasCabecalho, QStringLiteral("1 - 3"));
+    EXPECT_EQ(state.keyLists.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
+    EXPECT_EQ(state.keyLists.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
+    EXPECT_EQ(state.filters.Empresa, 1);
+    EXPECT_EQ(state.filters.vFiltraLinhaProduto, 1);
+    EXPECT_EQ(state.filters.TabelaPreco, 1);
 
     // A refused run keeps what it did before the refusal: the companies
     // rebuilt, the price tables not reached.
@@ -168,8 +181,8 @@ TEST_F(StatementRunTest, keyListsFlagsAndCaptionsStayAfterTheRun)
     EXPECT_EQ(notices, QStringList{"Tabela de Preço ( 003 ) não cadastrada!"});
     EXPECT_EQ(keyList(2), QStringList{"2"});
     EXPECT_EQ(keyList(5), QStringList());
-    EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("( 02) BETA ALIMENTOS LTDA"));
-    EXPECT_EQ(state.filtros.vFiltraLinhaProduto, 0);
+    EXPECT_EQ(state.keyLists.EmpresasCabecalho, QStringLiteral("( 02) BETA ALIMENTOS LTDA"));
+    EXPECT_EQ(state.filters.vFiltraLinhaProduto, 0);
     EXPECT_FALSE(state.job);
 }
 
@@ -184,11 +197,11 @@ TEST_F(StatementRunTest, theRequestBecomesTheQueriesFilters)
     r.valorCotacao = 9;
     r.empresas = QString();
     ASSERT_TRUE(run(r)) << notices.join(u'|').toStdString();
-    EXPECT_EQ(state.filtros.filtrarMoeda, 0);
-    EXPECT_EQ(state.filtros.converterPara, 1);
-    EXPECT_EQ(state.filtros.dataCotacao, QDate(2026, 3, 13));
-    EXPECT_EQ(state.listas.EmpresasCabecalho, QStringLiteral("<Todas>"));
-    EXPECT_EQ(state.filtros.Empresa, 0);
+    EXPECT_EQ(state.filters.filtrarMoeda, 0);
+    EXPECT_EQ(state.filters.converterPara, 1);
+    EXPECT_EQ(state.filters.dataCotacao, QDate(2026, 3, 13));
+    EXPECT_EQ(state.keyLists.EmpresasCabecalho, QStringLiteral("<Todas>"));
+    EXPECT_EQ(state.filters.Empresa, 0);
     // Company 2 on the 13th: 110 dollars (freight included) at 5.00, and 300 reais.
     EXPECT_EQ(coluna(queries.byName(QStringLiteral("Q_Relatorio")), "VENDA_BRUTA"),
               (std::vector<std::string>{"550.00", "300.00"}));
@@ -212,7 +225,7 @@ std::vector<std::vector<std::string>> everyRow(const Query& q)
 struct RunSeen {
     bool found = false;
     QStringList notices;
-    KeyListFlags listas;
+    KeyListFlags keyLists;
     std::optional<PrintJob> job;
     std::vector<std::vector<std::vector<std::string>>> rows; // of each query of the job
 };
@@ -225,7 +238,7 @@ protected:
         RunState fresh;
         const RunFeedback feedback{[&seen](const RunNotice& n) { seen.notices << n.text; }, {}};
         seen.found = runStatement(on, r, fresh, feedback);
-        seen.listas = fresh.listas;
+        seen.keyLists = fresh.keyLists;
         seen.job = fresh.job;
         if (fresh.job)
             for (const QString& q : fresh.job->queries)
@@ -269,17 +282,76 @@ TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
         const char* linhas;
         const char* tabelas;
     } cases[] = {
-        {"analítico, três listas e uma linha fora do cadastro", "01/03/2026", "31/03/2026", 0, "1\n3", "10\n99\n20",
-         "001\n002"},
-        {"analítico, todas as empresas", "01/03/2026", "31/03/2026", 0, "", "0", "0"},
-        {"sintético, uma tabela de preço", "01/03/2026", "31/03/2026", 1, "1\n2", "0", "002"},
-        {"por cliente, uma linha", "01/03/2026", "31/03/2026", 2, "1", "20", "0"},
-        {"somente resumo, duas empresas", "01/03/2026", "31/03/2026", 3, "1\n2", "0", "0"},
-        {"analítico só com devoluções", "16/03/2026", "16/03/2026", 0, "1", "0", "0"},
-        {"por cliente só com devoluções", "16/03/2026", "16/03/2026", 2, "1", "10\n20", "0"},
-        {"empresas de 100 em diante, maio", "01/05/2026", "31/05/2026", 0, "100\n250", "0", "0"},
-        {"tabela fora do cadastro: recusado", "01/03/2026", "31/03/2026", 0, "1", "0", "003"},
-        {"sem vendas nem devoluções: recusado", "20/03/2026", "20/03/2026", 1, "1", "0", "0"},
+        {.caso = "analítico, três listas e uma linha fora do cadastro",
+         .de = "01/03/2026",
+         .ate = "31/03/2026",
+         .tipo = 0,
+         .empresas = "1\n3",
+         .linhas = "10\n99\n20",
+         .tabelas = "001\n002"},
+        {.caso = "analítico, todas as empresas",
+         .de = "01/03/2026",
+         .ate = "31/03/2026",
+         .tipo = 0,
+         .empresas = "",
+         .linhas = "0",
+         .tabelas = "0"},
+        {.caso = "sintético, uma tabela de preço",
+         .de = "01/03/2026",
+         .ate = "31/03/2026",
+         .tipo = 1,
+         .empresas = "1\n2",
+         .linhas = "0",
+         .tabelas = "002"},
+        {.caso = "por cliente, uma linha",
+         .de = "01/03/2026",
+         .ate = "31/03/2026",
+         .tipo = 2,
+         .empresas = "1",
+         .linhas = "20",
+         .tabelas = "0"},
+        {.caso = "somente resumo, duas empresas",
+         .de = "01/03/2026",
+         .ate = "31/03/2026",
+         .tipo = 3,
+         .empresas = "1\n2",
+         .linhas = "0",
+         .tabelas = "0"},
+        {.caso = "analítico só com devoluções",
+         .de = "16/03/2026",
+         .ate = "16/03/2026",
+         .tipo = 0,
+         .empresas = "1",
+         .linhas = "0",
+         .tabelas = "0"},
+        {.caso = "por cliente só com devoluções",
+         .de = "16/03/2026",
+         .ate = "16/03/2026",
+         .tipo = 2,
+         .empresas = "1",
+         .linhas = "10\n20",
+         .tabelas = "0"},
+        {.caso = "empresas de 100 em diante, maio",
+         .de = "01/05/2026",
+         .ate = "31/05/2026",
+         .tipo = 0,
+         .empresas = "100\n250",
+         .linhas = "0",
+         .tabelas = "0"},
+        {.caso = "tabela fora do cadastro: recusado",
+         .de = "01/03/2026",
+         .ate = "31/03/2026",
+         .tipo = 0,
+         .empresas = "1",
+         .linhas = "0",
+         .tabelas = "003"},
+        {.caso = "sem vendas nem devoluções: recusado",
+         .de = "20/03/2026",
+         .ate = "20/03/2026",
+         .tipo = 1,
+         .empresas = "1",
+         .linhas = "0",
+         .tabelas = "0"},
     };
     const auto requestOf = [](const auto& c) {
         StatementRequest r = request(c.de, c.ate, c.tipo);
@@ -303,15 +375,15 @@ TEST_F(StandbyRunTest, eachRunGivesOnTheStandbyWhatItGivesOnThePrimary)
         const RunSeen& expected = primary[i];
         EXPECT_EQ(seen.found, expected.found);
         EXPECT_EQ(seen.notices, expected.notices);
-        EXPECT_EQ(seen.listas.Empresa, expected.listas.Empresa);
-        EXPECT_EQ(seen.listas.vFiltraLinhaProduto, expected.listas.vFiltraLinhaProduto);
-        EXPECT_EQ(seen.listas.TabelaPreco, expected.listas.TabelaPreco);
-        EXPECT_EQ(seen.listas.EmpresasCabecalho, expected.listas.EmpresasCabecalho);
-        EXPECT_EQ(seen.listas.LinhaProdutoCabecalho, expected.listas.LinhaProdutoCabecalho);
-        EXPECT_EQ(seen.listas.TabelaPrecoCabecalho, expected.listas.TabelaPrecoCabecalho);
-        EXPECT_EQ(seen.listas.valores.empresas, expected.listas.valores.empresas);
-        EXPECT_EQ(seen.listas.valores.linhasProduto, expected.listas.valores.linhasProduto);
-        EXPECT_EQ(seen.listas.valores.tabelasPreco, expected.listas.valores.tabelasPreco);
+        EXPECT_EQ(seen.keyLists.Empresa, expected.keyLists.Empresa);
+        EXPECT_EQ(seen.keyLists.vFiltraLinhaProduto, expected.keyLists.vFiltraLinhaProduto);
+        EXPECT_EQ(seen.keyLists.TabelaPreco, expected.keyLists.TabelaPreco);
+        EXPECT_EQ(seen.keyLists.EmpresasCabecalho, expected.keyLists.EmpresasCabecalho);
+        EXPECT_EQ(seen.keyLists.LinhaProdutoCabecalho, expected.keyLists.LinhaProdutoCabecalho);
+        EXPECT_EQ(seen.keyLists.TabelaPrecoCabecalho, expected.keyLists.TabelaPrecoCabecalho);
+        EXPECT_EQ(seen.keyLists.values.empresas, expected.keyLists.values.empresas);
+        EXPECT_EQ(seen.keyLists.values.linhasProduto, expected.keyLists.values.linhasProduto);
+        EXPECT_EQ(seen.keyLists.values.tabelasPreco, expected.keyLists.values.tabelasPreco);
         EXPECT_EQ(bool(seen.job), bool(expected.job));
         if (!seen.job || !expected.job)
             continue;

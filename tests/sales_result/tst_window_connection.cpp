@@ -10,7 +10,7 @@
 #include "controls/radio_group.h"
 #include "data/session.h"
 #include "data_module/data_module.h"
-#include "errors/erro_dialog.h"
+#include "errors/error_dialog.h"
 #include "host/connection_watch.h"
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"

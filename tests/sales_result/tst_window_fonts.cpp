@@ -8,8 +8,8 @@
 #include "controls/numedit.h"
 #include "controls/radio_group.h"
 #include "preview/preview_window.h"
-#include "report/printer_device.h"
-#include "report/viewer.h"
+#include "report_engine/printer_device.h"
+#include "report_engine/viewer.h"
 #include "tests/support/wait.h"
 
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "controls/radio_group.h"
 #include "forms/progress_dialog.h"
 #include "preview/preview_window.h"
-#include "report/printer_device.h"
-#include "report/viewer.h"
-#include "reports/sales_result/drill_down_window.h"
+#include "report_engine/printer_device.h"
+#include "report_engine/viewer.h"
+#include "reports/sales_result/window/drill_down_window.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/wait.h"
 

@@ -437,16 +437,16 @@ private slots:
         typeAndLeave(w.edtTipoCliente, QStringLiteral("7"));
         QCOMPARE(w.lblTipoCliente->text(), QStringLiteral("ACOUGUE"));
         QCOMPARE(w.vSequencialTipoCliente, 12.0);
-        QCOMPARE(w.leFiltros().vSequencialTipoCliente, 12.0);
+        QCOMPARE(w.readFilters().vSequencialTipoCliente, 12.0);
         typeAndLeave(w.edtTipoCliente, QStringLiteral("0"));
         QCOMPARE(w.vSequencialTipoCliente, 0.0);
         QCOMPARE(w.lblTipoCliente->text(), QStringLiteral("<Todos>"));
         // Emptying the head office lifts its filter.
         typeAndLeave(w.edtMatriz, QStringLiteral("100"));
-        QCOMPARE(w.leFiltros().cnpjMatriz, QStringLiteral("11111111000100"));
+        QCOMPARE(w.readFilters().cnpjMatriz, QStringLiteral("11111111000100"));
         typeAndLeave(w.edtMatriz, QString());
         QCOMPARE(w.txtMatriz->text(), QStringLiteral("<Todos>"));
-        QCOMPARE(w.leFiltros().cnpjMatriz, QString());
+        QCOMPARE(w.readFilters().cnpjMatriz, QString());
         QCOMPARE(log.texts(), QStringList());
     }
 

@@ -158,7 +158,7 @@ private slots:
             QVERIFY2(log.messages().at(0).title == c.title, c.name);
             if (!c.focus.isEmpty())
                 QVERIFY2(w.focusWidget() && w.focusWidget()->objectName() == c.focus, c.name);
-            QVERIFY2(!w.ultimaExecucao().job, c.name);
+            QVERIFY2(!w.lastRun().job, c.name);
             QVERIFY2(!w.BotaoClicado, c.name);
         }
     }
@@ -199,7 +199,7 @@ private slots:
             MessageLog log;
             clickToolbar(w.B_Imprime);
             QCOMPARE(log.texts(), QStringList());
-            const auto& compared = w.ultimaExecucao().comparacao;
+            const auto& compared = w.lastRun().comparacao;
             const QString got = compared
                                     ? compared->inicial.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") +
                                           compared->final.toString(QStringLiteral("dd/MM/yyyy"))
@@ -223,17 +223,17 @@ private slots:
         // A line not on file is told and left out; the run goes on.
         QCOMPARE(log.texts(), QStringList{"Campo Inválido: 99"});
         QCOMPARE(int(log.messages().at(0).kind), int(MessageKind::Warning));
-        const RunState& run = w.ultimaExecucao();
+        const RunState& run = w.lastRun();
         QVERIFY(run.job);
-        QCOMPARE(run.listas.Empresa, 1);
-        QCOMPARE(run.listas.EmpresasCabecalho, QStringLiteral("1 - 3"));
-        QCOMPARE(run.listas.vFiltraLinhaProduto, 1);
-        QCOMPARE(run.listas.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
-        QCOMPARE(run.listas.TabelaPreco, 1);
-        QCOMPARE(run.listas.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
-        QCOMPARE(run.filtros.Empresa, 1);
-        QCOMPARE(run.filtros.vFiltraLinhaProduto, 1);
-        QCOMPARE(run.filtros.TabelaPreco, 1);
+        QCOMPARE(run.keyLists.Empresa, 1);
+        QCOMPARE(run.keyLists.EmpresasCabecalho, QStringLiteral("1 - 3"));
+        QCOMPARE(run.keyLists.vFiltraLinhaProduto, 1);
+        QCOMPARE(run.keyLists.LinhaProdutoCabecalho, QStringLiteral("10, 20"));
+        QCOMPARE(run.keyLists.TabelaPreco, 1);
+        QCOMPARE(run.keyLists.TabelaPrecoCabecalho, QStringLiteral("001 - 002"));
+        QCOMPARE(run.filters.Empresa, 1);
+        QCOMPARE(run.filters.vFiltraLinhaProduto, 1);
+        QCOMPARE(run.filters.TabelaPreco, 1);
         test::Connection& session = harness_->database().host();
         QCOMPARE(keyList(session, 2), (QStringList{"1", "3"}));
         QCOMPARE(keyList(session, 5), (QStringList{"1", "2"})); // the lines' sequences
@@ -248,12 +248,12 @@ private slots:
         period(w, QStringLiteral("13032026"), QStringLiteral("13032026"));
         clickToolbar(w.B_Visualiza);
         QCOMPARE(log.texts(), QStringList());
-        QCOMPARE(run.listas.EmpresasCabecalho, QStringLiteral("( 02) BETA ALIMENTOS LTDA"));
+        QCOMPARE(run.keyLists.EmpresasCabecalho, QStringLiteral("( 02) BETA ALIMENTOS LTDA"));
         QCOMPARE(keyList(session, 2), QStringList{"2"});
-        QCOMPARE(run.listas.LinhaProdutoCabecalho, QStringLiteral("<Todos>"));
-        QCOMPARE(run.listas.TabelaPrecoCabecalho, QStringLiteral("<Todas>"));
-        QCOMPARE(run.filtros.vFiltraLinhaProduto, 0);
-        QCOMPARE(run.filtros.TabelaPreco, 0);
+        QCOMPARE(run.keyLists.LinhaProdutoCabecalho, QStringLiteral("<Todos>"));
+        QCOMPARE(run.keyLists.TabelaPrecoCabecalho, QStringLiteral("<Todas>"));
+        QCOMPARE(run.filters.vFiltraLinhaProduto, 0);
+        QCOMPARE(run.filters.TabelaPreco, 0);
         QCOMPARE(keyList(session, 5), QStringList());
         QCOMPARE(keyList(session, 4), QStringList());
         QCOMPARE(w.dbeTabelaPreco->toPlainText(), QStringLiteral("0")); // the box, left, holds "0" again
@@ -276,7 +276,7 @@ private slots:
         MessageLog log;
         clickToolbar(w.B_Visualiza);
         QCOMPARE(log.texts(), QStringList());
-        const ReportFilters& f = w.ultimaExecucao().filtros;
+        const ReportFilters& f = w.lastRun().filters;
         QCOMPARE(f.codigoRepresentante, 2.0);
         QCOMPARE(f.vSequencialTipoCliente, 12.0);
         QCOMPARE(f.vendas, 2);
@@ -287,9 +287,9 @@ private slots:
         QCOMPARE(f.valorCotacao, 4.0);
         QCOMPARE(f.filtrarMoeda, 0.0);
         // Agent 2 sold sausages to a butcher's (type 7) on the 3rd: "Sintético" at 4 reais a real.
-        QVERIFY(w.ultimaExecucao().job);
-        QCOMPARE(w.ultimaExecucao().job->layout, QStringLiteral("PPR_ResultadoVendaSintetico"));
-        const Query& q = w.consultas().byName(QStringLiteral("Q_RelatorioSintetico"));
+        QVERIFY(w.lastRun().job);
+        QCOMPARE(layoutName(w.lastRun().job->layout), QStringLiteral("PPR_ResultadoVendaSintetico"));
+        const Query& q = w.queries().byName(QStringLiteral("Q_RelatorioSintetico"));
         QCOMPARE(q.recordCount(), std::size_t(1));
     }
 
@@ -301,15 +301,15 @@ private slots:
         MessageLog log;
         QTest::mouseClick(w.rdgTipoRel->item(1), Qt::LeftButton);
         clickToolbar(w.B_Visualiza);
-        QCOMPARE(w.ultimaExecucao().job->queries, (QStringList{"Q_RelatorioSintetico", "Q_ResumoFaturamento"}));
+        QCOMPARE(w.lastRun().job->queries, (QStringList{"Q_RelatorioSintetico", "Q_ResumoFaturamento"}));
         // The 16th has returns and no sales.
         period(w, QStringLiteral("16032026"), QStringLiteral("16032026"));
         QTest::mouseClick(w.rdgTipoRel->item(0), Qt::LeftButton);
         clickToolbar(w.B_Visualiza);
-        QCOMPARE(w.ultimaExecucao().job->layout, QStringLiteral("ppReportDevAnalitico"));
-        QVERIFY(w.ultimaExecucao().job->returnsOnly);
-        QCOMPARE(w.ultimaExecucao().job->queries, (QStringList{"Q_Relatorio", "Q_Devolucoes"}));
-        QVERIFY(w.consultas().byName(QStringLiteral("Q_Devolucoes")).recordCount() > 0);
+        QCOMPARE(layoutName(w.lastRun().job->layout), QStringLiteral("ppReportDevAnalitico"));
+        QVERIFY(w.lastRun().job->returnsOnly);
+        QCOMPARE(w.lastRun().job->queries, (QStringList{"Q_Relatorio", "Q_Devolucoes"}));
+        QVERIFY(w.queries().byName(QStringLiteral("Q_Devolucoes")).recordCount() > 0);
         QCOMPARE(log.texts(), QStringList());
     }
 
@@ -367,13 +367,13 @@ private slots:
         MessageLog log;
         clickToolbar(w.B_Visualiza);
         QCOMPARE(log.texts(), QStringList{message});
-        QVERIFY(!w.ultimaExecucao().job);
+        QVERIFY(!w.lastRun().job);
         QCOMPARE(w.focusWidget(), edit);
         QVERIFY(!w.BotaoClicado);
         // Clicked again: now on "all", a conscious choice; a kept code asks again.
         log.clear();
         clickToolbar(w.B_Visualiza);
-        QCOMPARE(bool(w.ultimaExecucao().job), runsAfterwards);
+        QCOMPARE(bool(w.lastRun().job), runsAfterwards);
         QCOMPARE(log.texts(), runsAfterwards ? QStringList() : QStringList{message});
     }
 
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(step, QStringLiteral("Consultando vendas..."));
         // Ended silently: no message, no result, the statement gone from the server.
         QCOMPARE(log.texts(), QStringList());
-        QVERIFY(!w.ultimaExecucao().job);
+        QVERIFY(!w.lastRun().job);
         QVERIFY(!w.BotaoClicado && w.isVisible() && w.isEnabled());
         QCOMPARE(session.scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
                                 "AND state = 'active' AND pid <> pg_backend_pid()"),
@@ -406,7 +406,7 @@ private slots:
         session.exec(fileText("hostdb/sql/60_moeda_custo.sql"));
         clickToolbar(w.B_Visualiza);
         QCOMPARE(log.texts(), QStringList());
-        QVERIFY(w.ultimaExecucao().job);
+        QVERIFY(w.lastRun().job);
     }
 
 private:

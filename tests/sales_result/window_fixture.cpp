@@ -3,8 +3,8 @@
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
 #include "preview/preview_window.h"
-#include "report/printer_device.h"
-#include "report/viewer.h"
+#include "report_engine/printer_device.h"
+#include "report_engine/viewer.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/wait.h"
 

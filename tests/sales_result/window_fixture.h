@@ -6,7 +6,7 @@
 
 #include "tests/support/ui_test_support.h"
 
-#include "reports/sales_result/report_window.h"
+#include "reports/sales_result/window/report_window.h"
 
 #include <QImage>
 #include <QTableView>

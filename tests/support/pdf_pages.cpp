@@ -1,9 +1,9 @@
 #include "tests/support/pdf_pages.h"
 
-#include "report/display_list.h"
-#include "report/page_painter.h"
-#include "report/pdf_device.h"
-#include "report/paper.h"
+#include "report_engine/display_list.h"
+#include "report_engine/page_painter.h"
+#include "report_engine/pdf_device.h"
+#include "report_engine/paper.h"
 
 #include <QDir>
 #include <QPainter>

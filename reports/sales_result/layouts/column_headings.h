@@ -3,7 +3,7 @@
 // each column underlined by a rule across its width (or none, where one
 // rule runs under them all).
 
-#include "report/band.h"
+#include "report_engine/band.h"
 
 #include <QStringList>
 

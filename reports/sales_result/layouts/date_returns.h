@@ -3,7 +3,7 @@
 // sales of their date from. Everything that asks "the returns of this date"
 // goes through here, so that the source can change in this one place.
 
-#include "report/data_source.h"
+#include "report_engine/data_source.h"
 
 #include <QDate>
 

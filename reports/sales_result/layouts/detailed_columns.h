@@ -3,7 +3,7 @@
 // every agent's bar), the detail line, and the six total lines that print
 // under them.
 
-#include "report/band.h"
+#include "report_engine/band.h"
 
 #include <QString>
 

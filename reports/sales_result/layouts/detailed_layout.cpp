@@ -4,7 +4,7 @@
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/detailed_columns.h"
 #include "reports/sales_result/layouts/layout_formats.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace korva {
 
@@ -120,16 +120,24 @@ void DetailedLayout::buildReturnsBlock(SubReport& block)
     addBar(block.title(), 0.5, kSilver, QStringLiteral("Devoluções / Bonificações"), Font::arial(8).bolded())
         .setSuffixWhenRepeated(continuedMark());
     const Font sums = Font::arial(6).bolded();
-    const ReturnsListDesign design{ReturnsWording::Block,
-                                   HeadingRows{{0.8, 3.7, 6.3}, 10.1},
-                                   Font::arial(7).bolded(),
-                                   2.9,
-                                   Font::arial(7).bolded(),
-                                   false,
-                                   false,
-                                   {6.6, 7.1, 6.3, 0.5, 1.6, 1.9, true, sums, sums},
-                                   false,
-                                   std::nullopt};
+    const ReturnsListDesign design{.wording = ReturnsWording::Block,
+                                   .headingsPerType = HeadingRows{.tops = {0.8, 3.7, 6.3}, .rule = 10.1},
+                                   .typeFont = Font::arial(7).bolded(),
+                                   .reasonLeft = 2.9,
+                                   .reasonFont = Font::arial(7).bolded(),
+                                   .reasonLines = ReasonLines::MayBreak,
+                                   .clientGroups = ClientGroups::None,
+                                   .totals = {.reasonHeight = 6.6,
+                                              .typeHeight = 7.1,
+                                              .listHeight = 6.3,
+                                              .rule = 0.5,
+                                              .captionTop = 1.6,
+                                              .sumsTop = 1.9,
+                                              .colonBeforeQuantity = true,
+                                              .sumsFont = sums,
+                                              .listSumsFont = sums},
+                                   .periodTotals = false,
+                                   .bonificacaoEnd = std::nullopt};
     returnsList_ = addReturnsList(block, design, returnsCurrency());
     returnsList_.type->footer().setBeforePrint([this] { ppGroupFooterBand3BeforePrint(); });
 }
@@ -152,7 +160,7 @@ void DetailedLayout::PPR_ResultadoVendaBeforePrint()
     header_.atReportStart();
     restoreReconciliationHeader();
     returns_->restart(report_.pass() == 1);
-    returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    returnsList_.reason->setVisible(print_.filters.quebraMotivoDevolucao);
 }
 
 void DetailedLayout::ppHeaderBand1BeforePrint() { header_.setSalesChecks(); }
@@ -174,7 +182,7 @@ void DetailedLayout::ppSummaryBand1BeforePrint()
 {
     if (Q_Relatorio.isEmpty() || report_.pass() < report_.passes())
         return;
-    openTotals(Q_Total, print_.filtros, Q_Relatorio);
+    openTotals(Q_Total, print_.filters, Q_Relatorio);
 }
 
 void DetailedLayout::openSummarySources()
@@ -182,7 +190,7 @@ void DetailedLayout::openSummarySources()
     if (Q_Relatorio.isEmpty())
         return;
     Q_Relatorio.last();
-    openTotals(Q_Total, print_.filtros, Q_Relatorio);
+    openTotals(Q_Total, print_.filters, Q_Relatorio);
 }
 
 } // namespace korva

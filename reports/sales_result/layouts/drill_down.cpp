@@ -2,7 +2,7 @@
 
 #include "numbers/display_format.h"
 #include "numbers/number_symbols.h"
-#include "report/data_source.h"
+#include "report_engine/data_source.h"
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 

@@ -4,7 +4,7 @@
 // one on (the statement's column headings) are hidden while it prints, and
 // shown again as they were once it ends.
 
-#include "report/report.h"
+#include "report_engine/report.h"
 
 #include <functional>
 #include <vector>

@@ -29,12 +29,12 @@ std::optional<Decimal> quoteOn(double currency, const QDate& day)
 
 } // namespace
 
-CurrencyFacts lookUpCurrencyFacts(const ReportFilters& filtros)
+CurrencyFacts lookUpCurrencyFacts(const ReportFilters& filters)
 {
     CurrencyFacts facts;
-    facts.symbol = symbolOf(shownCurrency(filtros));
-    if (filtros.moeda == 1 && filtros.converterParaModo == 0 && filtros.dataCotacao.isValid())
-        facts.quote = quoteOn(filtros.converterPara, filtros.dataCotacao);
+    facts.symbol = symbolOf(shownCurrency(filters));
+    if (filters.moeda == 1 && filters.converterParaModo == 0 && filters.dataCotacao.isValid())
+        facts.quote = quoteOn(filters.converterPara, filters.dataCotacao);
     return facts;
 }
 

@@ -8,6 +8,6 @@ namespace korva {
 
 // The symbol of the line's currency, and in "Cotação do dia" the quote of
 // the target currency on the quote date (korva_fin.valor_indice).
-[[nodiscard]] CurrencyFacts lookUpCurrencyFacts(const ReportFilters& filtros);
+[[nodiscard]] CurrencyFacts lookUpCurrencyFacts(const ReportFilters& filters);
 
 } // namespace korva

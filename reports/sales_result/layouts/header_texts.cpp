@@ -14,27 +14,27 @@ QString headOfficeCaption(const HeaderTexts& header)
     return header.txtMatriz;
 }
 
-double shownCurrency(const ReportFilters& filtros)
+double shownCurrency(const ReportFilters& filters)
 {
-    return filtros.moeda == 1 ? filtros.converterPara : filtros.filtrarMoeda;
+    return filters.moeda == 1 ? filters.converterPara : filters.filtrarMoeda;
 }
 
-CurrencyLine currencyLine(const ReportFilters& filtros, const HeaderTexts& header, const CurrencyFacts& facts,
+CurrencyLine currencyLine(const ReportFilters& filters, const HeaderTexts& header, const CurrencyFacts& facts,
                           const NumberSymbols& symbols)
 {
-    if (filtros.moeda != 1)
+    if (filters.moeda != 1)
         return {QStringLiteral("Moeda:"), facts.symbol + QStringLiteral(" - ") + header.txtFiltrarMoeda};
 
     const DisplayFormat quoteFormat(formats::kQuote);
     CurrencyLine line{QStringLiteral("Moeda Convertida:"),
                       facts.symbol + QStringLiteral(" - ") + header.txtConverterPara};
-    if (filtros.converterParaModo == 0) {
-        line.text += QStringLiteral("      Data: ") + filtros.dataCotacao.toString(QStringLiteral("dd/MM/yyyy")) +
+    if (filters.converterParaModo == 0) {
+        line.text += QStringLiteral("      Data: ") + filters.dataCotacao.toString(QStringLiteral("dd/MM/yyyy")) +
                      QStringLiteral("      Valor Cotação: ") +
                      quoteFormat.formatNumber(facts.quote.value_or(Decimal()), symbols);
     } else {
         // The quote as typed, with every decimal the user gave it (at least two).
-        const Decimal typed = Decimal::fromDouble(filtros.valorCotacao);
+        const Decimal typed = Decimal::fromDouble(filters.valorCotacao);
         const DisplayFormat typedFormat(QStringLiteral("0.") + QString(std::max(2, typed.scale()), u'0'));
         line.text += QStringLiteral("      Data:           ") + QStringLiteral("      Valor Cotação: ") +
                      typedFormat.formatNumber(typed, symbols);

@@ -22,13 +22,13 @@ struct CurrencyLine {
 };
 
 // The currency the line shows: the filter currency or the conversion's target.
-[[nodiscard]] double shownCurrency(const ReportFilters& filtros);
+[[nodiscard]] double shownCurrency(const ReportFilters& filters);
 
 // "Moeda:" with "R$ - REAL"; converting, "Moeda Convertida:" with the target,
 // its quote date and the quote: the day's quote that the statement converted
 // at ("Cotação do dia"), or the typed one ("Utilizar Cotação no valor", with
 // blanks for the date).
-[[nodiscard]] CurrencyLine currencyLine(const ReportFilters& filtros, const HeaderTexts& header,
+[[nodiscard]] CurrencyLine currencyLine(const ReportFilters& filters, const HeaderTexts& header,
                                         const CurrencyFacts& facts, const NumberSymbols& symbols);
 
 struct SalesChecks {

@@ -2,7 +2,7 @@
 
 #include "data/query.h"
 #include "query_views/query_data_source.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 
 #include <QSet>
@@ -27,7 +27,7 @@ ItemQueries::ItemQueries(Database& database) : database_(database) {}
 
 ItemQueries::~ItemQueries() = default;
 
-void ItemQueries::appendMatching(std::vector<DrillItem>& out, const QString& name, const ReportFilters& filtros,
+void ItemQueries::appendMatching(std::vector<DrillItem>& out, const QString& name, const ReportFilters& filters,
                                  report::DataSource& lines, long long first, long long last,
                                  const QStringList& candidates, int sign,
                                  DrillItem (*itemOf)(const report::DataSource&))
@@ -37,7 +37,7 @@ void ItemQueries::appendMatching(std::vector<DrillItem>& out, const QString& nam
         query = std::make_unique<Query>(database_);
         query->setSql(sqlOf(name, KeyListSource::BoundArrays));
     }
-    AbrirConsulta(*query, filtros);
+    AbrirConsulta(*query, filters);
     QStringList fields;
     for (const QString& field : candidates)
         if (lines.fieldIndex(field) >= 0 && query->findField(field))
@@ -60,14 +60,14 @@ void ItemQueries::appendMatching(std::vector<DrillItem>& out, const QString& nam
     query->close();
 }
 
-DrillDown ItemQueries::productLine(report::DataSource& grid, long long row, const ReportFilters& filtros)
+DrillDown ItemQueries::productLine(report::DataSource& grid, long long row, const ReportFilters& filters)
 {
     DrillDown drill;
     const PositionKept kept(grid);
     grid.moveTo(row);
-    ReportFilters line = filtros;
+    ReportFilters line = filters;
     line.vFiltraLinhaProduto = 1;
-    line.listas.linhasProduto = {grid.value(u"SEQUENCIAL_LINHA").toDecimal().toString()};
+    line.keyLists.linhasProduto = {grid.value(u"SEQUENCIAL_LINHA").toDecimal().toString()};
     const QStringList fields{QStringLiteral("CIFRA_CONVERSAO"), QStringLiteral("NUMERO_TABELA")};
     appendMatching(drill.items, QStringLiteral("Q_Relatorio"), line, grid, row, row, fields, 1, &salesItem);
     appendMatching(drill.items, QStringLiteral("Q_Devolucoes"), line, grid, row, row, fields, -1, &returnsItem);

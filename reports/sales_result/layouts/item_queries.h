@@ -26,10 +26,10 @@ public:
     ItemQueries(const ItemQueries&) = delete;
     ItemQueries& operator=(const ItemQueries&) = delete;
 
-    // The rows of the query `name` opened for `filtros` whose key (the
+    // The rows of the query `name` opened for `filters` whose key (the
     // fields of `candidates` both hold) is that of one of the rows
     // [first, last] of `lines`, as items with `sign`. Throws DatabaseError.
-    void appendMatching(std::vector<DrillItem>& out, const QString& name, const ReportFilters& filtros,
+    void appendMatching(std::vector<DrillItem>& out, const QString& name, const ReportFilters& filters,
                         report::DataSource& lines, long long first, long long last, const QStringList& candidates,
                         int sign, DrillItem (*itemOf)(const report::DataSource&));
 
@@ -37,7 +37,7 @@ public:
     // Q_RelatorioSomenteResumo): the line's sales less its returns and bonus
     // sales, kept to the row's currency and price table; the row prints no
     // cost or margin.
-    DrillDown productLine(report::DataSource& grid, long long row, const ReportFilters& filtros);
+    DrillDown productLine(report::DataSource& grid, long long row, const ReportFilters& filters);
 
 private:
     Database& database_;

@@ -1,6 +1,6 @@
 #include "reports/sales_result/layouts/net_lines.h"
 
-#include "report/report.h"
+#include "report_engine/report.h"
 
 #include <array>
 
@@ -33,27 +33,29 @@ struct Rule {
 
 const Rule& ruleOf(NetLine line)
 {
-    static const Rule date{
-        {"vQtdeLiquida", "vPesoLiquido", "vVendaBrutaLiq", "vVendaLiquida", "vCustoTotalLiq", "vComissaoLiquida",
-         "vIcmsLiquido", "vPisCofinsLiq", "vSTIPILiq", "vBonificacao", "vDespesasAcessorias"},
-        {"QUANTIDADE_GERAL_DATA", "PESO_GERAL_DATA", "VENDA_BRUTA_GERAL_DATA", "TOTAL_VENDA_LIQUIDA_DATA",
-         "CUSTO_TOTAL_GERAL_DATA", "COMISSAO_GERAL_DATA", "ICMS_GERAL_DATA", "PIS_COFINS_GERAL_DATA",
-         "STIPI_GERAL_DATA", "DESCONTO_GERAL_DATA", "DESP_ACESSORIAS_GERAL_DATA"},
-        {"vPesoMedioLiq", "vMargemContrib", "vPercMargemContrib", "ppVariable3"}};
+    static const Rule date{.variables = {"vQtdeLiquida", "vPesoLiquido", "vVendaBrutaLiq", "vVendaLiquida",
+                                         "vCustoTotalLiq", "vComissaoLiquida", "vIcmsLiquido", "vPisCofinsLiq",
+                                         "vSTIPILiq", "vBonificacao", "vDespesasAcessorias"},
+                           .sales = {"QUANTIDADE_GERAL_DATA", "PESO_GERAL_DATA", "VENDA_BRUTA_GERAL_DATA",
+                                     "TOTAL_VENDA_LIQUIDA_DATA", "CUSTO_TOTAL_GERAL_DATA", "COMISSAO_GERAL_DATA",
+                                     "ICMS_GERAL_DATA", "PIS_COFINS_GERAL_DATA", "STIPI_GERAL_DATA",
+                                     "DESCONTO_GERAL_DATA", "DESP_ACESSORIAS_GERAL_DATA"},
+                           .derived = {"vPesoMedioLiq", "vMargemContrib", "vPercMargemContrib", "ppVariable3"}};
     // The period's totals bear the returns' names; by product the accessory
     // expenses' are DESP_ACESSORIAS_GERAL.
-    static const Rule byProduct{{"vQtdeSint", "vPesoSint", "vVendaBrutaSint", "vVendaLiqSint", "vCustoSint",
-                                 "vComissaoSint", "vIcmsSint", "vPisCofinsSint", "vSTIPISint", "vBonificacaoSint",
-                                 "vDespesasAcessoriasSint"},
-                                {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5],
-                                 kReturns[6], kReturns[7], kReturns[8], "DESCONTO_GERAL", "DESP_ACESSORIAS_GERAL"},
-                                {"vPrecoMedioSint", "vMargemContribSint", "vPercMargemContribSint", "ppVariable1"}};
+    static const Rule byProduct{
+        .variables = {"vQtdeSint", "vPesoSint", "vVendaBrutaSint", "vVendaLiqSint", "vCustoSint", "vComissaoSint",
+                      "vIcmsSint", "vPisCofinsSint", "vSTIPISint", "vBonificacaoSint", "vDespesasAcessoriasSint"},
+        .sales = {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5], kReturns[6],
+                  kReturns[7], kReturns[8], "DESCONTO_GERAL", "DESP_ACESSORIAS_GERAL"},
+        .derived = {"vPrecoMedioSint", "vMargemContribSint", "vPercMargemContribSint", "ppVariable1"}};
     static const Rule byClient{
-        {"vQtdeSintCli", "vPesoSintCli", "vVendaBrutaSintCli", "vVendaLiqSintCli", "vCustoSintCli", "vComissaoSintCli",
-         "vIcmsSintCli", "vPisCofinsSintCli", "vSTIPISintCli", "vBonificacaoSintCli", "vDespAcessoriasSintCli"},
-        {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5], kReturns[6], kReturns[7],
-         kReturns[8], "DESCONTO_GERAL", kReturns[10]},
-        {"vPesoMedioSintCli", "vMargemContribSintCli", "vPercMargemContribSintCli", "ppVariable2"}};
+        .variables = {"vQtdeSintCli", "vPesoSintCli", "vVendaBrutaSintCli", "vVendaLiqSintCli", "vCustoSintCli",
+                      "vComissaoSintCli", "vIcmsSintCli", "vPisCofinsSintCli", "vSTIPISintCli", "vBonificacaoSintCli",
+                      "vDespAcessoriasSintCli"},
+        .sales = {kReturns[0], kReturns[1], kReturns[2], kReturns[3], kReturns[4], kReturns[5], kReturns[6],
+                  kReturns[7], kReturns[8], "DESCONTO_GERAL", kReturns[10]},
+        .derived = {"vPesoMedioSintCli", "vMargemContribSintCli", "vPercMargemContribSintCli", "ppVariable2"}};
     switch (line) {
     case NetLine::Date: return date;
     case NetLine::PeriodByProduct: return byProduct;

@@ -171,8 +171,8 @@ void HeaderSteps::atReportStart()
 {
     loadLogoOnce();
     frame_.headOffice->setText(headOfficeCaption(print_->header));
-    const CurrencyFacts facts = print_->currencyFacts ? *print_->currencyFacts : lookUpCurrencyFacts(print_->filtros);
-    const CurrencyLine line = currencyLine(print_->filtros, print_->header, facts, NumberSymbols::of(QLocale()));
+    const CurrencyFacts facts = print_->currencyFacts ? *print_->currencyFacts : lookUpCurrencyFacts(print_->filters);
+    const CurrencyLine line = currencyLine(print_->filters, print_->header, facts, NumberSymbols::of(QLocale()));
     frame_.currencyCaption->setText(line.caption);
     frame_.currencyText->setText(line.text);
     const QString day = QStringLiteral("dd/MM/yyyy");
@@ -180,13 +180,13 @@ void HeaderSteps::atReportStart()
     frame_.layout->setDocumentInfo(
         {QStringLiteral("Demonstrativo de Resultado de Venda"),
          QStringLiteral("Período: %1 a %2")
-             .arg(print_->filtros.dataInicial.toString(day), print_->filtros.dataFinal.toString(day)),
+             .arg(print_->filters.dataInicial.toString(day), print_->filters.dataFinal.toString(day)),
          user ? QString::fromLocal8Bit(user->pw_name) : QString()});
 }
 
 void HeaderSteps::setSalesChecks()
 {
-    if (const auto checks = salesChecks(print_->filtros.vendas)) {
+    if (const auto checks = salesChecks(print_->filters.vendas)) {
         frame_.vendas->setChecked(checks->vendas);
         frame_.transferencia->setChecked(checks->transferencia);
     }

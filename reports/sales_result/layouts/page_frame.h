@@ -6,7 +6,7 @@
 // that fill the header in: the logo once per window, the head office, the
 // currency line, the boxes.
 
-#include "report/report.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/statement_print.h"
 
 namespace korva {

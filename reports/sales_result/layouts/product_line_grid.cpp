@@ -27,21 +27,21 @@ const std::array<Column, kColumns>& columns()
 {
     using namespace formats;
     static const std::array<Column, kColumns> table{{
-        {"Linha Produto", "DESCRICAO_LINHA", {}, false},
-        {"Moeda", "CIFRA_CONVERSAO", {}, false},
-        {"Qtde", "QUANTIDADE_FAT", kWhole, true},
-        {"Peso", "PESO_FAT", kThree, true},
-        {"Venda Bruta", "TOTAL_VENDA_BRUTA_FAT", kTwo, true},
-        {"Venda Líquida", "TOTAL_VENDA_FAT", kTwo, true},
-        {"Qtde", "QUANTIDADE_DEV", kWhole, true},
-        {"Peso", "PESO_DEV", kThree, true},
-        {"Valor Bruto", "TOTAL_VENDA_BRUTA_DEV", kTwo, true},
-        {"Valor Líquido", "TOTAL_VENDA_DEV", kTwo, true},
-        {"Qtde", "QUANTIDADE_LIQUIDA", kWhole, true},
-        {"Peso", "PESO_LIQUIDO", kThree, true},
-        {"Total Bruto", "TOTAL_VENDA_BRUTA", kTwo, true},
-        {"Total Líquido", "TOTAL_VENDA_LIQUIDA", kTwo, true},
-        {"Médio Bruto", "TOTAL_MEDIO_BRUTO", kTwo, false},
+        {.heading = "Linha Produto", .field = "DESCRICAO_LINHA", .format = {}, .sum = false},
+        {.heading = "Moeda", .field = "CIFRA_CONVERSAO", .format = {}, .sum = false},
+        {.heading = "Qtde", .field = "QUANTIDADE_FAT", .format = kWhole, .sum = true},
+        {.heading = "Peso", .field = "PESO_FAT", .format = kThree, .sum = true},
+        {.heading = "Venda Bruta", .field = "TOTAL_VENDA_BRUTA_FAT", .format = kTwo, .sum = true},
+        {.heading = "Venda Líquida", .field = "TOTAL_VENDA_FAT", .format = kTwo, .sum = true},
+        {.heading = "Qtde", .field = "QUANTIDADE_DEV", .format = kWhole, .sum = true},
+        {.heading = "Peso", .field = "PESO_DEV", .format = kThree, .sum = true},
+        {.heading = "Valor Bruto", .field = "TOTAL_VENDA_BRUTA_DEV", .format = kTwo, .sum = true},
+        {.heading = "Valor Líquido", .field = "TOTAL_VENDA_DEV", .format = kTwo, .sum = true},
+        {.heading = "Qtde", .field = "QUANTIDADE_LIQUIDA", .format = kWhole, .sum = true},
+        {.heading = "Peso", .field = "PESO_LIQUIDO", .format = kThree, .sum = true},
+        {.heading = "Total Bruto", .field = "TOTAL_VENDA_BRUTA", .format = kTwo, .sum = true},
+        {.heading = "Total Líquido", .field = "TOTAL_VENDA_LIQUIDA", .format = kTwo, .sum = true},
+        {.heading = "Médio Bruto", .field = "TOTAL_MEDIO_BRUTO", .format = kTwo, .sum = false},
     }};
     return table;
 }
@@ -52,8 +52,9 @@ struct ColumnGroup {
     int first;
     int last;
 };
-constexpr ColumnGroup kGroups[] = {
-    {"(+) Faturamento", 2, 5}, {"(-) Devolução/Bonificação", 6, 9}, {"(=) Total", 10, 14}};
+constexpr ColumnGroup kGroups[] = {{.heading = "(+) Faturamento", .first = 2, .last = 5},
+                                   {.heading = "(-) Devolução/Bonificação", .first = 6, .last = 9},
+                                   {.heading = "(=) Total", .first = 10, .last = 14}};
 
 // The value's box inside its cell: the description from its own left, the
 // currency and the numbers up to the cell's right border.
@@ -69,21 +70,21 @@ Align alignOf(int column) { return column == 0 ? Align::Left : Align::Right; }
 const Placement& byProductSummary()
 {
     static const Placement p{{{
-        {0.0, 54.5, 2.1},
-        {54.2, 9.0, 55.0},
-        {62.9, 11.6, 63.7},
-        {74.3, 18.0, 75.1},
-        {92.0, 23.3, 92.8},
-        {115.0, 23.5, 115.8},
-        {138.3, 12.4, 139.1},
-        {150.6, 14.8, 151.4},
-        {165.2, 15.9, 166.0},
-        {180.7, 18.4, 181.5},
-        {199.0, 10.8, 199.8},
-        {209.5, 16.7, 210.3},
-        {225.9, 19.3, 226.7},
-        {245.0, 19.6, 245.8},
-        {264.4, 20.4, 265.2},
+        {.left = 0.0, .width = 54.5, .valueLeft = 2.1},
+        {.left = 54.2, .width = 9.0, .valueLeft = 55.0},
+        {.left = 62.9, .width = 11.6, .valueLeft = 63.7},
+        {.left = 74.3, .width = 18.0, .valueLeft = 75.1},
+        {.left = 92.0, .width = 23.3, .valueLeft = 92.8},
+        {.left = 115.0, .width = 23.5, .valueLeft = 115.8},
+        {.left = 138.3, .width = 12.4, .valueLeft = 139.1},
+        {.left = 150.6, .width = 14.8, .valueLeft = 151.4},
+        {.left = 165.2, .width = 15.9, .valueLeft = 166.0},
+        {.left = 180.7, .width = 18.4, .valueLeft = 181.5},
+        {.left = 199.0, .width = 10.8, .valueLeft = 199.8},
+        {.left = 209.5, .width = 16.7, .valueLeft = 210.3},
+        {.left = 225.9, .width = 19.3, .valueLeft = 226.7},
+        {.left = 245.0, .width = 19.6, .valueLeft = 245.8},
+        {.left = 264.4, .width = 20.4, .valueLeft = 265.2},
     }}};
     return p;
 }
@@ -91,21 +92,21 @@ const Placement& byProductSummary()
 const Placement& summaryOnly()
 {
     static const Placement p{{{
-        {0.0, 54.5, 2.1},
-        {54.2, 9.0, 55.0},
-        {63.0, 11.6, 63.8},
-        {74.3, 18.0, 75.1},
-        {92.1, 23.3, 92.9},
-        {115.1, 23.5, 116.2},
-        {138.4, 12.4, 139.4},
-        {150.5, 14.8, 151.1},
-        {165.1, 15.9, 165.6},
-        {180.7, 18.4, 182.0},
-        {199.0, 10.8, 200.0},
-        {209.6, 16.7, 210.3},
-        {226.0, 19.3, 226.7},
-        {245.0, 19.6, 246.1},
-        {264.3, 20.4, 265.4},
+        {.left = 0.0, .width = 54.5, .valueLeft = 2.1},
+        {.left = 54.2, .width = 9.0, .valueLeft = 55.0},
+        {.left = 63.0, .width = 11.6, .valueLeft = 63.8},
+        {.left = 74.3, .width = 18.0, .valueLeft = 75.1},
+        {.left = 92.1, .width = 23.3, .valueLeft = 92.9},
+        {.left = 115.1, .width = 23.5, .valueLeft = 116.2},
+        {.left = 138.4, .width = 12.4, .valueLeft = 139.4},
+        {.left = 150.5, .width = 14.8, .valueLeft = 151.1},
+        {.left = 165.1, .width = 15.9, .valueLeft = 165.6},
+        {.left = 180.7, .width = 18.4, .valueLeft = 182.0},
+        {.left = 199.0, .width = 10.8, .valueLeft = 200.0},
+        {.left = 209.6, .width = 16.7, .valueLeft = 210.3},
+        {.left = 226.0, .width = 19.3, .valueLeft = 226.7},
+        {.left = 245.0, .width = 19.6, .valueLeft = 246.1},
+        {.left = 264.3, .width = 20.4, .valueLeft = 265.4},
     }}};
     return p;
 }

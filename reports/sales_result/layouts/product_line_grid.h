@@ -5,7 +5,7 @@
 // line and currency, the sums of the columns with the overall average
 // gross price per kilogram.
 
-#include "report/band.h"
+#include "report_engine/band.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "reports/sales_result/layouts/drill_down.h"
 
-#include "report/data_source.h"
+#include "report_engine/data_source.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 #include "reports/sales_result/layouts/page_frame.h"
 
@@ -97,12 +97,12 @@ ReturnsList addReturnsList(Section& section, const ReturnsListDesign& design, co
     addTypeHeader(type.header(), design, columns, currency);
 
     list.reason = &section.addGroup(QStringLiteral("MOTIVO_DEVOLUCAO_BO"));
-    list.reason->setKeepTogether(design.reasonKeptTogether);
+    list.reason->setKeepTogether(design.reasonLines == ReasonLines::KeptTogether);
     list.reason->setRepeatHeader(true);
     list.reason->header().setHeight(5.0);
     list.reason->header().addField({design.reasonLeft, 1.0, 120, 3.6}, QStringLiteral("MOTIVO_DEVOLUCAO_BO"),
                                    design.reasonFont);
-    if (design.byClient)
+    if (design.clientGroups == ClientGroups::InsideReason)
         addClientGroup(section.addGroup(QStringLiteral("DESCRICAO_CLIENTE")), totals);
 
     columns.addDetail(section.detail(), currency);

@@ -5,11 +5,16 @@
 // returns-only layouts.
 
 #include "reports/sales_result/layouts/returns_columns.h"
-#include "report/section.h"
+#include "report_engine/section.h"
 
 #include <optional>
 
 namespace korva {
+
+// Whether a reason's lines start a new page rather than break across one.
+enum class ReasonLines { MayBreak, KeptTogether };
+// Whether the lines of a reason are grouped by client.
+enum class ClientGroups { None, InsideReason };
 
 struct ReturnsListDesign {
     ReturnsWording wording;
@@ -19,8 +24,8 @@ struct ReturnsListDesign {
     report::Font typeFont;
     double reasonLeft;
     report::Font reasonFont;
-    bool reasonKeptTogether;
-    bool byClient; // a client group inside the reason
+    ReasonLines reasonLines;
+    ClientGroups clientGroups;
 
     // The total bands: heights, rule, caption and sums; captions end with a
     // colon right-aligned before the quantity column, or start at the margin

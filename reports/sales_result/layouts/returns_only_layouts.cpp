@@ -25,7 +25,15 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 ReturnsListDesign::Totals totals(bool periodTotals)
 {
     const Font bold = Font::arial(5).bolded();
-    return {5.0, 5.0, 5.0, 0.3, 1.0, 1.3, false, bold, periodTotals ? Font::arial(5) : bold};
+    return {.reasonHeight = 5.0,
+            .typeHeight = 5.0,
+            .listHeight = 5.0,
+            .rule = 0.3,
+            .captionTop = 1.0,
+            .sumsTop = 1.3,
+            .colonBeforeQuantity = false,
+            .sumsFont = bold,
+            .listSumsFont = periodTotals ? Font::arial(5) : bold};
 }
 
 const ReturnsOnlyLayout::Design& designOf(ReturnsOnly which)
@@ -34,31 +42,68 @@ const ReturnsOnlyLayout::Design& designOf(ReturnsOnly which)
     const Font bold7 = Font::arial(7).bolded();
     const Font bold8 = Font::arial(8).bolded();
     static const D analitico{
-        QStringLiteral("ppReportDevAnalitico"),
-        QStringLiteral("Q_Devolucoes"),
-        {QStringLiteral("ppLabel540"), QStringLiteral("ppLabel905"), QStringLiteral("ppTabelaPrecoDevAnalitico")},
-        {QStringLiteral("ppLabel864"), QStringLiteral("ppLabel800"), QStringLiteral("ppDBText422")},
-        FramePlacement{55.0, 170.1, 110.0, 5.0},
-        50.3,
-        {ReturnsWording::Analytic, HeadingRows{{0.8, 3.7, 6.6}, 10.1}, bold7, 10.8, bold7, true, false, totals(false),
-         false, std::nullopt}};
+        .name = QStringLiteral("ppReportDevAnalitico"),
+        .source = QStringLiteral("Q_Devolucoes"),
+        .captions = {.company = QStringLiteral("ppLabel540"),
+                     .productLine = QStringLiteral("ppLabel905"),
+                     .priceTable = QStringLiteral("ppTabelaPrecoDevAnalitico")},
+        .currency = {.tabelaHeading = QStringLiteral("ppLabel864"),
+                     .heading = QStringLiteral("ppLabel800"),
+                     .field = QStringLiteral("ppDBText422")},
+        .frame = {.headerHeight = 55.0, .rightValues = 170.1, .salesBox = 110.0, .footerHeight = 5.0},
+        .barTop = 50.3,
+        .list = {.wording = ReturnsWording::Analytic,
+                 .headingsPerType = HeadingRows{.tops = {0.8, 3.7, 6.6}, .rule = 10.1},
+                 .typeFont = bold7,
+                 .reasonLeft = 10.8,
+                 .reasonFont = bold7,
+                 .reasonLines = ReasonLines::KeptTogether,
+                 .clientGroups = ClientGroups::None,
+                 .totals = totals(false),
+                 .periodTotals = false,
+                 .bonificacaoEnd = std::nullopt}};
     static const D sintetico{
-        QStringLiteral("ppReportDevSintetico"),
-        QStringLiteral("Q_DevolucaoSintetico"),
-        {QStringLiteral("ppLabel607"), QStringLiteral("ppLabel907"), QStringLiteral("ppTabelaPrecoDevSintetico")},
-        {QStringLiteral("ppLabel867"), QStringLiteral("ppLabel804"), QStringLiteral("ppDBText427")},
-        FramePlacement{65.1, 167.7, 110.0, 5.0},
-        50.0,
-        {ReturnsWording::ByProduct, std::nullopt, bold7, 8.2, bold7, true, false, totals(true), true, 215.9}};
+        .name = QStringLiteral("ppReportDevSintetico"),
+        .source = QStringLiteral("Q_DevolucaoSintetico"),
+        .captions = {.company = QStringLiteral("ppLabel607"),
+                     .productLine = QStringLiteral("ppLabel907"),
+                     .priceTable = QStringLiteral("ppTabelaPrecoDevSintetico")},
+        .currency = {.tabelaHeading = QStringLiteral("ppLabel867"),
+                     .heading = QStringLiteral("ppLabel804"),
+                     .field = QStringLiteral("ppDBText427")},
+        .frame = {.headerHeight = 65.1, .rightValues = 167.7, .salesBox = 110.0, .footerHeight = 5.0},
+        .barTop = 50.0,
+        .list = {.wording = ReturnsWording::ByProduct,
+                 .headingsPerType = std::nullopt,
+                 .typeFont = bold7,
+                 .reasonLeft = 8.2,
+                 .reasonFont = bold7,
+                 .reasonLines = ReasonLines::KeptTogether,
+                 .clientGroups = ClientGroups::None,
+                 .totals = totals(true),
+                 .periodTotals = true,
+                 .bonificacaoEnd = 215.9}};
     static const D sinteticoCliente{
-        QStringLiteral("ppReportDevSinteticoCliente"),
-        QStringLiteral("Q_DevolucaoSinteticoCliente"),
-        {QStringLiteral("ppLabel685"), QStringLiteral("ppLabel909"),
-         QStringLiteral("ppTabelaPrecoDevSinteticoCliente")},
-        {QStringLiteral("ppLabel870"), QStringLiteral("ppLabel807"), QStringLiteral("ppDBText434")},
-        FramePlacement{65.4, 175.9, 112.0, 5.0},
-        50.0,
-        {ReturnsWording::ByClient, std::nullopt, bold8, 6.1, bold8, true, true, totals(true), true, std::nullopt}};
+        .name = QStringLiteral("ppReportDevSinteticoCliente"),
+        .source = QStringLiteral("Q_DevolucaoSinteticoCliente"),
+        .captions = {.company = QStringLiteral("ppLabel685"),
+                     .productLine = QStringLiteral("ppLabel909"),
+                     .priceTable = QStringLiteral("ppTabelaPrecoDevSinteticoCliente")},
+        .currency = {.tabelaHeading = QStringLiteral("ppLabel870"),
+                     .heading = QStringLiteral("ppLabel807"),
+                     .field = QStringLiteral("ppDBText434")},
+        .frame = {.headerHeight = 65.4, .rightValues = 175.9, .salesBox = 112.0, .footerHeight = 5.0},
+        .barTop = 50.0,
+        .list = {.wording = ReturnsWording::ByClient,
+                 .headingsPerType = std::nullopt,
+                 .typeFont = bold8,
+                 .reasonLeft = 6.1,
+                 .reasonFont = bold8,
+                 .reasonLines = ReasonLines::KeptTogether,
+                 .clientGroups = ClientGroups::InsideReason,
+                 .totals = totals(true),
+                 .periodTotals = true,
+                 .bonificacaoEnd = std::nullopt}};
     switch (which) {
     case ReturnsOnly::Analitico: return analitico;
     case ReturnsOnly::Sintetico: return sintetico;
@@ -101,7 +146,7 @@ void ReturnsOnlyLayout::reportBeforePrint()
 {
     header_.atReportStart();
     restoreReconciliationHeader();
-    list_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    list_.reason->setVisible(print_.filters.quebraMotivoDevolucao);
     // No page-header step here: the boxes are set once.
     header_.setSalesChecks();
 }

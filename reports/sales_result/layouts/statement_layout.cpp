@@ -2,7 +2,7 @@
 
 #include "data/query.h"
 #include "reports/sales_result/layouts/reconciliation/header_lines.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace korva {
 
@@ -44,12 +44,12 @@ std::optional<std::pair<comparison::Comparison, comparison::Periods>> StatementL
     Query& atual = context_.query(QStringLiteral("Q_Comparativo"));
     Query& anterior = context_.query(QStringLiteral("Q_ComparativoAnterior"));
     if (open) {
-        AbrirConsulta(atual, print.filtros);
-        AbrirConsulta(anterior, print.filtros, print.compararInicial, print.compararFinal);
+        AbrirConsulta(atual, print.filters);
+        AbrirConsulta(anterior, print.filters, print.compararInicial, print.compararFinal);
     }
     return std::make_pair(
         comparison::compare(atual, anterior),
-        comparison::Periods{comparison::periodText(print.filtros.dataInicial, print.filtros.dataFinal),
+        comparison::Periods{comparison::periodText(print.filters.dataInicial, print.filters.dataFinal),
                             comparison::periodText(print.compararInicial, print.compararFinal)});
 }
 
@@ -57,7 +57,7 @@ std::array<std::vector<comparison::Line>, 3> StatementLayout::periodLines(bool o
 {
     Query& atual = context_.query(QStringLiteral("Q_Comparativo"));
     if (open)
-        AbrirConsulta(atual, context_.print->filtros);
+        AbrirConsulta(atual, context_.print->filters);
     return comparison::readPeriod(atual);
 }
 

@@ -3,8 +3,8 @@
 // window's queries, and the items the run writes into (the three filter
 // captions, the currency or price-table column).
 
-#include "report/display_list.h"
-#include "report/report.h"
+#include "report_engine/display_list.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/comparison/comparison_page.h"
 #include "reports/sales_result/layouts/comparison/margin_chart.h"
 #include "reports/sales_result/layouts/drill_down.h"

@@ -31,9 +31,9 @@ struct CurrencyFacts {
 };
 
 struct StatementPrint {
-    ReportFilters filtros;
+    ReportFilters filters;
     HeaderTexts header;
-    // The reconciliation's item sums were opened for filtros before the
+    // The reconciliation's item sums were opened for the filters before the
     // printing (beside the statement's queries): its first pass reads them.
     bool itemSumsOpen = false;
     // The period compared with (invalid dates: no comparison), and whether
@@ -42,8 +42,9 @@ struct StatementPrint {
     QDate compararInicial;
     QDate compararFinal;
     bool comparisonOpen = false;
-    // Looked up before the statement's queries ran, when its connection then
-    // reads their rows while the pages are made; otherwise at each report start.
+    // Looked up before the pages are made (by the window, korva_report and
+    // the benchmarks); a caller that hands none has them looked up at each
+    // report start.
     std::optional<CurrencyFacts> currencyFacts;
 };
 

@@ -4,7 +4,7 @@
 // that print under them ("Total Cliente:", "Total Geral:", "Total
 // Líquido:") with their percentage lines.
 
-#include "report/band.h"
+#include "report_engine/band.h"
 #include "reports/sales_result/layouts/returns_columns.h"
 
 #include <QString>

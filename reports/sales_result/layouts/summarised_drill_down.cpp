@@ -32,13 +32,13 @@ void SummarisedLayout::appendItems(DrillDown& drill, long long first, long long 
                        QStringLiteral("NUMERO_TABELA"), QStringLiteral("UNIDADE")};
     if (statement_ == summarised::Statement::ByClient)
         fields << QStringLiteral("DESCRICAO_CLIENTE");
-    ReportFilters filtros = print_.filtros;
+    ReportFilters filters = print_.filters;
     if (first == last) { // one product: the server keeps to it
         const PositionKept kept(main_);
         main_.moveTo(first);
-        filtros.codigoProduto = main_.value(u"CODIGO_PRODUTO").toDouble();
+        filters.codigoProduto = main_.value(u"CODIGO_PRODUTO").toDouble();
     }
-    itemQueries().appendMatching(drill.items, QStringLiteral("Q_Relatorio"), filtros, main_, first, last, fields, sign,
+    itemQueries().appendMatching(drill.items, QStringLiteral("Q_Relatorio"), filters, main_, first, last, fields, sign,
                                  &salesItem);
 }
 
@@ -72,7 +72,7 @@ std::optional<DrillDown> SummarisedLayout::drillDown(const LineRows& line, doubl
     case TraceId::ProductLineSummary:
         if (!productLines_)
             return std::nullopt;
-        return itemQueries().productLine(*productLines_, line.first, print_.filtros);
+        return itemQueries().productLine(*productLines_, line.first, print_.filters);
     case TraceId::ClientTotal:
         appendItems(drill, line.first, line.last, 1);
         main_.moveTo(line.last);

@@ -3,7 +3,7 @@
 #include "data/query.h"
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/product_line_grid.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 namespace korva {
 
@@ -38,7 +38,15 @@ constexpr Pen kRule{QColor(0, 0, 0), 0.75};
 // quantity column, the group sums in `sums`, the period's totals in Arial 5.
 ReturnsListDesign::Totals blockTotals(const Font& sums)
 {
-    return {5.0, 5.0, 5.0, 0.3, 1.0, 1.3, true, sums, Font::arial(5)};
+    return {.reasonHeight = 5.0,
+            .typeHeight = 5.0,
+            .listHeight = 5.0,
+            .rule = 0.3,
+            .captionTop = 1.0,
+            .sumsTop = 1.3,
+            .colonBeforeQuantity = true,
+            .sumsFont = sums,
+            .listSumsFont = Font::arial(5)};
 }
 
 const SummarisedLayout::Design& designOf(Statement which)
@@ -46,39 +54,74 @@ const SummarisedLayout::Design& designOf(Statement which)
     using D = SummarisedLayout::Design;
     const Font bold7 = Font::arial(7).bolded();
     const Font bold8 = Font::arial(8).bolded();
-    static const D byProduct{
-        Statement::ByProduct,
-        QStringLiteral("PPR_ResultadoVendaSintetico"),
-        QStringLiteral("Q_RelatorioSintetico"),
-        QStringLiteral("Q_DevolucaoSintetico"),
-        {QStringLiteral("ppLabel130"), QStringLiteral("ppLabel908"),
-         QStringLiteral("ppTabelaPrecoResultVendaSintetico")},
-        {QStringLiteral("ppLabel868"), QStringLiteral("ppLabel801"), QStringLiteral("ppDBText428")},
-        {QStringLiteral("ppLabel869"), QStringLiteral("ppLabel802"), QStringLiteral("ppDBText432")},
-        FramePlacement{60.6, 167.7, 109.7, 5.0, 89.7, true},
-        NetLine::PeriodByProduct,
-        35.5,
-        15.1,
-        HeadingRows{{5.8, 8.3, 10.8}, 14.1},
-        {ReturnsWording::SummarisedByProduct, std::nullopt, bold7, 2.9, bold7, true, false,
-         blockTotals(Font::arial(5).bolded()), true, 194.5},
-        true};
-    static const D byClient{Statement::ByClient,
-                            QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
-                            QStringLiteral("Q_RelatorioSinteticoCliente"),
-                            QStringLiteral("Q_DevolucaoSinteticoCliente"),
-                            {QStringLiteral("ppLabel197"), QStringLiteral("ppLabel910"),
-                             QStringLiteral("ppTabelaPrecoVendaSinteticoCliente")},
-                            {QStringLiteral("ppLabel871"), QStringLiteral("ppLabel805"), QStringLiteral("ppDBText435")},
-                            {QStringLiteral("ppLabel872"), QStringLiteral("ppLabel806"), QStringLiteral("ppDBText436")},
-                            FramePlacement{60.9, 178.3, 111.5, 5.0, 89.7, true},
-                            NetLine::PeriodByClient,
-                            30.4,
-                            18.5,
-                            HeadingRows{{7.2, 10.5, 13.8}, 17.5},
-                            {ReturnsWording::SummarisedByClient, std::nullopt, bold8, 2.9, bold8, true, true,
-                             blockTotals(Font::arial(5)), true, std::nullopt},
-                            false};
+    static const D byProduct{.statement = Statement::ByProduct,
+                             .name = QStringLiteral("PPR_ResultadoVendaSintetico"),
+                             .main = QStringLiteral("Q_RelatorioSintetico"),
+                             .returns = QStringLiteral("Q_DevolucaoSintetico"),
+                             .captions = {.company = QStringLiteral("ppLabel130"),
+                                          .productLine = QStringLiteral("ppLabel908"),
+                                          .priceTable = QStringLiteral("ppTabelaPrecoResultVendaSintetico")},
+                             .salesCurrency = {.tabelaHeading = QStringLiteral("ppLabel868"),
+                                               .heading = QStringLiteral("ppLabel801"),
+                                               .field = QStringLiteral("ppDBText428")},
+                             .returnsCurrency = {.tabelaHeading = QStringLiteral("ppLabel869"),
+                                                 .heading = QStringLiteral("ppLabel802"),
+                                                 .field = QStringLiteral("ppDBText432")},
+                             .frame = {.headerHeight = 60.6,
+                                       .rightValues = 167.7,
+                                       .salesBox = 109.7,
+                                       .footerHeight = 5.0,
+                                       .userLeft = 89.7,
+                                       .closingRule = true},
+                             .net = NetLine::PeriodByProduct,
+                             .summaryHeight = 35.5,
+                             .returnsTitle = 15.1,
+                             .returnsHeadings = {.tops = {5.8, 8.3, 10.8}, .rule = 14.1},
+                             .list = {.wording = ReturnsWording::SummarisedByProduct,
+                                      .headingsPerType = std::nullopt,
+                                      .typeFont = bold7,
+                                      .reasonLeft = 2.9,
+                                      .reasonFont = bold7,
+                                      .reasonLines = ReasonLines::KeptTogether,
+                                      .clientGroups = ClientGroups::None,
+                                      .totals = blockTotals(Font::arial(5).bolded()),
+                                      .periodTotals = true,
+                                      .bonificacaoEnd = 194.5},
+                             .productLines = true};
+    static const D byClient{.statement = Statement::ByClient,
+                            .name = QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
+                            .main = QStringLiteral("Q_RelatorioSinteticoCliente"),
+                            .returns = QStringLiteral("Q_DevolucaoSinteticoCliente"),
+                            .captions = {.company = QStringLiteral("ppLabel197"),
+                                         .productLine = QStringLiteral("ppLabel910"),
+                                         .priceTable = QStringLiteral("ppTabelaPrecoVendaSinteticoCliente")},
+                            .salesCurrency = {.tabelaHeading = QStringLiteral("ppLabel871"),
+                                              .heading = QStringLiteral("ppLabel805"),
+                                              .field = QStringLiteral("ppDBText435")},
+                            .returnsCurrency = {.tabelaHeading = QStringLiteral("ppLabel872"),
+                                                .heading = QStringLiteral("ppLabel806"),
+                                                .field = QStringLiteral("ppDBText436")},
+                            .frame = {.headerHeight = 60.9,
+                                      .rightValues = 178.3,
+                                      .salesBox = 111.5,
+                                      .footerHeight = 5.0,
+                                      .userLeft = 89.7,
+                                      .closingRule = true},
+                            .net = NetLine::PeriodByClient,
+                            .summaryHeight = 30.4,
+                            .returnsTitle = 18.5,
+                            .returnsHeadings = {.tops = {7.2, 10.5, 13.8}, .rule = 17.5},
+                            .list = {.wording = ReturnsWording::SummarisedByClient,
+                                     .headingsPerType = std::nullopt,
+                                     .typeFont = bold8,
+                                     .reasonLeft = 2.9,
+                                     .reasonFont = bold8,
+                                     .reasonLines = ReasonLines::KeptTogether,
+                                     .clientGroups = ClientGroups::InsideReason,
+                                     .totals = blockTotals(Font::arial(5)),
+                                     .periodTotals = true,
+                                     .bonificacaoEnd = std::nullopt},
+                            .productLines = false};
     return which == Statement::ByProduct ? byProduct : byClient;
 }
 
@@ -192,7 +235,7 @@ void SummarisedLayout::reportBeforePrint()
 {
     header_.atReportStart();
     restoreReconciliationHeader();
-    returnsList_.reason->setVisible(print_.filtros.quebraMotivoDevolucao);
+    returnsList_.reason->setVisible(print_.filters.quebraMotivoDevolucao);
     if (report_.pass() == 1)
         returnsOpened_ = false;
 }
@@ -204,13 +247,13 @@ void SummarisedLayout::pageHeaderBeforePrint() { header_.setSalesChecks(); }
 void SummarisedLayout::summaryBeforePrint()
 {
     if (!returnsOpened_) {
-        AbrirConsulta(returns_.query(), print_.filtros);
+        AbrirConsulta(returns_.query(), print_.filters);
         returnsOpened_ = true;
     }
     setVariables(report_, netValues(design_.net, main_, returns_));
 }
 
-void SummarisedLayout::openSummarySources() { AbrirConsulta(returns_.query(), print_.filtros); }
+void SummarisedLayout::openSummarySources() { AbrirConsulta(returns_.query(), print_.filters); }
 
 void SummarisedLayout::typeFooterBeforePrint() { returnsList_.typeCaption->setText(typeTotalCaption(returns_)); }
 

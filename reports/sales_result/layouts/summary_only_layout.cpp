@@ -58,7 +58,7 @@ std::optional<DrillDown> SummaryOnlyLayout::drillDown(const report::LineRows& li
         return std::nullopt;
     if (!itemQueries_)
         itemQueries_ = std::make_unique<ItemQueries>(source_.query().database());
-    return itemQueries_->productLine(source_, line.first, print_.filtros);
+    return itemQueries_->productLine(source_, line.first, print_.filters);
 }
 
 } // namespace korva

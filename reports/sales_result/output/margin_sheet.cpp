@@ -3,7 +3,7 @@
 #include "export/export_cells.h"
 #include "export/sheet_rows.h"
 #include "numbers/display_format.h"
-#include "report/value.h"
+#include "report_engine/value.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 namespace korva {

@@ -1,6 +1,6 @@
 #include "reports/sales_result/output/reconciliation_rows.h"
 
-#include "report/memory_data_source.h"
+#include "report_engine/memory_data_source.h"
 
 #include <optional>
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"

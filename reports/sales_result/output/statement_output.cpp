@@ -7,17 +7,17 @@
 
 namespace korva {
 
-StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, const RunState& run,
+StatementLayout* readyToPrint(RunLayouts& layouts, StatementPrint& print, const RunState& run,
                               const HeaderTexts& header)
 {
-    layouts.writeCaptions(run.listas.EmpresasCabecalho, run.listas.LinhaProdutoCabecalho,
-                          run.listas.TabelaPrecoCabecalho);
-    layouts.showCurrencyOrPriceTable(run.filtros.exibirTabelaPreco);
-    print.filtros = run.filtros;
+    layouts.all().writeCaptions(run.keyLists.EmpresasCabecalho, run.keyLists.LinhaProdutoCabecalho,
+                                run.keyLists.TabelaPrecoCabecalho);
+    layouts.all().showCurrencyOrPriceTable(run.filters.exibirTabelaPreco);
+    print.filters = run.filters;
     print.header = header;
     print.compararInicial = run.comparacao ? run.comparacao->inicial : QDate();
     print.compararFinal = run.comparacao ? run.comparacao->final : QDate();
-    return run.job ? layouts.find(run.job->layout) : nullptr;
+    return run.job ? &layouts[run.job->layout] : nullptr;
 }
 
 QString layoutSource(const PrintJob& job) { return job.returnsOnly ? job.queries.back() : job.queries.front(); }

@@ -5,17 +5,18 @@
 // statement as a spreadsheet.
 
 #include "export/report_sheet.h"
-#include <QScopeGuard>
-#include "reports/sales_result/layouts/statement_layouts.h"
+#include "reports/sales_result/output/run_layouts.h"
 #include "reports/sales_result/run/statement_run.h"
+
+#include <QScopeGuard>
 
 namespace korva {
 
 // The company, product-line and price-table captions and the currency or
 // price-table column into every layout; the run's filters and the window's
-// header texts into `print`. Returns the job's layout; null when there is
-// none of its name (or no job).
-StatementLayout* readyToPrint(StatementLayouts& layouts, StatementPrint& print, const RunState& run,
+// header texts into `print`. Returns the job's layout; null when the run
+// left no job.
+StatementLayout* readyToPrint(RunLayouts& layouts, StatementPrint& print, const RunState& run,
                               const HeaderTexts& header);
 
 // The query the job's layout prints: the report type's first query, or its

@@ -79,7 +79,7 @@ bool buildCompanyList(Query& qEmpresa, const QString& dbeEmpresa, KeyListFlags& 
     ensureSql(qEmpresa, "Q_Empresa");
     int count = 0;
     flags.EmpresasCabecalho.clear();
-    KeyList list(kCompanyKey, source, flags.valores.empresas);
+    KeyList list(kCompanyKey, source, flags.values.empresas);
     if (dbeEmpresa.trimmed().isEmpty()) {
         flags.Empresa = 0;
         flags.EmpresasCabecalho = QStringLiteral("<Todas>");
@@ -117,7 +117,7 @@ void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& fla
 {
     flags.vFiltraLinhaProduto = 0;
     flags.LinhaProdutoCabecalho.clear();
-    KeyList list(kProductLineKey, source, flags.valores.linhasProduto);
+    KeyList list(kProductLineKey, source, flags.values.linhasProduto);
     if (meansEveryValue(dbeMemoLinhaProdutos)) {
         flags.LinhaProdutoCabecalho = QStringLiteral("<Todos>");
         return;
@@ -149,7 +149,7 @@ bool buildPriceTableList(Query& qTabelaPreco, const QString& dbeTabelaPreco, Key
 {
     ensureSql(qTabelaPreco, "Q_TabelaPreco");
     flags.TabelaPrecoCabecalho.clear();
-    KeyList list(kPriceTableKey, source, flags.valores.tabelasPreco);
+    KeyList list(kPriceTableKey, source, flags.values.tabelasPreco);
     if (meansEveryValue(dbeTabelaPreco)) {
         flags.TabelaPreco = 0;
         flags.TabelaPrecoCabecalho = QStringLiteral("<Todas>");

@@ -24,7 +24,7 @@ struct KeyListFlags {
     QString LinhaProdutoCabecalho;
     int TabelaPreco = 0; // 1: key list 4 in force
     QString TabelaPrecoCabecalho;
-    KeyListValues valores; // what the lists hold, from either source
+    KeyListValues values; // what the lists hold, from either source
 };
 
 enum class KeyListFailure {
@@ -56,7 +56,7 @@ void buildProductLineList(const QString& dbeMemoLinhaProdutos, KeyListFlags& fla
                                        const KeyListWarning& warn, KeyListSource source = KeyListSource::Table);
 // The three in the run's order; false when the run must stop. Queries with
 // no SQL get that of Q_Empresa and Q_TabelaPreco. Database errors propagate.
-// With BoundArrays nothing is written: the lists are only in flags.valores.
+// With BoundArrays nothing is written: the lists are only in flags.values.
 [[nodiscard]] bool buildKeyLists(Query& qEmpresa, Query& qTabelaPreco, const KeyListMemos& memos, KeyListFlags& flags,
                                  const KeyListWarning& warn, KeyListSource source = KeyListSource::Table);
 

@@ -60,17 +60,17 @@ const QStringList& reportQueryNames()
     return names;
 }
 
-QStringList sqlOf(const QString& queryName, KeyListSource listas)
+QStringList sqlOf(const QString& queryName, KeyListSource keyLists)
 {
     // Assembled once per query: the report reopens its queries often.
     static std::mutex mutex;
     static std::map<std::pair<QString, KeyListSource>, QStringList> cache;
     const std::lock_guard lock(mutex);
-    const auto key = std::make_pair(queryName, listas);
+    const auto key = std::make_pair(queryName, keyLists);
     if (const auto it = cache.find(key); it != cache.end())
         return it->second;
     std::map<QString, QString> overrides;
-    if (listas == KeyListSource::BoundArrays)
+    if (keyLists == KeyListSource::BoundArrays)
         overrides.emplace(QStringLiteral("lista_chave"), *embedded(QStringLiteral("lista_chave_vinculada"), true));
     const QStringList lines = assemble(queryName, overrides).split(QLatin1Char('\n'));
     cache.emplace(key, lines);

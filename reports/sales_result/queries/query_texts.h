@@ -18,9 +18,9 @@ namespace korva {
 [[nodiscard]] const QStringList& reportQueryNames();
 
 // The assembled SQL of a report query, as lines for Query::setSql, reading
-// the key lists from `listas`. Throws std::invalid_argument for a name that
+// the key lists from `keyLists`. Throws std::invalid_argument for a name that
 // is no report query.
-[[nodiscard]] QStringList sqlOf(const QString& queryName, KeyListSource listas = KeyListSource::Table);
+[[nodiscard]] QStringList sqlOf(const QString& queryName, KeyListSource keyLists = KeyListSource::Table);
 
 // True when sql is the query's assembled SQL, whichever its key lists' source.
 [[nodiscard]] bool isSqlOf(const QStringList& sql, const QString& queryName);

@@ -38,7 +38,7 @@ struct ReportFilters {
     int Empresa = 0;
     int vFiltraLinhaProduto = 0;
     int TabelaPreco = 0;
-    KeyListValues listas;
+    KeyListValues keyLists;
 
     int moeda = 0;             // rgMoeda: 0 "Filtrar Moeda", 1 "Converter Para"
     double filtrarMoeda = 0;   // edtFiltrarMoeda

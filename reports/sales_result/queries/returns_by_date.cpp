@@ -1,7 +1,7 @@
 #include "reports/sales_result/queries/returns_by_date.h"
 
 #include "data/database_error.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/queries/query_texts.h"
 
 #include <algorithm>
@@ -22,10 +22,10 @@ ReturnsByDate::ReturnsByDate(Query& query) : query_(&query)
         query_->setSql(sqlOf(name));
 }
 
-void ReturnsByDate::open(const ReportFilters& filtros)
+void ReturnsByDate::open(const ReportFilters& filters)
 {
     dates_.clear();
-    AbrirConsulta(*query_, filtros);
+    AbrirConsulta(*query_, filters);
     readDates();
 }
 

@@ -31,7 +31,7 @@ public:
 
     // Opens the query for the filters' period and finds where each date's
     // rows are. Throws DatabaseError when the statement fails.
-    void open(const ReportFilters& filtros);
+    void open(const ReportFilters& filters);
     // Finds where each date's rows are in the query as it was last opened
     // (here, or by the run with AbrirConsulta). Throws DatabaseError when
     // the query is not open.

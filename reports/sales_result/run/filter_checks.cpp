@@ -42,7 +42,7 @@ std::optional<RunNotice> checkPeriod(const DateEntry& inicial, const DateEntry& 
 std::optional<RunNotice> checkCurrency(const StatementRequest& r)
 {
     const bool converte = r.moeda == 1;
-    if (!currencyExists(converte ? r.converterPara : r.filtrarMoeda))
+    if (!currencyExists(double(converte ? r.converterPara : r.filtrarMoeda)))
         return information(QStringLiteral("ATENÇÃO! Moeda não informado corretamente!"));
     if (converte && r.converterParaModo == 0 && r.dataCotacao.state != DateEntry::State::Valid)
         return information(QStringLiteral("ATENÇÃO! Data da cotação não informada corretamente!"));
@@ -62,7 +62,7 @@ std::optional<RunNotice> checkComparison(const StatementRequest& r)
 
 std::optional<RunNotice> checkFilters(const StatementRequest& r, ReportFilters& f)
 {
-    if (!warehouseExists(r.almoxarifado))
+    if (!warehouseExists(double(r.almoxarifado)))
         return RunNotice{NoticeKind::Warning, QStringLiteral("Almoxarifado de Custo Inválido!"),
                          QStringLiteral("Atenção")};
     if (auto refusal = checkPeriod(r.dataInicial, r.dataFinal))
@@ -75,21 +75,22 @@ std::optional<RunNotice> checkFilters(const StatementRequest& r, ReportFilters& 
     f = ReportFilters{};
     f.dataInicial = r.dataInicial.date;
     f.dataFinal = r.dataFinal.date;
-    f.codigoAlmoxarifado = r.almoxarifado;
-    f.codigoRepresentante = r.agente;
-    f.codigoCliente = r.cliente;
-    f.sequencialPedido = r.pedido;
-    f.codigoProduto = r.produto;
-    f.sequencialRegiaoVenda = r.regiaoVendas;
-    f.categoriaPedido = r.categoriaPedido;
-    f.vSequencialTipoCliente = r.vSequencialTipoCliente;
+    // The queries bind codes as they always have: as numbers.
+    f.codigoAlmoxarifado = double(r.almoxarifado);
+    f.codigoRepresentante = double(r.agente);
+    f.codigoCliente = double(r.cliente);
+    f.sequencialPedido = double(r.pedido);
+    f.codigoProduto = double(r.produto);
+    f.sequencialRegiaoVenda = double(r.regiaoVendas);
+    f.categoriaPedido = double(r.categoriaPedido);
+    f.vSequencialTipoCliente = double(r.vSequencialTipoCliente);
     f.cnpjMatriz = r.cnpjMatriz;
     f.vendas = r.vendas;
     f.quebraMotivoDevolucao = r.quebraMotivoDevolucao;
     f.exibirTabelaPreco = r.exibirTabelaPreco;
     f.moeda = r.moeda;
-    f.filtrarMoeda = r.moeda == 0 ? r.filtrarMoeda : 0;
-    f.converterPara = r.moeda == 1 ? r.converterPara : 0;
+    f.filtrarMoeda = r.moeda == 0 ? double(r.filtrarMoeda) : 0;
+    f.converterPara = r.moeda == 1 ? double(r.converterPara) : 0;
     f.converterParaModo = r.converterParaModo;
     f.dataCotacao = r.dataCotacao.date;
     f.valorCotacao = r.valorCotacao;

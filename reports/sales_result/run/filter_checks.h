@@ -14,7 +14,7 @@ namespace korva {
 // The run's filters from the request once every check passes (the list
 // flags are left for the key lists); otherwise the refusal. The warehouse
 // and the currency are looked up on "Data_Base"; database errors propagate.
-[[nodiscard]] std::optional<RunNotice> checkFilters(const StatementRequest& request, ReportFilters& filtros);
+[[nodiscard]] std::optional<RunNotice> checkFilters(const StatementRequest& request, ReportFilters& filters);
 
 // The typed period compared with, checked as the period is, with its
 // messages; nothing to check for the other choices.

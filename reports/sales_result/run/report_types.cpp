@@ -16,40 +16,50 @@ constexpr QLatin1String kResumo("Consultando resumo do faturamento...");
 const std::vector<ReportTypeEntry>& reportTypes()
 {
     static const std::vector<ReportTypeEntry> types{
-        {ReportType::Analitico,
-         QStringLiteral("Analítico"),
-         {QStringLiteral("Q_Relatorio"), QString(kVendas)},
-         {{QStringLiteral("Q_DevolucoesPorData"), kDevolucoes.toString()}},
-         QStringLiteral("PPR_ResultadoVenda"),
-         {QStringLiteral("Q_Devolucoes"), kDevolucoes.toString()},
-         QStringLiteral("ppReportDevAnalitico"),
-         {QStringLiteral("Q_Total")}},
-        {ReportType::Sintetico,
-         QStringLiteral("Sintético"),
-         {QStringLiteral("Q_RelatorioSintetico"), QString(kVendas)},
-         {{QStringLiteral("Q_ResumoFaturamento"), QString(kResumo)}},
-         QStringLiteral("PPR_ResultadoVendaSintetico"),
-         {QStringLiteral("Q_DevolucaoSintetico"), kDevolucoes.toString()},
-         QStringLiteral("ppReportDevSintetico"),
-         {QStringLiteral("Q_DevolucaoSintetico")}},
-        {ReportType::SinteticoCliente,
-         QStringLiteral("Sintético por Cliente"),
-         {QStringLiteral("Q_RelatorioSinteticoCliente"), QString(kVendas)},
-         {},
-         QStringLiteral("PPR_ResultadoVendaSinteticoCliente"),
-         {QStringLiteral("Q_DevolucaoSinteticoCliente"), kDevolucoes.toString()},
-         QStringLiteral("ppReportDevSinteticoCliente"),
-         {QStringLiteral("Q_DevolucaoSinteticoCliente")}},
-        {ReportType::SomenteResumo,
-         QStringLiteral("Somente Resumo"),
-         {QStringLiteral("Q_RelatorioSomenteResumo"), QString(kResumo)},
-         {},
-         QStringLiteral("PPR_ResultadoVendaResumo"),
-         {},
-         QString(),
-         {}},
+        {.type = ReportType::Analitico,
+         .caption = QStringLiteral("Analítico"),
+         .sales = {.query = QStringLiteral("Q_Relatorio"), .step = QString(kVendas)},
+         .with = {{.query = QStringLiteral("Q_DevolucoesPorData"), .step = kDevolucoes.toString()}},
+         .layout = LayoutName::PPR_ResultadoVenda,
+         .returns = {.query = QStringLiteral("Q_Devolucoes"), .step = kDevolucoes.toString()},
+         .returnsLayout = LayoutName::ppReportDevAnalitico},
+        {.type = ReportType::Sintetico,
+         .caption = QStringLiteral("Sintético"),
+         .sales = {.query = QStringLiteral("Q_RelatorioSintetico"), .step = QString(kVendas)},
+         .with = {{.query = QStringLiteral("Q_ResumoFaturamento"), .step = QString(kResumo)}},
+         .layout = LayoutName::PPR_ResultadoVendaSintetico,
+         .returns = {.query = QStringLiteral("Q_DevolucaoSintetico"), .step = kDevolucoes.toString()},
+         .returnsLayout = LayoutName::ppReportDevSintetico},
+        {.type = ReportType::SinteticoCliente,
+         .caption = QStringLiteral("Sintético por Cliente"),
+         .sales = {.query = QStringLiteral("Q_RelatorioSinteticoCliente"), .step = QString(kVendas)},
+         .with = {},
+         .layout = LayoutName::PPR_ResultadoVendaSinteticoCliente,
+         .returns = {.query = QStringLiteral("Q_DevolucaoSinteticoCliente"), .step = kDevolucoes.toString()},
+         .returnsLayout = LayoutName::ppReportDevSinteticoCliente},
+        {.type = ReportType::SomenteResumo,
+         .caption = QStringLiteral("Somente Resumo"),
+         .sales = {.query = QStringLiteral("Q_RelatorioSomenteResumo"), .step = QString(kResumo)},
+         .with = {},
+         .layout = LayoutName::PPR_ResultadoVendaResumo,
+         .returns = {},
+         .returnsLayout = std::nullopt},
     };
     return types;
+}
+
+QString layoutName(LayoutName name)
+{
+    switch (name) {
+    case LayoutName::PPR_ResultadoVenda: return QStringLiteral("PPR_ResultadoVenda");
+    case LayoutName::PPR_ResultadoVendaSintetico: return QStringLiteral("PPR_ResultadoVendaSintetico");
+    case LayoutName::PPR_ResultadoVendaSinteticoCliente: return QStringLiteral("PPR_ResultadoVendaSinteticoCliente");
+    case LayoutName::PPR_ResultadoVendaResumo: return QStringLiteral("PPR_ResultadoVendaResumo");
+    case LayoutName::ppReportDevAnalitico: return QStringLiteral("ppReportDevAnalitico");
+    case LayoutName::ppReportDevSintetico: return QStringLiteral("ppReportDevSintetico");
+    case LayoutName::ppReportDevSinteticoCliente: break;
+    }
+    return QStringLiteral("ppReportDevSinteticoCliente");
 }
 
 const ReportTypeEntry& reportType(int index)

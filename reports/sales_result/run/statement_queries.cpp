@@ -9,7 +9,7 @@ Query& StatementQueries::byName(const QString& name)
 {
     auto it = queries_.find(name);
     if (it == queries_.end()) {
-        const QStringList sql = sqlOf(name, listas_); // throws for an unknown name
+        const QStringList sql = sqlOf(name, keyLists_); // throws for an unknown name
         auto query = database_ ? std::make_unique<Query>(*database_) : std::make_unique<Query>();
         query->setSql(sql);
         query->setName(name);

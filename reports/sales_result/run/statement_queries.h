@@ -17,9 +17,9 @@ class StatementQueries {
 public:
     // On the alias "Data_Base".
     StatementQueries() = default;
-    // `listas`: where the queries read the key lists, and where the run puts them.
-    explicit StatementQueries(Database& database, KeyListSource listas = KeyListSource::Table)
-        : database_(&database), listas_(listas)
+    // `keyLists`: where the queries read the key lists, and where the run puts them.
+    explicit StatementQueries(Database& database, KeyListSource keyLists = KeyListSource::Table)
+        : database_(&database), keyLists_(keyLists)
     {
     }
     StatementQueries(const StatementQueries&) = delete;
@@ -30,11 +30,11 @@ public:
     Query& byName(const QString& name);
     // The query if it was ever made; null otherwise.
     [[nodiscard]] const Query* find(const QString& name) const;
-    [[nodiscard]] KeyListSource keyListSource() const { return listas_; }
+    [[nodiscard]] KeyListSource keyListSource() const { return keyLists_; }
 
 private:
     Database* database_ = nullptr;
-    KeyListSource listas_ = KeyListSource::Table;
+    KeyListSource keyLists_ = KeyListSource::Table;
     std::map<QString, std::unique_ptr<Query>> queries_;
 };
 

@@ -1,6 +1,6 @@
 #include "reports/sales_result/run/statement_run.h"
 
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 #include "reports/sales_result/run/filter_checks.h"
 
 namespace korva {
@@ -21,9 +21,9 @@ void step(const RunFeedback& feedback, const QString& text)
         feedback.step(text);
 }
 
-RunNotice listNotice(KeyListFailure falha, const QString& text)
+RunNotice listNotice(KeyListFailure failure, const QString& text)
 {
-    switch (falha) {
+    switch (failure) {
     case KeyListFailure::CompanyNotFound: return {NoticeKind::Error, text, {}, NoticeField::Empresa};
     case KeyListFailure::PriceTableNotFound: return {NoticeKind::Error, text, {}, NoticeField::TabelaPreco};
     case KeyListFailure::InvalidProductLine: break;
@@ -34,7 +34,7 @@ RunNotice listNotice(KeyListFailure falha, const QString& text)
 Query& open(StatementQueries& queries, const QueryStep& query, const RunState& state, const RunFeedback& feedback)
 {
     step(feedback, query.step);
-    return AbrirConsulta(queries.byName(query.query), state.filtros);
+    return AbrirConsulta(queries.byName(query.query), state.filters);
 }
 
 } // namespace
@@ -43,21 +43,21 @@ bool prepareRun(StatementQueries& queries, const StatementRequest& request, RunS
                 const RunFeedback& feedback)
 {
     step(feedback, kFiltros);
-    if (auto refusal = checkFilters(request, state.filtros)) {
+    if (auto refusal = checkFilters(request, state.filters)) {
         tell(feedback, *refusal);
         return false;
     }
-    state.comparacao = comparisonPeriod(request, {state.filtros.dataInicial, state.filtros.dataFinal});
-    const KeyListWarning aviso = [&feedback](KeyListFailure falha, const QString& text) {
-        tell(feedback, listNotice(falha, text));
+    state.comparacao = comparisonPeriod(request, {state.filters.dataInicial, state.filters.dataFinal});
+    const KeyListWarning warn = [&feedback](KeyListFailure failure, const QString& text) {
+        tell(feedback, listNotice(failure, text));
     };
     const bool listed = buildKeyLists(
         queries.byName(QStringLiteral("Q_Empresa")), queries.byName(QStringLiteral("Q_TabelaPreco")),
-        {request.empresas, request.linhasProduto, request.tabelasPreco}, state.listas, aviso, queries.keyListSource());
-    state.filtros.Empresa = state.listas.Empresa;
-    state.filtros.vFiltraLinhaProduto = state.listas.vFiltraLinhaProduto;
-    state.filtros.TabelaPreco = state.listas.TabelaPreco;
-    state.filtros.listas = state.listas.valores;
+        {request.empresas, request.linhasProduto, request.tabelasPreco}, state.keyLists, warn, queries.keyListSource());
+    state.filters.Empresa = state.keyLists.Empresa;
+    state.filters.vFiltraLinhaProduto = state.keyLists.vFiltraLinhaProduto;
+    state.filters.TabelaPreco = state.keyLists.TabelaPreco;
+    state.filters.keyLists = state.keyLists.values;
     return listed;
 }
 
@@ -71,7 +71,7 @@ bool openReportQueries(StatementQueries& queries, int tipoRelatorio, RunState& s
             tell(feedback, {NoticeKind::Information, QStringLiteral("Não há dados para a Impressão do Relatório!")});
             return false;
         }
-        job.layout = type.returnsLayout;
+        job.layout = type.returnsLayout.value();
         job.queries << type.returns.query;
         job.returnsOnly = true;
     } else {

@@ -21,14 +21,14 @@ namespace korva {
 // What a run that found rows prints.
 struct PrintJob {
     ReportType type = ReportType::Analitico;
-    QString layout;      // "PPR_ResultadoVenda", or a returns-only layout
-    QStringList queries; // opened by the run, in order
+    LayoutName layout = LayoutName::PPR_ResultadoVenda; // or a returns-only layout
+    QStringList queries;                                // opened by the run, in order
     bool returnsOnly = false;
 };
 
 struct RunState {
-    ReportFilters filtros;            // as the queries were bound, flags included
-    KeyListFlags listas;              // Empresa, EmpresasCabecalho, ...
+    ReportFilters filters;            // as the queries were bound, flags included
+    KeyListFlags keyLists;            // Empresa, EmpresasCabecalho, ...
     std::optional<PrintJob> job;      // empty until a run found rows
     std::optional<Period> comparacao; // the period compared with, if any
 };

@@ -1,6 +1,6 @@
 #include "reports/sales_result/layouts/comparison/comparison_page.h"
 
-#include "report/value.h"
+#include "report_engine/value.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 namespace korva::comparison {

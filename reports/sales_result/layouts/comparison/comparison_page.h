@@ -7,8 +7,8 @@
 // grain's total. The layout's column headings in its page header are left
 // off these pages.
 
-#include "report/memory_data_source.h"
-#include "report/report.h"
+#include "report_engine/memory_data_source.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/comparison/comparison.h"
 #include "reports/sales_result/layouts/frame_only_header.h"
 

@@ -1,6 +1,6 @@
 #include "reports/sales_result/layouts/comparison/margin_chart.h"
 
-#include "report/value.h"
+#include "report_engine/value.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // axis (negative figures to its left) on one scale per section, with the
 // figures and the result % beside them.
 
-#include "report/memory_data_source.h"
-#include "report/report.h"
+#include "report_engine/memory_data_source.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/comparison/comparison.h"
 #include "reports/sales_result/layouts/frame_only_header.h"
 

@@ -3,8 +3,8 @@
 // --somente-conciliacao, for the monthly file beside the statement): the
 // header's captions and values as the statement prints them, then the page.
 
-#include "report/memory_data_source.h"
-#include "report/report.h"
+#include "report_engine/memory_data_source.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
 

@@ -1,6 +1,6 @@
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
 
-#include "report/value.h"
+#include "report_engine/value.h"
 
 namespace korva::reconciliation {
 

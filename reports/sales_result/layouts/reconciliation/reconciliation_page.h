@@ -4,8 +4,8 @@
 // page of its own and prints the reconciliation as lines. The layout's
 // column headings in its page header are left off that page.
 
-#include "report/memory_data_source.h"
-#include "report/report.h"
+#include "report_engine/memory_data_source.h"
+#include "report_engine/report.h"
 #include "reports/sales_result/layouts/frame_only_header.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation.h"
 

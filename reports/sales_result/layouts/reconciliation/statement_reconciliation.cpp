@@ -7,7 +7,7 @@
 #include "reports/sales_result/layouts/net_lines.h"
 #include "reports/sales_result/layouts/reconciliation/statement_pairs.h"
 #include "reports/sales_result/layouts/reconciliation/walk.h"
-#include "reports/sales_result/queries/abrir_consulta.h"
+#include "reports/sales_result/queries/query_binding.h"
 
 #include <libpq-fe.h>
 
@@ -101,12 +101,12 @@ std::vector<ExceptionLine> exceptions(const ItemSums& sums, const RowFilter& ite
 
 Reconciliation reconcile(const StatementSources& s)
 {
-    const ReportFilters& filtros = s.print->filtros;
+    const ReportFilters& filters = s.print->filters;
     Query& vendas = s.query(QStringLiteral("Q_ConciliacaoVendas"));
     Query& devolucoes = s.query(QStringLiteral("Q_ConciliacaoDevolucoes"));
     if (s.openItemSums || !vendas.active() || !devolucoes.active()) {
-        AbrirConsulta(vendas, filtros);
-        AbrirConsulta(devolucoes, filtros);
+        AbrirConsulta(vendas, filters);
+        AbrirConsulta(devolucoes, filters);
     }
     ItemSums sums;
     sums.read(vendas, devolucoes);
