@@ -32,7 +32,12 @@ SELECT x.sequencial_linha,
                0 AS venda_dev_produtos
           FROM ({{itens_venda:filtro_cliente}}) v
          GROUP BY sequencial_linha, cifra_conversao, numero_tabela, codigo_produto,
-                  codigo_pais_empresa, moeda_nacional, codigo_indice
+                  codigo_pais_empresa, moeda_nacional, codigo_indice,
+                  -- Through the OFFSET 0 levels the server takes about one
+                  -- group per item and, on a large period, would sort every
+                  -- item before summing; a constant key of a type that can be
+                  -- hashed but not sorted has it sum them in a hash table.
+                  '0'::xid
         UNION ALL
         SELECT sequencial_linha, cifra_conversao, numero_tabela,
                0, 0, 0, 0, 0,
@@ -43,7 +48,7 @@ SELECT x.sequencial_linha,
                round(round(sum({{venda_liquida_item:deducoes_devolucao}}), 3), {{casas_a}})
           FROM ({{itens_deducao:quantidade_devolvida}}) d
          GROUP BY sequencial_linha, cifra_conversao, numero_tabela, codigo_produto,
-                  codigo_pais_empresa, moeda_nacional, codigo_indice
+                  codigo_pais_empresa, moeda_nacional, codigo_indice, '0'::xid
        ) x
   JOIN korva_ven.linha l ON l.sequencial_linha = x.sequencial_linha
  GROUP BY x.sequencial_linha, l.descricao, x.cifra_conversao, x.numero_tabela
