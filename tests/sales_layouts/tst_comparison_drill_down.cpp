@@ -20,7 +20,7 @@ enum class Rows { Atual, Anterior, Diferenca, Percentual };
 
 struct RowCase {
     const char* reason;
-    const char* descricao; // printed on the line's first row
+    const char* descricao;  // printed on the line's first row
     std::size_t occurrence; // among the placements on the pages
     Rows row;
     std::size_t items;
@@ -61,10 +61,11 @@ protected:
         return layouts_->find(kLayout)->openLine(*line, y);
     }
 
-    void check(const RowCase& c, const QString& to)
+    // The case's row on the pages from the one titled `from` to the one titled `to`.
+    void check(const RowCase& c, const QString& from, const QString& to)
     {
         SCOPED_TRACE(c.reason);
-        const auto spots = spotsBetween(QString::fromUtf8(c.descricao), QStringLiteral("Comparativo"), to);
+        const auto spots = spotsBetween(QString::fromUtf8(c.descricao), from, to);
         ASSERT_GT(spots.size(), c.occurrence);
         const auto drill = behind(spots[c.occurrence], int(c.row));
         if (c.row == Rows::Percentual) {
@@ -83,8 +84,8 @@ protected:
             EXPECT_NE(item.nota, QStringLiteral("12104")) << "an item without client is in no line";
             // Each item names its period; the compared one's is deducted in a difference.
             const bool january = item.data.month() == 1;
-            EXPECT_EQ(item.origem, january ? QStringLiteral("01/01/2026 a 31/01/2026")
-                                           : QStringLiteral("01/02/2026 a 28/02/2026"));
+            EXPECT_EQ(item.origem,
+                      january ? QStringLiteral("01/01/2026 a 31/01/2026") : QStringLiteral("01/02/2026 a 28/02/2026"));
             EXPECT_EQ(item.sign, january && c.row == Rows::Diferenca ? -1 : 1) << item.nota.toStdString();
         }
     }
@@ -123,7 +124,7 @@ TEST_F(ComparisonDrillDownTest, EachRowOfEachLineListsTheItemsItSums)
         {"the clients' total's difference", "Total", 2, Rows::Diferenca, 5, 2, "220.00"},
     };
     for (const RowCase& c : cases)
-        check(c, QStringLiteral("Margem por Linha de Produto"));
+        check(c, QStringLiteral("Comparativo"), QStringLiteral("Margem por Linha de Produto"));
 }
 
 // The chart's bars are the statement's period alone.
@@ -135,16 +136,6 @@ TEST_F(ComparisonDrillDownTest, EachBarOfTheChartListsItsPeriodsItems)
         {"agent 1's bars", "1 - ANA REPRESENTACOES", 0, Rows::Atual, 1, 0, "400.00"},
         {"agent 2's bars", "2 - BRUNO REPRESENTACOES", 0, Rows::Atual, 2, 0, "220.00"},
     };
-    for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.reason);
-        const auto spots = spotsBetween(QString::fromUtf8(c.descricao), QStringLiteral("Margem por Linha de Produto"),
-                                        QStringLiteral("Conciliação"));
-        ASSERT_FALSE(spots.empty());
-        const auto drill = behind(spots.front(), 0);
-        ASSERT_TRUE(drill);
-        EXPECT_EQ(drill->items.size(), c.items);
-        EXPECT_EQ(signedSums(drill->items)[std::size_t(Figure::VendaBruta)].rounded(2).toString(),
-                  QString::fromLatin1(c.gross));
-        EXPECT_TRUE(differences(*drill).empty()) << conferencia(*drill).toStdString();
-    }
+    for (const RowCase& c : cases)
+        check(c, QStringLiteral("Margem por Linha de Produto"), QStringLiteral("Conciliação"));
 }

@@ -222,7 +222,8 @@ private slots:
                      caption.endsWith(QStringLiteral(" (Diferença)")),
                  qPrintable(caption));
         QVERIFY(rows > 0);
-        const QSet<QString> periods{QStringLiteral("03/03/2026 a 03/03/2026"), QStringLiteral("03/02/2026 a 03/02/2026")};
+        const QSet<QString> periods{QStringLiteral("03/03/2026 a 03/03/2026"),
+                                    QStringLiteral("03/02/2026 a 03/02/2026")};
         QVERIFY2(origens.size() > 0 && periods.contains(origens), qPrintable(QStringList(origens.values()).join(u',')));
         QVERIFY2(check.startsWith(QStringLiteral("%1 ").arg(rows)) &&
                      check.endsWith(QStringLiteral("soma igual ao total da linha.")),
