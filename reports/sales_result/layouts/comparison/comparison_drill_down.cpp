@@ -51,8 +51,10 @@ void appendPeriod(std::vector<DrillItem>& out, ItemQueries& queries, ReportFilte
         case Grain::Agente:
             // The comparison counts an item without agent as agent 0.
             fields << QStringLiteral("CODIGO_REPRESENTANTE");
-            if (chave != Decimal())
+            if (!chave.isZero()) { // the server keeps to the agent
+                filtros.codigoRepresentante = chave.toDouble();
                 key = report::Value::decimal(chave);
+            }
             break;
         case Grain::Cliente: filtros.codigoCliente = chave.toDouble(); break;
         }
