@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 
 #include <cstring>
@@ -161,6 +162,72 @@ private slots:
         QCOMPARE(check, QStringLiteral("%1 %2: soma igual ao total da linha.")
                             .arg(rows)
                             .arg(rows == 1 ? QStringLiteral("item") : QStringLiteral("itens")));
+    }
+
+    // With "Comparar com", a double click on a line's "Diferença" on the
+    // pages "Comparativo" lists the items of both periods, each marked with
+    // its period.
+    void aDoubleClickOnAComparisonLineListsBothPeriodsItems()
+    {
+        const auto window = harness_->open();
+        Window& w = *window;
+        statementOf(w, QStringLiteral("03032026"), QStringLiteral("03032026"));
+        w.rgComparar->setItemIndex(1);
+        MessageLog log;
+        QString caption;
+        QString check;
+        QSet<QString> origens;
+        int rows = -1;
+        bool listed = false;
+        ModalDriver preview(
+            QStringLiteral("F_Preview"),
+            [&](QDialog& dialog) {
+                auto& p = static_cast<TF_Preview&>(dialog);
+                if (!waitUntil([&] { return p.Executed && !p.ppViewer1->isGenerating(); }, 60000))
+                    return;
+                p.ppViewer1->setZoomSetting(report::ReportViewer::Zoom::WholePage);
+                const auto& doc = *p.ppViewer1->document();
+                double y = -1;
+                for (int n = 0; n < doc.pageCount() && y < 0; ++n) {
+                    const auto page = doc.page(n);
+                    bool comparativo = false;
+                    for (const report::DisplayItem& item : page->items()) {
+                        const QString text = page->text(item);
+                        comparativo = comparativo || text == QStringLiteral("Comparativo");
+                        if (comparativo && text == QStringLiteral("Diferença")) {
+                            y = report::Page::rectMm(item).center().y();
+                            p.ppViewer1->gotoPage(n + 1);
+                            break;
+                        }
+                    }
+                }
+                ModalDriver list(QStringLiteral("TF_ItensDoTotal"), [&](QDialog& d) {
+                    auto& itens = static_cast<TF_ItensDoTotal&>(d);
+                    caption = itens.lblLinha->text();
+                    const QAbstractItemModel& model = *itens.gridItens->model();
+                    rows = model.rowCount();
+                    for (int r = 0; r < rows; ++r)
+                        origens.insert(model.index(r, 0).data().toString());
+                    check = itens.lblConferencia->text();
+                    QTest::keyClick(&itens, Qt::Key_Escape);
+                });
+                QTest::mouseDClick(p.ppViewer1->viewport(), Qt::LeftButton, {}, p.ppViewer1->viewportPointAt(y));
+                listed = list.ran() && !list.leftOpen();
+            },
+            60000);
+        QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
+        QCOMPARE(log.texts(), QStringList());
+        QVERIFY(listed);
+        QVERIFY2(caption.startsWith(QStringLiteral("Linha de Produto: ")) &&
+                     caption.endsWith(QStringLiteral(" (Diferença)")),
+                 qPrintable(caption));
+        QVERIFY(rows > 0);
+        const QSet<QString> periods{QStringLiteral("03/03/2026 a 03/03/2026"),
+                                    QStringLiteral("03/02/2026 a 03/02/2026")};
+        QVERIFY2(origens.size() > 0 && periods.contains(origens), qPrintable(QStringList(origens.values()).join(u',')));
+        QVERIFY2(check.startsWith(QStringLiteral("%1 ").arg(rows)) &&
+                     check.endsWith(QStringLiteral("soma igual ao total da linha.")),
+                 qPrintable(check));
     }
 
     void printingTwiceAndThenPreviewing()

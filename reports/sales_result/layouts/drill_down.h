@@ -39,6 +39,8 @@ enum class TraceId : std::uint16_t {
     ProductLine,        // summarised: a product's (a client's product's) line
     ClientTotal,        // by client: "Total Cliente:"
     ProductLineSummary, // by product: a row of the summary by product line
+    ComparisonLine,     // a row of the pages "Comparativo"
+    ChartLine,          // a line of the page "Margem por Linha de Produto"
 };
 
 // The figures of a line the list checks its sum against, in this order.

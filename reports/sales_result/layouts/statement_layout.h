@@ -8,6 +8,7 @@
 #include "reports/sales_result/layouts/comparison/comparison_page.h"
 #include "reports/sales_result/layouts/comparison/margin_chart.h"
 #include "reports/sales_result/layouts/drill_down.h"
+#include "reports/sales_result/layouts/item_queries.h"
 #include "reports/sales_result/layouts/page_frame.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_only.h"
 #include "reports/sales_result/layouts/reconciliation/reconciliation_page.h"
@@ -60,6 +61,9 @@ public:
     {
         return std::nullopt;
     }
+    // The same for any traced line of the pages: the statement's totals, and
+    // the lines of the pages "Comparativo" and "Margem por Linha de Produto".
+    std::optional<DrillDown> openLine(const report::LineRows& line, double yMm);
 
     // The reconciliation of what the layout prints, its sources open as the
     // layout leaves them (the summary's queries included).
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<comparison::MarginChartPage> marginChart_;
     std::unique_ptr<reconciliation::ReconciliationPage> reconciliationPage_;
     std::unique_ptr<reconciliation::ReconciliationOnly> reconciliationOnly_;
+    std::unique_ptr<ItemQueries> comparisonItems_;
 };
 
 } // namespace korva

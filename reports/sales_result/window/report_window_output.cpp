@@ -64,7 +64,7 @@ void TF_RDemonstrativoResultadoVendaFaturamento::preview(StatementLayout& layout
     window.setLineOpener([&window, &layout](const report::LineRows& line, double yMm) {
         // The list reads the layout's sources: the pages still to come are made first.
         window.ppViewer1->finishGeneration();
-        if (const std::optional<DrillDown> drill = layout.drillDown(line, yMm)) {
+        if (const std::optional<DrillDown> drill = layout.openLine(line, yMm)) {
             TF_ItensDoTotal itens(*drill, &window);
             itens.exec();
         }

@@ -1,6 +1,7 @@
 #include "reports/sales_result/layouts/comparison/comparison_page.h"
 
 #include "report_engine/value.h"
+#include "reports/sales_result/layouts/drill_down.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 namespace korva::comparison {
@@ -163,6 +164,7 @@ ComparisonPage::ComparisonPage(Report& layout, std::function<std::optional<std::
 
     Band& detail = page.detail();
     detail.setHeight(3.6);
+    detail.setTraceId(std::uint16_t(TraceId::ComparisonLine));
     const Font plain = Font::arial(7);
     styled_ = {&detail.addField({2.0, 0.1, 68, 3.4}, QStringLiteral("DESCRICAO"), plain),
                &detail.addField({72.0, 0.1, 40, 3.4}, QStringLiteral("ROTULO"), plain)};
@@ -179,12 +181,12 @@ ComparisonPage::ComparisonPage(Report& layout, std::function<std::optional<std::
 void ComparisonPage::beforePrint()
 {
     lines_.clear();
-    const auto computed = compute_();
-    if (!computed)
+    shown_ = compute_();
+    if (!shown_)
         return;
-    writeLines(computed->first, computed->second, lines_);
+    writeLines(shown_->first, shown_->second, lines_);
     periodsLabel_->setText(
-        QStringLiteral("Período: %1    Comparado com: %2").arg(computed->second.atual, computed->second.anterior));
+        QStringLiteral("Período: %1    Comparado com: %2").arg(shown_->second.atual, shown_->second.anterior));
     header_.hide();
 }
 

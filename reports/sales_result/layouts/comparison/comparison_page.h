@@ -53,6 +53,8 @@ public:
     // the comparison as a sheet of its own instead).
     void setPrinted(bool printed) { page_->setVisible(printed); }
     const report::MemoryDataSource& lines() const { return lines_; }
+    // The comparison the pages last printed, nothing before or without one.
+    const std::optional<std::pair<Comparison, Periods>>& shown() const { return shown_; }
 
 private:
     void beforePrint();
@@ -61,6 +63,7 @@ private:
     report::SubReport* page_ = nullptr;
     std::function<std::optional<std::pair<Comparison, Periods>>()> compute_;
     report::MemoryDataSource lines_;
+    std::optional<std::pair<Comparison, Periods>> shown_;
     report::Label* periodsLabel_ = nullptr;
     FrameOnlyHeader header_;
     std::vector<report::FieldText*> figures_;

@@ -1,6 +1,7 @@
 #include "reports/sales_result/layouts/comparison/margin_chart.h"
 
 #include "report_engine/value.h"
+#include "reports/sales_result/layouts/drill_down.h"
 #include "reports/sales_result/layouts/layout_formats.h"
 
 #include <algorithm>
@@ -97,6 +98,7 @@ MarginChartPage::MarginChartPage(Report& layout, std::function<std::array<std::v
 
     Band& detail = page.detail();
     detail.setHeight(7.0);
+    detail.setTraceId(std::uint16_t(TraceId::ChartLine));
     detail.addField({2.0, 1.7, 66, 3.5}, QStringLiteral("DESCRICAO"), small);
     axis_ = &detail.addBox({kChartLeft, 0, 0.2, 7.0}, kAxisColour);
     netBar_ = &detail.addBox({kChartLeft, 0.7, 0, kBarHeight}, kNetColour);
@@ -112,7 +114,8 @@ void MarginChartPage::beforePrint()
 {
     lines_.clear();
     scales_.clear();
-    const auto sections = chartSections(compute_());
+    shown_ = chartSections(compute_());
+    const std::vector<ChartSection>& sections = shown_;
     for (std::size_t s = 0; s < sections.size(); ++s) {
         scales_.push_back(BarScale::of(sections[s], kChartLeft, kChartWidth));
         for (const Line& l : sections[s].lines)

@@ -53,6 +53,8 @@ public:
                     std::size_t headerExtrasFrom, double frameHeight);
 
     void setPrinted(bool printed) { page_->setVisible(printed); }
+    // The sections the page last printed, its rows in their order.
+    const std::vector<ChartSection>& shown() const { return shown_; }
 
 private:
     void beforePrint();
@@ -62,6 +64,7 @@ private:
     std::function<std::array<std::vector<Line>, 3>()> compute_;
     report::MemoryDataSource lines_;
     std::vector<BarScale> scales_; // by section
+    std::vector<ChartSection> shown_;
     report::BoxItem* netBar_ = nullptr;
     report::BoxItem* marginBar_ = nullptr;
     report::BoxItem* axis_ = nullptr;
