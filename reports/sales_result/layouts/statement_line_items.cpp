@@ -24,9 +24,9 @@ std::optional<DrillDown> StatementLayout::openLine(const report::LineRows& line,
     if (!comparisonItems_)
         comparisonItems_ = std::make_unique<ItemQueries>(context_.query(mainQuery_).database());
     const StatementPrint& print = *context_.print;
-    const comparison::PeriodDates dates{print.filtros.dataInicial, print.filtros.dataFinal, print.compararInicial,
+    const comparison::PeriodDates dates{print.filters.dataInicial, print.filters.dataFinal, print.compararInicial,
                                         print.compararFinal};
-    return comparison::lineItems(*comparisonItems_, print.filtros, dates, *choice);
+    return comparison::lineItems(*comparisonItems_, print.filters, dates, *choice);
 }
 
 } // namespace korva

@@ -1,6 +1,6 @@
 #include "reports/sales_result/layouts/comparison/comparison_drill_down.h"
 
-#include "report/memory_data_source.h"
+#include "report_engine/memory_data_source.h"
 #include "reports/sales_result/layouts/item_queries.h"
 
 #include <algorithm>
@@ -34,35 +34,35 @@ korva::Figures printedOf(const LineChoice& choice)
 // Q_Relatorio writes a client as "code - name"; an item without one has no code.
 bool hasClient(const DrillItem& item) { return !item.cliente.startsWith(QStringLiteral(" - ")); }
 
-void appendPeriod(std::vector<DrillItem>& out, ItemQueries& queries, ReportFilters filtros, const QDate& from,
+void appendPeriod(std::vector<DrillItem>& out, ItemQueries& queries, ReportFilters filters, const QDate& from,
                   const QDate& to, const LineChoice& choice, int sign)
 {
-    filtros.dataInicial = from;
-    filtros.dataFinal = to;
+    filters.dataInicial = from;
+    filters.dataFinal = to;
     QStringList fields;
     report::Value key;
     if (!choice.total) {
         const Decimal chave = choice.line->chave;
         switch (choice.grain) {
         case Grain::Linha:
-            filtros.vFiltraLinhaProduto = 1;
-            filtros.listas.linhasProduto = {chave.toString()};
+            filters.vFiltraLinhaProduto = 1;
+            filters.keyLists.linhasProduto = {chave.toString()};
             break;
         case Grain::Agente:
             // The comparison counts an item without agent as agent 0.
             fields << QStringLiteral("CODIGO_REPRESENTANTE");
             if (!chave.isZero()) { // the server keeps to the agent
-                filtros.codigoRepresentante = chave.toDouble();
+                filters.codigoRepresentante = chave.toDouble();
                 key = report::Value::decimal(chave);
             }
             break;
-        case Grain::Cliente: filtros.codigoCliente = chave.toDouble(); break;
+        case Grain::Cliente: filters.codigoCliente = chave.toDouble(); break;
         }
     }
     report::MemoryDataSource line(fields.isEmpty() ? QStringList{QStringLiteral("LINHA")} : fields);
     line.addRow({key});
     std::vector<DrillItem> items;
-    queries.appendMatching(items, QStringLiteral("Q_Relatorio"), filtros, line, 0, 0, fields, sign, &salesItem);
+    queries.appendMatching(items, QStringLiteral("Q_Relatorio"), filters, line, 0, 0, fields, sign, &salesItem);
     const QString origem = periodText(from, to);
     for (DrillItem& item : items)
         if (hasClient(item)) {
@@ -117,15 +117,15 @@ std::optional<LineChoice> chartChoiceAt(const std::vector<ChartSection>& section
     return std::nullopt;
 }
 
-DrillDown lineItems(ItemQueries& queries, const ReportFilters& filtros, const PeriodDates& dates,
+DrillDown lineItems(ItemQueries& queries, const ReportFilters& filters, const PeriodDates& dates,
                     const LineChoice& choice)
 {
     DrillDown drill;
     drill.caption = rowCaption(choice, dates);
     if (choice.row != Row::Anterior)
-        appendPeriod(drill.items, queries, filtros, dates.atualDe, dates.atualAte, choice, 1);
+        appendPeriod(drill.items, queries, filters, dates.atualDe, dates.atualAte, choice, 1);
     if (choice.row != Row::Atual)
-        appendPeriod(drill.items, queries, filtros, dates.anteriorDe, dates.anteriorAte, choice,
+        appendPeriod(drill.items, queries, filters, dates.anteriorDe, dates.anteriorAte, choice,
                      choice.row == Row::Diferenca ? -1 : 1);
     drill.printed = printedOf(choice);
     return drill;

@@ -47,7 +47,7 @@ struct PeriodDates {
 
 // The items of the choice, each marked in "Origem" with its period's dates,
 // and the figures the row prints.
-[[nodiscard]] DrillDown lineItems(ItemQueries& queries, const ReportFilters& filtros, const PeriodDates& dates,
+[[nodiscard]] DrillDown lineItems(ItemQueries& queries, const ReportFilters& filters, const PeriodDates& dates,
                                   const LineChoice& choice);
 
 } // namespace korva::comparison
