@@ -93,22 +93,22 @@ XlsxWorkbook::~XlsxWorkbook()
     }
 }
 
-void XlsxSheet::insertBarChart(const BarChart& spec)
+void XlsxSheet::insertBarChart(const BarChart& bars)
 {
     const CNumbers numbers;
     lxw_chart* chart = workbook_add_chart(book_->book_, LXW_CHART_BAR);
     if (!chart)
         throw std::runtime_error("Não foi possível criar o gráfico da planilha");
-    const QByteArray title = spec.title.toUtf8();
+    const QByteArray title = bars.title.toUtf8();
     chart_title_set_name(chart, title.constData());
-    const auto range = [this, &spec](int column) {
+    const auto range = [this, &bars](int column) {
         char formula[512];
-        lxw_rowcol_to_formula_abs(formula, name_.constData(), lxw_row_t(spec.firstRow), lxw_col_t(column),
-                                  lxw_row_t(spec.lastRow), lxw_col_t(column));
+        lxw_rowcol_to_formula_abs(formula, name_.constData(), lxw_row_t(bars.firstRow), lxw_col_t(column),
+                                  lxw_row_t(bars.lastRow), lxw_col_t(column));
         return QByteArray(formula);
     };
-    const QByteArray categories = range(spec.categoryColumn);
-    for (const BarChart::Series& s : spec.series) {
+    const QByteArray categories = range(bars.categoryColumn);
+    for (const BarChart::Series& s : bars.series) {
         const QByteArray values = range(s.column);
         lxw_chart_series* series = chart_add_series(chart, categories.constData(), values.constData());
         if (!series)
@@ -116,7 +116,7 @@ void XlsxSheet::insertBarChart(const BarChart& spec)
         const QByteArray name = s.name.toUtf8();
         chart_series_set_name(series, name.constData());
     }
-    check(worksheet_insert_chart(sheet_, lxw_row_t(spec.anchorRow), lxw_col_t(spec.anchorColumn), chart));
+    check(worksheet_insert_chart(sheet_, lxw_row_t(bars.anchorRow), lxw_col_t(bars.anchorColumn), chart));
 }
 
 XlsxSheet XlsxWorkbook::addSheet(const QString& name)

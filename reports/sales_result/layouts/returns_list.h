@@ -47,6 +47,23 @@ struct ReturnsListDesign {
     std::optional<double> bonificacaoEnd;
 };
 
+// The totals of the small lists (summarised and returns-only statements):
+// 5 mm lines under a 0.3 mm rule, with or without the caption's colon
+// before the quantity column.
+inline ReturnsListDesign::Totals compactTotals(bool colonBeforeQuantity, const report::Font& sums,
+                                               const report::Font& listSums)
+{
+    return {.reasonHeight = 5.0,
+            .typeHeight = 5.0,
+            .listHeight = 5.0,
+            .rule = 0.3,
+            .captionTop = 1.0,
+            .sumsTop = 1.3,
+            .colonBeforeQuantity = colonBeforeQuantity,
+            .sumsFont = sums,
+            .listSumsFont = listSums};
+}
+
 // What a layout's steps change in the list.
 struct ReturnsList {
     report::Group* type = nullptr;        // its footer's step sets the caption

@@ -25,15 +25,7 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 ReturnsListDesign::Totals totals(bool periodTotals)
 {
     const Font bold = Font::arial(5).bolded();
-    return {.reasonHeight = 5.0,
-            .typeHeight = 5.0,
-            .listHeight = 5.0,
-            .rule = 0.3,
-            .captionTop = 1.0,
-            .sumsTop = 1.3,
-            .colonBeforeQuantity = false,
-            .sumsFont = bold,
-            .listSumsFont = periodTotals ? Font::arial(5) : bold};
+    return compactTotals(false, bold, periodTotals ? Font::arial(5) : bold);
 }
 
 const ReturnsOnlyLayout::Design& designOf(ReturnsOnly which)

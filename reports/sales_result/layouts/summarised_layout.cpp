@@ -36,18 +36,7 @@ constexpr Pen kRule{QColor(0, 0, 0), 0.75};
 
 // The block's totals: a rule, the caption with its colon before the
 // quantity column, the group sums in `sums`, the period's totals in Arial 5.
-ReturnsListDesign::Totals blockTotals(const Font& sums)
-{
-    return {.reasonHeight = 5.0,
-            .typeHeight = 5.0,
-            .listHeight = 5.0,
-            .rule = 0.3,
-            .captionTop = 1.0,
-            .sumsTop = 1.3,
-            .colonBeforeQuantity = true,
-            .sumsFont = sums,
-            .listSumsFont = Font::arial(5)};
-}
+ReturnsListDesign::Totals blockTotals(const Font& sums) { return compactTotals(true, sums, Font::arial(5)); }
 
 const SummarisedLayout::Design& designOf(Statement which)
 {
