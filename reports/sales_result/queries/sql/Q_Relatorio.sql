@@ -46,8 +46,12 @@ WITH g AS (
          GROUP BY GROUPING SETS ((g.data_faturamento, g.codigo_representante), (g.data_faturamento), ())
      ),
      geral AS MATERIALIZED (
-        -- The whole report's row, kept apart: read once per agent.
-        SELECT * FROM janelas WHERE nivel = 3
+        -- The whole report's row, kept apart: read once per agent. There is
+        -- always exactly one (the empty grouping set gives a row even without
+        -- items); the LIMIT tells the server so, which otherwise takes one
+        -- row in 200 of an estimate it cannot check and plans the join below
+        -- for some 80,000 agents' figures instead of a hash of a few thousand.
+        SELECT * FROM janelas WHERE nivel = 3 LIMIT 1
      ),
      somas AS MATERIALIZED (
         -- Every figure that depends only on the sums of an agent on a date,
@@ -279,16 +283,27 @@ SELECT
        t.perc_geral_agente AS "PERC_GERAL_AGENTE",
        t.perc_geral_data AS "PERC_GERAL_DATA"
   FROM (
-        -- Each group row with the figures of its agent on its date.
-        SELECT g.*, s.*
+        -- Each group row with the figures of its agent on its date, sorted
+        -- here, before the hundred columns above are computed from it, and
+        -- with its sort keys first: a sort compares a row's later columns by
+        -- walking it from its start, and at 10,000,000 items this sort is the
+        -- statement's largest step. The order below names these keys, so the
+        -- server keeps this order instead of sorting again.
+        SELECT g.data_faturamento AS ordem_data, g.nome_representante COLLATE "default" AS ordem_representante,
+               g.codigo_representante AS ordem_codigo_representante, g.numero_tabela AS ordem_tabela,
+               g.descricao_produto COLLATE "default" AS ordem_produto, g.codigo_produto COLLATE "default" AS ordem_codigo_produto,
+               g.numero_nota_fiscal AS ordem_nota, g.serie_nota_fiscal COLLATE "default" AS ordem_serie,
+               g.descricao_cliente COLLATE "default" AS ordem_cliente, g.empresa COLLATE "default" AS ordem_empresa,
+               g.unidade COLLATE "default" AS ordem_unidade, g.codigo_indice AS ordem_indice,
+               g.*, s.*
           FROM g
           JOIN somas s
             ON s.data_faturamento_agente = g.data_faturamento
            AND s.sem_representante = (g.codigo_representante IS NULL)
            AND s.representante = coalesce(g.codigo_representante, 0)
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
+         ORDER BY ordem_data, ordem_representante, ordem_codigo_representante, ordem_tabela, ordem_produto,
+                  ordem_codigo_produto, ordem_nota, ordem_serie, ordem_cliente, ordem_empresa, ordem_unidade, ordem_indice
        ) t
- ORDER BY t.data_faturamento, t.nome_representante COLLATE "default", t.codigo_representante, t.numero_tabela,
-          t.descricao_produto COLLATE "default", t.codigo_produto COLLATE "default",
-          t.numero_nota_fiscal, t.serie_nota_fiscal COLLATE "default", t.descricao_cliente COLLATE "default",
-          t.empresa COLLATE "default", t.unidade COLLATE "default", t.codigo_indice
+ ORDER BY t.ordem_data, t.ordem_representante, t.ordem_codigo_representante, t.ordem_tabela, t.ordem_produto,
+          t.ordem_codigo_produto, t.ordem_nota, t.ordem_serie, t.ordem_cliente, t.ordem_empresa, t.ordem_unidade, t.ordem_indice

@@ -37,8 +37,9 @@ WITH g AS (
          GROUP BY GROUPING SETS ((g.descricao_cliente), ())
      ),
      geral AS MATERIALIZED (
-        -- The whole report's row, kept apart: read once per client.
-        SELECT * FROM janelas WHERE nivel = 1
+        -- The whole report's row, kept apart: read once per client. Exactly
+        -- one, which the LIMIT tells the server (see Q_Relatorio).
+        SELECT * FROM janelas WHERE nivel = 1 LIMIT 1
      ),
      somas AS MATERIALIZED (
         -- Every figure that depends only on the sums of a client and of the
@@ -191,12 +192,19 @@ SELECT
        t.perc_apuracao_cliente AS "PERC_LIQUIDO_CLIENTE",
        t.perc_apuracao_geral AS "PERC_LIQUIDO_GERAL"
   FROM (
-        -- Each row with the figures of its client and of the whole report.
-        SELECT g.*, s.*
+        -- Each row with the figures of its client and of the whole report,
+        -- sorted here with the sort keys first (see Q_Relatorio).
+        SELECT g.descricao_cliente COLLATE "default" AS ordem_cliente, g.codigo_produto::numeric AS ordem_codigo_numerico,
+               g.codigo_produto COLLATE "default" AS ordem_codigo_produto, g.numero_tabela AS ordem_tabela,
+               g.descricao_produto COLLATE "default" AS ordem_produto, g.unidade COLLATE "default" AS ordem_unidade,
+               g.codigo_indice AS ordem_indice, g.cifra_conversao AS ordem_cifra,
+               g.*, s.*
           FROM g
           JOIN somas s
             ON s.descricao_cliente_somas = g.descricao_cliente
            AND s.por_peso = coalesce(g.unidade = 'KG', false)
+         ORDER BY ordem_cliente, ordem_codigo_numerico, ordem_codigo_produto, ordem_tabela, ordem_produto,
+                  ordem_unidade, ordem_indice, ordem_cifra
        ) t
- ORDER BY t.descricao_cliente COLLATE "default", "CODIGO_PRODUTO", t.codigo_produto COLLATE "default", t.numero_tabela,
-          t.descricao_produto COLLATE "default", t.unidade COLLATE "default", t.codigo_indice, t.cifra_conversao
+ ORDER BY t.ordem_cliente, t.ordem_codigo_numerico, t.ordem_codigo_produto, t.ordem_tabela, t.ordem_produto,
+          t.ordem_unidade, t.ordem_indice, t.ordem_cifra

@@ -48,10 +48,19 @@ SELECT
        coalesce(round(t.custo_total_geral, 3), 0) AS "CUSTO_TOTAL_GERAL",
        {{legendas_devolucao}}
   FROM (
-        SELECT g.*,
+        -- Sorted here, with the sort keys first and before the columns above
+        -- are computed (see Q_Relatorio); the order below names these keys.
+        SELECT g.dia_faturamento AS ordem_dia, g.descricao_tipo AS ordem_tipo,
+               g.tipo_devolucao AS ordem_tipo_devolucao, g.motivo_devolucao_bo AS ordem_motivo,
+               g.codigo_produto::numeric AS ordem_codigo_numerico, g.codigo_produto AS ordem_codigo_produto,
+               g.numero_tabela AS ordem_tabela, g.descricao_produto AS ordem_produto, g.unidade AS ordem_unidade,
+               g.codigo_indice AS ordem_indice, g.cifra_conversao AS ordem_cifra,
+               g.*,
                {{janela_devolucao}}
           FROM ({{devolucoes_por_produto:{{:}}}}) g
         WINDOW geral AS (PARTITION BY g.dia_faturamento)
+         ORDER BY ordem_dia, ordem_tipo, ordem_tipo_devolucao, ordem_motivo, ordem_codigo_numerico,
+                  ordem_codigo_produto, ordem_tabela, ordem_produto, ordem_unidade, ordem_indice, ordem_cifra
        ) t
- ORDER BY t.dia_faturamento, t.descricao_tipo, t.tipo_devolucao, t.motivo_devolucao_bo, "CODIGO_PRODUTO",
-          t.codigo_produto, t.numero_tabela, t.descricao_produto, t.unidade, t.codigo_indice, t.cifra_conversao
+ ORDER BY t.ordem_dia, t.ordem_tipo, t.ordem_tipo_devolucao, t.ordem_motivo, t.ordem_codigo_numerico,
+          t.ordem_codigo_produto, t.ordem_tabela, t.ordem_produto, t.ordem_unidade, t.ordem_indice, t.ordem_cifra
