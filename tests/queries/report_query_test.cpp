@@ -17,7 +17,7 @@ const TestDatabase& salesDatabase()
         (db.execFile("tests/queries/fixtures/vendas.sql"), db.execFile("tests/queries/fixtures/maio.sql"),
          db.execFile("tests/queries/fixtures/julho.sql"), db.execFile("tests/queries/fixtures/setembro.sql"),
          db.execFile("tests/queries/fixtures/novembro.sql"), db.execFile("tests/queries/fixtures/comparativo.sql"),
-         true);
+         db.execFile("tests/queries/fixtures/dezembro.sql"), true);
     (void)loaded;
     return db;
 }

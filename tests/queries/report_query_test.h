@@ -4,8 +4,9 @@
 // March 2026), fixtures/maio.sql (May 2026, companies from 100) and
 // fixtures/julho.sql (returns of July 2026, day by day), fixtures/setembro.sql
 // (groups whose last row lacks what their totals have), fixtures/novembro.sql
-// (invoice keys that run against their dates), and a fixture that
-// runs queries on it as the report does.
+// (invoice keys that run against their dates), fixtures/comparativo.sql,
+// fixtures/dezembro.sql (returns and bonus sales without order or client),
+// and a fixture that runs queries on it as the report does.
 
 #include "data/database.h"
 #include "data/query.h"

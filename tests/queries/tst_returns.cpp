@@ -61,6 +61,52 @@ TEST_F(Devolucoes, returnsAreSplitByReasonAndBonusSalesTypedByTheirCategory)
     EXPECT_EQ(std::string(q.rows().value(0, segundo)), "940.00");
 }
 
+// The order and client filters keep their own rule for each kind: a return
+// without order or client counts as order or client 0, a bonus sale without
+// them never enters. All the returns of the 16th have no order; 01/12 holds
+// a return without either and bonus sales without one or the other.
+TEST_F(Devolucoes, orderAndClientFiltersKeepEachKindsRule)
+{
+    const struct {
+        const char* name;
+        const char* dia;
+        std::function<void(korva::ReportFilters&)> set;
+        Strings tipos;
+        Strings pesos;
+    } cases[] = {
+        {"16/03, pedido 500",
+         "16/03/2026",
+         [](auto& f) { f.sequencialPedido = 500; },
+         {"BONIFICACAO COMERCIAL"},
+         {"4.000"}},
+        {"16/03, cliente 100",
+         "16/03/2026",
+         [](auto& f) { f.codigoCliente = 100; },
+         {"BONIFICACAO COMERCIAL", "DEVOLUÇÃO", "DEVOLUÇÃO", "DEVOLUÇÃO"},
+         {"4.000", "8.000", "5.000", "3.000"}},
+        {"16/03, cliente 102", "16/03/2026", [](auto& f) { f.codigoCliente = 102; }, {"DEVOLUÇÃO"}, {"2.000"}},
+        {"01/12, todos", "01/12/2026", [](auto&) {}, {"BONIFICACAO COMERCIAL", "DEVOLUÇÃO"}, {"11.000", "6.000"}},
+        {"01/12, pedido 500",
+         "01/12/2026",
+         [](auto& f) { f.sequencialPedido = 500; },
+         {"BONIFICACAO COMERCIAL"},
+         {"11.000"}},
+        {"01/12, cliente 100",
+         "01/12/2026",
+         [](auto& f) { f.codigoCliente = 100; },
+         {"BONIFICACAO COMERCIAL"},
+         {"11.000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = periodo(c.dia, c.dia);
+        c.set(f);
+        korva::Query& q = abre("Q_Devolucoes", f);
+        EXPECT_EQ(coluna(q, "descricao_tipo"), c.tipos);
+        EXPECT_EQ(coluna(q, "PESO"), c.pesos);
+    }
+}
+
 TEST_F(Devolucoes, withoutTheReasonSplitReturnsOfAProductMerge)
 {
     auto f = dia16();
